@@ -1,0 +1,27 @@
+#include "core/debug_file.h"
+
+#include <cstdarg>
+
+namespace tavo {
+
+void DebugFile::Open(const std::string& path) {
+  enabled_ = true;
+  file_.reset(std::fopen(path.c_str(), "w"));
+}
+
+void DebugFile::Close() { file_.reset(); }
+
+void DebugFile::Flush() {
+  if (file_) std::fflush(file_.get());
+}
+
+int DebugPrintf(DebugFile& debug, const char* format, ...) {
+  if (!debug.IsOpen()) return -1;
+  std::va_list args;
+  va_start(args, format);
+  const int written = std::vfprintf(debug.Handle(), format, args);
+  va_end(args);
+  return written;
+}
+
+}  // namespace tavo

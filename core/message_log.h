@@ -1,0 +1,57 @@
+#pragma once
+// The message log: every progress note, warning and error of tavo is a line
+// appended here. This is the display-free model of the log box; the window
+// mirrors it in a read-only text view and tavo-cli prints what is appended.
+//
+// The model keeps the box's text exactly as the box would hold it (line breaks
+// as CR LF) so that the trimming rule, which counts lines and characters of
+// the box, behaves the same on every front end.
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tavo {
+
+class MessageLog {
+ public:
+  static constexpr std::size_t kTextLimit = 30000;
+  static constexpr int kTrimLines = 50;
+
+  // Told after every append: how many characters were cut from the front of
+  // the text first (0 when no trim happened), then the text appended.
+  using Listener = std::function<void(std::size_t trimmed, const std::string& appended)>;
+
+  // Appends one formatted message: only its first line reaches the log, and a
+  // line feed, if any, becomes a single CR LF. Trims the 50 oldest lines when
+  // the running length reaches the text limit.
+  void Append(const std::string& message);
+
+  const std::string& Text() const { return text_; }
+  std::uint32_t RunningLength() const { return running_length_; }
+  int LineCount() const;
+  // Character index at which line n (counted from 0) begins.
+  std::size_t LineIndex(int n) const;
+
+  void SetListener(Listener listener) { listener_ = std::move(listener); }
+
+ private:
+  std::size_t TrimOldestLines();
+
+  std::string text_;
+  std::uint32_t running_length_ = 0;
+  Listener listener_;
+};
+
+// printf-style entry point; safe for messages of any length. Returns the
+// number of characters the formatting produced (before the line-break
+// conversion), or -1 when the format is invalid.
+int LogPrintf(MessageLog& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Formats with printf conventions into a std::string of any length.
+std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatStringV(const char* format, std::va_list args);
+
+}  // namespace tavo
