@@ -155,6 +155,11 @@ void MainWindow::BuildMenu() {
 void MainWindow::ConnectPages() {
   connect(actions_, &ActionsPage::LoadRequested, this, &MainWindow::LoadInputFile);
   connect(actions_, &ActionsPage::RunRequested, this, &MainWindow::StartRun);
+  connect(graphing_, &GraphingPage::ResultsRequested, this, &MainWindow::DisplayResults);
+  connect(graphing_, &GraphingPage::LegendToggled, this, &MainWindow::ToggleLegend);
+  connect(graphing_, &GraphingPage::RawSadRequested, this, &MainWindow::ShowRawSad);
+  connect(graphing_, &GraphingPage::ShuffledSadRequested, this, &MainWindow::ShowShuffledSad);
+  connect(graphing_, &GraphingPage::JaccardRequested, this, &MainWindow::ShowJaccardDisplay);
 }
 
 void MainWindow::OnLogAppended(std::size_t trimmed, const std::string& appended) {
@@ -227,6 +232,44 @@ void MainWindow::StartRun() {
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   };
   if (!ValidateSettings(G_, actions, advanced, log_, confirm)) return;
+}
+
+void MainWindow::DisplayResults() {
+  Command command(*this);
+  if (load_state_ < kRun) {
+    LogPrintf(log_, "Can't plot results.\nMust do a run first.\n");
+    return;
+  }
+}
+
+void MainWindow::ToggleLegend(bool /*shown*/) { Command command(*this); }
+
+void MainWindow::ShowRawSad() {
+  Command command(*this);
+  if (load_state_ < kLoaded) {
+    LogPrintf(log_, "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
+    return;
+  }
+}
+
+void MainWindow::ShowShuffledSad() {
+  Command command(*this);
+  if (load_state_ < kRun) {
+    LogPrintf(log_, "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
+    return;
+  }
+}
+
+void MainWindow::ShowJaccardDisplay(bool incidence) {
+  Command command(*this);
+  if (load_state_ < kLoaded) {
+    LogPrintf(
+        log_,
+        incidence
+            ? "Can't plot Incidence-based Jaccard Distribution.\nMust load input data first\n"
+            : "Can't plot Abundance-based Jaccard Distribution.\nMust load input data first\n");
+    return;
+  }
 }
 
 void MainWindow::ShowAbout() {

@@ -45,6 +45,12 @@ class MainWindow : public QMainWindow {
   // (also `tavo FILE`).
   bool LoadFile(const QString& path);
   void StartRun();
+  // The Graphing page's commands.
+  void DisplayResults();
+  void ToggleLegend(bool shown);
+  void ShowRawSad();
+  void ShowShuffledSad();
+  void ShowJaccardDisplay(bool incidence);
   void ShowAbout();
 
   // The open-file dialog of LoadInputFile, configured but not shown.
