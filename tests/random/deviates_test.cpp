@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ struct MomentCase {
   double variance;
   double meanTolerance;
   double varianceTolerance;
+  friend void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DeviateMoments : public ::testing::TestWithParam<MomentCase> {};
@@ -229,6 +231,7 @@ struct PmfCase {
   std::string name;
   std::function<std::int32_t(RandomGenerator&)> draw;
   std::function<double(int)> logPmf;
+  friend void PrintTo(const PmfCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DiscreteDistribution : public ::testing::TestWithParam<PmfCase> {};
