@@ -66,7 +66,7 @@ LognormalResult FitLogAbundances(std::span<const T> abundances, Log10 Log10Of) {
   const double span = mean - kVeil;
   const double lambda = CohenLambda(v / (span * span));
   const double mu = mean - lambda * span;
-  const double var = v + lambda * span * span;
+  const double var = v + lambda * (span * span);
   const double P0 = NormalCdf((kVeil - mu) / std::sqrt(var));
   return {n / (1.0 - P0), mu / kLog10Of2, var / (kLog10Of2 * kLog10Of2)};
 }
