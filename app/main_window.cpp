@@ -210,8 +210,7 @@ bool MainWindow::LoadFile(const QString& path) {
 
 bool MainWindow::LoadChosenFile(const QString& path) {
   std::string label;
-  const bool loaded = LoadFromPath(G_, load_state_, log_, debug_,
-                                   QFileInfo(path).absoluteFilePath().toStdString(), label);
+  const bool loaded = LoadFromPath(G_, load_state_, log_, debug_, path.toStdString(), label);
   actions_->SetStatus(LabelText(label));
   if (loaded) last_loaded_dir_ = QFileInfo(path).absolutePath();
   return loaded;
