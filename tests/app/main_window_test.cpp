@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <fstream>
 #include <string>
 
 #include "app/actions_page.h"
@@ -152,6 +154,32 @@ TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFromHome) {
   EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());
+}
+
+// Writes the three-species survey into dir as name; returns its path.
+QString WriteSurvey(const QTemporaryDir& dir, const char* name) {
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  std::ofstream(path.toStdString()) << "Three species, two samples\n3 2\n1 0 2\n0 0 5\n";
+  return path;
+}
+
+TEST(MainWindowCommands, LoadShowsTheStatusAndOpensTheDialogThereNextTime) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MainWindow window;
+  ASSERT_TRUE(window.LoadFile(WriteSurvey(dir, "three.prn")));
+  EXPECT_EQ(window.State(), kLoaded);
+  EXPECT_EQ(window.Actions()->StatusLabel()->text(),
+            QStringLiteral("Loaded: three.prn\n2 samples   3 spp   8 inds"));
+  EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(LogText(window).rfind("Loading input file...\r\n", 0), 0u);
+
+  // A failed load leaves no data set and an empty label; the dialog still
+  // opens where the last good file was.
+  EXPECT_FALSE(window.LoadFile(dir.filePath(QStringLiteral("missing.prn"))));
+  EXPECT_EQ(window.State(), kNotLoaded);
+  EXPECT_TRUE(window.Actions()->StatusLabel()->text().isEmpty());
+  EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
 }
 
 struct SizingCase {
