@@ -263,5 +263,35 @@ TEST(MainWindowClosing, EscapeClosesTheWindow) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// A close asked for while a command works (here: while the confirmation of
+// "Shuffle only pooled" waits) is carried out once the command has ended.
+TEST(MainWindowClosing, CloseWaitsForTheRunningCommand) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(WriteSurvey(dir, "three.prn")));
+  window.Actions()->ShuffleSamplesBox()->click();
+  window.Actions()->ShuffleIndividualsBox()->click();
+  window.Advanced()->ShuffleOnlyPooledBox()->click();
+
+  bool visibleAfterClose = false;
+  QString question;
+  testing::OnNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    window.close();
+    visibleAfterClose = window.isVisible();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  window.Actions()->RunButton()->click();
+  EXPECT_TRUE(question.startsWith(QStringLiteral("You have selected Shuffle Only Pooled")));
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_TRUE(window.isVisible());
+  testing::Settle();
+  EXPECT_FALSE(window.isVisible());
+}
+
 }  // namespace
 }  // namespace tavo
