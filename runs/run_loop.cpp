@@ -1,6 +1,9 @@
 #include "runs/run_loop.h"
 
+#include <exception>
 #include <numeric>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "estimators/estimate_at_sample_count.h"
@@ -76,12 +79,16 @@ void RandomizeForSampleCount(Session& s, RunWork& w, std::int32_t k) {
 
 }  // namespace
 
-void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
+namespace {
+
+void ReportProgress(const RunObserver& observer, std::int32_t position) {
+  if (observer.progress_position) observer.progress_position(position);
+}
+
+// Under "Shuffle only pooled" the table is randomized again at every point of
+// the curve, so randomizing and walking interleave point by point.
+void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
   GlobalRecord& G = s.G;
-  RunWork w(G);
-  G.ShufRelAbund = G.RelAbund;
-  G.ShufTotalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
-  if (observer.progress_range) observer.progress_range(runs);
   for (std::int32_t r = 0; r < runs; ++r) {
     LogPrintf(s.log, "Run == %d.\n", r);
     std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
@@ -91,8 +98,79 @@ void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
       RandomizeForSampleCount(s, w, k);
       EstimateAtSampleCount(s.results, k, r, G, w.PooledAbundance, w.Incidence);
     }
-    if (observer.progress_position) observer.progress_position(r + 1);
+    ReportProgress(observer, r + 1);
   }
+}
+
+// What the estimator driver reads of G: the settings, the sizes and the
+// run's shuffled table.
+void CopyDriverView(const GlobalRecord& G, GlobalRecord& view) {
+  static_cast<RunSettings&>(view) = G;
+  view.SpMax = G.SpMax;
+  view.QdMax = G.QdMax;
+  view.FreqClasses = G.FreqClasses;
+  view.UbiqClasses = G.UbiqClasses;
+  view.ShufMatrix = G.ShufMatrix;
+}
+
+// Walks run r's accumulation curve over view.ShufMatrix.
+void WalkCurve(RunResults& results, const GlobalRecord& view, RunWork& w, std::int32_t r) {
+  std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
+  std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
+  for (std::int32_t k = 0; k < view.QdMax; ++k)
+    EstimateAtSampleCount(results, k, r, view, w.PooledAbundance, w.Incidence);
+}
+
+// Otherwise a run is randomized once, before its walk. The randomizing must
+// stay on this thread, drawing from the one generator in order, but the walk
+// of run r only reads run r's table: it goes to a second thread while run
+// r + 1 is randomized here. The log and the progress stay on this thread.
+void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
+  GlobalRecord& G = s.G;
+  GlobalRecord view;
+  CopyDriverView(G, view);
+  std::thread walker;
+  std::exception_ptr failure;
+  auto finishWalk = [&](std::int32_t r) {
+    if (walker.joinable()) walker.join();
+    if (failure) std::rethrow_exception(failure);
+    if (r >= 0) ReportProgress(observer, r + 1);
+  };
+  for (std::int32_t r = 0; r < runs; ++r) {
+    LogPrintf(s.log, "Run == %d.\n", r);
+    PrepareRunData(s, w);
+    RandomizeForSampleCount(s, w, 0);
+    finishWalk(r - 1);
+    std::swap(G.ShufMatrix, view.ShufMatrix);
+    auto walk = [&s, &view, &w, &failure, r] {
+      try {
+        WalkCurve(s.results, view, w, r);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    };
+    try {
+      walker = std::thread(walk);
+    } catch (const std::system_error&) {
+      walk();  // no second thread to be had: walk here
+    }
+  }
+  finishWalk(runs - 1);
+  std::swap(G.ShufMatrix, view.ShufMatrix);  // G keeps the last run's table
+}
+
+}  // namespace
+
+void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
+  GlobalRecord& G = s.G;
+  RunWork w(G);
+  G.ShufRelAbund = G.RelAbund;
+  G.ShufTotalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
+  if (observer.progress_range) observer.progress_range(runs);
+  if (G.ShufOnlyPooled)
+    RunsPointByPoint(s, w, runs, observer);
+  else
+    RunsOverlapped(s, w, runs, observer);
   if (G.SaveOtherFiles)
     WriteShuffledDump(s.log, "shuf.prn", G.ShufMatrix, G.QdMax, G.SpMax, G.ShufRelAbund);
 }
