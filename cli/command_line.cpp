@@ -40,7 +40,7 @@ void AddActionsOptions(CLI::App& run, ActionsPageValues& a) {
          },
          "shuffle individuals by METHOD: retain, iid, patchy, aggregated or exchangeable")
       ->type_name("METHOD")
-      ->transform(CLI::CheckedTransformer(kShuffleMethods));
+      ->transform(CLI::CheckedTransformer(kShuffleMethods).description(""));
   run.add_option("--patchiness", a.Patchiness, "patchiness p of the patchy method (default 0)");
   run.add_option("--nb-k", a.AggregNB_k, "negative binomial k of the aggregated method (default 1)");
   AddSwitch(run, "--without-replacement", a.SampleWithReplacement, false,
@@ -54,7 +54,7 @@ void AddAdvancedOptions(CLI::App& run, AdvancedPageValues& o) {
   run.add_option("--ace-method", o.AceIceMethod,
                  "ACE/ICE method: simple, recalc-c, recalc-cv or recalc-both (default)")
       ->type_name("METHOD")
-      ->transform(CLI::CheckedTransformer(kAceIceMethods));
+      ->transform(CLI::CheckedTransformer(kAceIceMethods).description(""));
   AddSwitch(run, "--no-interpolate", o.Interpolate, false,
             "no interpolation between jackknife orders");
   AddSwitch(run, "--separate-files", o.SeparateOutputFiles, true,
@@ -76,6 +76,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
   app.failure_message(CLI::FailureMessage::help);
   CLI::App* run = app.add_subcommand(
       "run", "Load INPUT, run it and write the output files into the working directory");
+  app.footer("See \"tavo-cli run --help\" for the options of a Run.");
   run->add_option("INPUT", job.input, "matrix (.prn) or vector (.vec) file")->required();
   AddActionsOptions(*run, job.actions);
   AddAdvancedOptions(*run, job.advanced);
