@@ -24,6 +24,8 @@
 #include "app/program_icon.h"
 #include "core/page_values.h"
 #include "core/validation.h"
+#include "runs/run_loop.h"
+#include "runs/seed_text.h"
 
 namespace tavo {
 namespace {
@@ -213,22 +215,47 @@ bool MainWindow::LoadChosenFile(const QString& path) {
   return loaded;
 }
 
+// The pages' values are exchanged only when a data set is loaded: without
+// one, the Run refuses before it looks at them.
 void MainWindow::StartRun() {
   Command command(*this);
-  if (session_.loadState < kLoaded) {
-    LogPrintf(session_.log, "Can't run. Must load input data before running. Aborting.\n");
-    return;
-  }
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  if (!actions_->TakeValues(actions) || !advanced_->TakeValues(advanced)) return;
+  if (session_.loadState >= kLoaded &&
+      !(actions_->TakeValues(actions) && advanced_->TakeValues(advanced))) {
+    return;
+  }
   const auto confirm = [this] {
     return QMessageBox::question(this, QStringLiteral("tavo"),
                                  QString::fromLatin1(kShuffleOnlyPooledConfirmation),
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   };
-  if (!ValidateSettings(session_.G, actions, advanced, session_.log, confirm)) return;
+  tavo::StartRun(session_, actions, advanced, MakeRunObserver(), confirm);
+  actions_->SetSeedText(QString::fromStdString(actions.SeedText));
 }
+
+RunObserver MainWindow::MakeRunObserver() {
+  RunObserver observer;
+  observer.progress_range = [this](std::int32_t runs) {
+    progress_->setRange(0, runs);
+    progress_->setValue(0);
+    KeepPainting(true);
+  };
+  observer.progress_position = [this](std::int32_t position) {
+    progress_->setValue(position);
+    KeepPainting();
+  };
+  // Each output file's results are shown as soon as it is written, and the
+  // seed box already shows where the next batch starts.
+  observer.batch_written = [this](std::int32_t) {
+    ShowRunResults();
+    actions_->SetSeedText(QString::fromStdString(SeedText(session_.random.GeneratorState())));
+    KeepPainting(true);
+  };
+  return observer;
+}
+
+void MainWindow::ShowRunResults() {}
 
 void MainWindow::DisplayResults() {
   Command command(*this);

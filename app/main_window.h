@@ -13,6 +13,7 @@
 #include <QString>
 #include <memory>
 
+#include "runs/run_observer.h"
 #include "runs/session.h"
 
 class QFileDialog;
@@ -88,6 +89,8 @@ class MainWindow : public QMainWindow {
   void OnLogAppended(std::size_t trimmed, const std::string& appended);
   void KeepPainting(bool now = false);
   void ApplySizingRule();
+  RunObserver MakeRunObserver();
+  void ShowRunResults();
   void CopyPlot();
   void SavePlot();
 
