@@ -50,7 +50,9 @@ QPen MakePen(const PenSpec& spec) {
   if (spec.style == PenStyle::kNone) return QPen(Qt::NoPen);
   QPen pen(ToQColor(spec.colour));
   pen.setWidth(spec.width);  // 0: cosmetic, one pixel
-  pen.setCapStyle(Qt::FlatCap);
+  // Square caps make Qt cover both end pixels of a thin line whatever its
+  // direction; DrawLine then leaves out the end itself.
+  pen.setCapStyle(Qt::SquareCap);
   pen.setJoinStyle(Qt::MiterJoin);
   const QList<qreal> dashes = DashPattern(spec.style);
   // Dashes are counted in pen widths; only thin pens are dashed.

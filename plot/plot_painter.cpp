@@ -52,10 +52,6 @@ PlotPainter::PlotPainter(PlotModel& model, QPainter& painter) : model_(model), p
   painter_.setBackground(Background());
 }
 
-QPoint PlotPainter::Pixel(double x, double y) const {
-  return QPoint(model_.ToPixelX(x), model_.ToPixelY(y));
-}
-
 void PlotPainter::UseWindowPen(const PenSpec& spec) {
   model_.windowPen = spec;
   painter_.setPen(MakePen(spec));
@@ -140,16 +136,25 @@ void PlotPainter::DrawSeries() {
   }
 }
 
-void PlotPainter::DrawCurve(const PlotSeries& s) {
+std::vector<QPoint> CurveVertices(const PlotModel& model, const PlotSeries& s) {
+  const auto pixel = [&model](double x, double y) {
+    return QPoint(model.ToPixelX(x), model.ToPixelY(y));
+  };
   const std::size_t n = std::min(s.x.size(), s.y.size());
-  if (n == 0) return;
   std::vector<QPoint> points;
+  if (n == 0) return points;
   points.reserve(2 * n);
-  points.push_back(Pixel(s.x[0], s.y[0]));
+  points.push_back(pixel(s.x[0], s.y[0]));
   for (std::size_t i = 1; i < n; ++i) {
-    if (IsStep(s.style)) points.push_back(Pixel(s.x[i], s.y[i - 1]));
-    points.push_back(Pixel(s.x[i], s.y[i]));
+    if (IsStep(s.style)) points.push_back(pixel(s.x[i], s.y[i - 1]));
+    points.push_back(pixel(s.x[i], s.y[i]));
   }
+  return points;
+}
+
+void PlotPainter::DrawCurve(const PlotSeries& s) {
+  const std::vector<QPoint> points = CurveVertices(model_, s);
+  if (points.empty()) return;
   if (HasLine(s.style)) {
     UseWindowPen(PenSpec{LinePenStyle(s.style), s.lineWidth, s.colour});
     DrawPolyline(painter_, points);

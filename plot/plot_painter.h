@@ -10,11 +10,16 @@
 #include <QPainter>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "plot/pixel_primitives.h"
 #include "plot/plot_model.h"
 
 namespace tavo {
+
+// The pixel vertices of a curve: one per point, or for a staircase the 2n - 1
+// corners (x[0], y[0]), then (x[i], y[i-1]) and (x[i], y[i]) for i >= 1.
+std::vector<QPoint> CurveVertices(const PlotModel& model, const PlotSeries& s);
 
 class PlotPainter {
  public:
@@ -39,7 +44,6 @@ class PlotPainter {
   void DrawHistogram(const double* edges, const double* heights, std::size_t n, int offset);
 
  private:
-  QPoint Pixel(double x, double y) const;
   void DrawXTicks();
   void DrawYTicks();
   void DrawYAxisTitle();
