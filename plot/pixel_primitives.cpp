@@ -21,11 +21,16 @@ namespace {
 // Dash patterns of one-pixel pens (on, off, ... in pixels).
 QList<qreal> DashPattern(PenStyle style) {
   switch (style) {
-    case PenStyle::kDash: return {18, 6};
-    case PenStyle::kDot: return {3, 3};
-    case PenStyle::kDashDot: return {9, 6, 3, 6};
-    case PenStyle::kDashDotDot: return {9, 3, 3, 3, 3, 3};
-    default: return {};
+    case PenStyle::kDash:
+      return {18, 6};
+    case PenStyle::kDot:
+      return {3, 3};
+    case PenStyle::kDashDot:
+      return {9, 6, 3, 6};
+    case PenStyle::kDashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
   }
 }
 

@@ -139,8 +139,7 @@ void Plot::AddSeries(PlotSeries s, SeriesStyle given_style) {
       model_.FitRangesToData(stored.x.data(), stored.x.size(), stored.y.data(), stored.y.size(),
                              kZeroBoth);
     else
-      model_.ExtendRangesToData(stored.x.data(), stored.x.size(), stored.y.data(),
-                                stored.y.size());
+      model_.ExtendRangesToData(stored.x.data(), stored.x.size(), stored.y.data(), stored.y.size());
   }
   RedrawAll();
 }
@@ -172,8 +171,7 @@ PlotSeries MakeBarSeries(const std::vector<double>& edges, const std::vector<dou
 }  // namespace
 
 void Plot::AddBars(const std::vector<double>& edges, const std::vector<double>& heights,
-                   const std::string& name, SeriesStyle style, const Colour& colour,
-                   bool visible) {
+                   const std::string& name, SeriesStyle style, const Colour& colour, bool visible) {
   PlotSeries s = MakeBarSeries(edges, heights);
   s.name = name;
   s.colour = colour;

@@ -56,8 +56,8 @@ class Plot {
   void HideLegend(bool redraw);
 
   // A curve through (x[i], y[i]); as many points as both arrays hold.
-  void AddCurve(const std::vector<double>& x, const std::vector<double>& y,
-                const std::string& name, SeriesStyle style, const Colour& colour, bool visible);
+  void AddCurve(const std::vector<double>& x, const std::vector<double>& y, const std::string& name,
+                SeriesStyle style, const Colour& colour, bool visible);
   // Bars: bar i spans edges[i] to edges[i + 1] with height heights[i].
   void AddBars(const std::vector<double>& edges, const std::vector<double>& heights,
                const std::string& name, SeriesStyle style, const Colour& colour, bool visible);

@@ -109,7 +109,9 @@ void PlotModel::UpdateMargins() {
   UpdateScales();
 }
 
-int PlotModel::ToPixelX(double x) const { return ClampToPixel(plotRect.left + (x - xMin) * xScale); }
+int PlotModel::ToPixelX(double x) const {
+  return ClampToPixel(plotRect.left + (x - xMin) * xScale);
+}
 
 int PlotModel::ToPixelY(double y) const {
   return ClampToPixel(plotRect.bottom - (y - yMin) * yScale);
@@ -140,16 +142,30 @@ std::optional<PixelRect> PlotModel::LegendBox() const {
 
   int left = 0, top = 0;
   switch (legendPosition & legend::kHorizontalMask) {
-    case legend::kLeft: left = ToPixelX(xMin) + kMargin; break;
-    case legend::kCentre: left = ToPixelX((xMin + xMax) / 2) - width / 2 + kMargin; break;
-    case legend::kRight: left = ToPixelX(xMax) - kMargin - width; break;
-    default: return std::nullopt;
+    case legend::kLeft:
+      left = ToPixelX(xMin) + kMargin;
+      break;
+    case legend::kCentre:
+      left = ToPixelX((xMin + xMax) / 2) - width / 2 + kMargin;
+      break;
+    case legend::kRight:
+      left = ToPixelX(xMax) - kMargin - width;
+      break;
+    default:
+      return std::nullopt;
   }
   switch (legendPosition & legend::kVerticalMask) {
-    case legend::kTop: top = ToPixelY(yMax) + kMargin; break;
-    case legend::kMiddle: top = ToPixelY((yMin + yMax) / 2) - height / 2 + kMargin; break;
-    case legend::kBottom: top = ToPixelY(yMin) - kMargin - height; break;
-    default: return std::nullopt;
+    case legend::kTop:
+      top = ToPixelY(yMax) + kMargin;
+      break;
+    case legend::kMiddle:
+      top = ToPixelY((yMin + yMax) / 2) - height / 2 + kMargin;
+      break;
+    case legend::kBottom:
+      top = ToPixelY(yMin) - kMargin - height;
+      break;
+    default:
+      return std::nullopt;
   }
   return PixelRect{left, top, left + width, top + height};
 }

@@ -22,12 +22,18 @@ QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 
 Qt::BrushStyle HatchPattern(Hatch hatch) {
   switch (hatch) {
-    case Hatch::kBDiagonal: return Qt::BDiagPattern;
-    case Hatch::kCross: return Qt::CrossPattern;
-    case Hatch::kDiagCross: return Qt::DiagCrossPattern;
-    case Hatch::kFDiagonal: return Qt::FDiagPattern;
-    case Hatch::kHorizontal: return Qt::HorPattern;
-    case Hatch::kVertical: return Qt::VerPattern;
+    case Hatch::kBDiagonal:
+      return Qt::BDiagPattern;
+    case Hatch::kCross:
+      return Qt::CrossPattern;
+    case Hatch::kDiagCross:
+      return Qt::DiagCrossPattern;
+    case Hatch::kFDiagonal:
+      return Qt::FDiagPattern;
+    case Hatch::kHorizontal:
+      return Qt::HorPattern;
+    case Hatch::kVertical:
+      return Qt::VerPattern;
   }
   return Qt::SolidPattern;
 }
@@ -73,8 +79,11 @@ void PlotPainter::DrawFrame() {
   const PixelRect& r = model_.plotRect;
   painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, 0, model_.foregroundColour}));
   painter_.setBrush(Qt::NoBrush);
-  DrawPolyline(painter_, {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom},
-                          {r.left, r.bottom}, {r.left, r.top}});
+  DrawPolyline(painter_, {{r.left, r.top},
+                          {r.right, r.top},
+                          {r.right, r.bottom},
+                          {r.left, r.bottom},
+                          {r.left, r.top}});
   if (model_.yMin < 0 && model_.yMax > 0) {
     const int y0 = model_.ToPixelY(0);
     DrawLine(painter_, {r.left, y0}, {r.right, y0});
@@ -85,8 +94,8 @@ void PlotPainter::DrawFrame() {
   }
   painter_.setFont(PlotFont(kLabelWeight));
   DrawXTicks();
-  DrawAlignedText(painter_, (r.left + r.right) / 2, client.bottom - 4,
-                  ToQString(model_.xAxisTitle), HAlign::kCenter, VAlign::kBottom, Background());
+  DrawAlignedText(painter_, (r.left + r.right) / 2, client.bottom - 4, ToQString(model_.xAxisTitle),
+                  HAlign::kCenter, VAlign::kBottom, Background());
   DrawYTicks();
   DrawYAxisTitle();
 }
@@ -172,17 +181,26 @@ void PlotPainter::DrawMarker(int px, int py, SeriesStyle marker, int size) {
       DrawLine(painter_, {px, py - h}, {px, py + h + 1});
       DrawLine(painter_, {px - h, py}, {px + h + 1, py});
       break;
-    case style::kMarkerTick: DrawLine(painter_, {px, py - 1}, {px, py + 2}); break;
+    case style::kMarkerTick:
+      DrawLine(painter_, {px, py - 1}, {px, py + 2});
+      break;
     case style::kMarkerCross:
       DrawLine(painter_, {px - h, py - h}, {px + h + 1, py + h + 1});
       DrawLine(painter_, {px - h, py + h}, {px + h + 1, py - h - 1});
       break;
     case style::kMarkerOctagon:
-      DrawPolyline(painter_, {{px + 4, py - 1}, {px + 4, py + 1}, {px + 1, py + 4},
-                              {px - 1, py + 4}, {px - 4, py + 1}, {px - 4, py - 1},
-                              {px - 1, py - 4}, {px + 1, py - 4}, {px + 4, py - 1}});
+      DrawPolyline(painter_, {{px + 4, py - 1},
+                              {px + 4, py + 1},
+                              {px + 1, py + 4},
+                              {px - 1, py + 4},
+                              {px - 4, py + 1},
+                              {px - 4, py - 1},
+                              {px - 1, py - 4},
+                              {px + 1, py - 4},
+                              {px + 4, py - 1}});
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

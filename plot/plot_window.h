@@ -26,8 +26,8 @@ class PlotWindow : public QWidget {
   bool SaveToFile(const std::string& path, MessageLog& log) const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;   // OnPaint
-  void resizeEvent(QResizeEvent* event) override; // OnSize
+  void paintEvent(QPaintEvent* event) override;    // OnPaint
+  void resizeEvent(QResizeEvent* event) override;  // OnSize
 
  private:
   Plot plot_;

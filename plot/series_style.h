@@ -45,12 +45,18 @@ enum class Hatch { kBDiagonal, kCross, kDiagCross, kFDiagonal, kHorizontal, kVer
 
 inline PenStyle LinePenStyle(SeriesStyle s) {
   switch (s & style::kLineMask) {
-    case style::kLineNone: return PenStyle::kNone;
-    case style::kLineDash: return PenStyle::kDash;
-    case style::kLineDot: return PenStyle::kDot;
-    case style::kLineDashDot: return PenStyle::kDashDot;
-    case style::kLineDashDotDot: return PenStyle::kDashDotDot;
-    default: return PenStyle::kSolid;
+    case style::kLineNone:
+      return PenStyle::kNone;
+    case style::kLineDash:
+      return PenStyle::kDash;
+    case style::kLineDot:
+      return PenStyle::kDot;
+    case style::kLineDashDot:
+      return PenStyle::kDashDot;
+    case style::kLineDashDotDot:
+      return PenStyle::kDashDotDot;
+    default:
+      return PenStyle::kSolid;
   }
 }
 

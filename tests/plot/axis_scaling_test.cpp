@@ -26,16 +26,13 @@ TEST_P(NiceRangeTest, RoundsOutwardToATidyStep) {
   EXPECT_NEAR(step, c.want_step, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(DescribedExamples, NiceRangeTest,
-                         ::testing::Values(NiceRangeCase{0, 37, 0, 40, 5},
-                                           NiceRangeCase{0, 20, 0, 20, 5},
-                                           NiceRangeCase{0, 150, 0, 160, 20},
-                                           NiceRangeCase{0, 1.9, 0, 2, 0.2},
-                                           NiceRangeCase{-3, 7, -4, 8, 2},
-                                           NiceRangeCase{0, 0.35, 0, 0.35, 0.05},
-                                           NiceRangeCase{0, 10, 0, 10, 2},
-                                           NiceRangeCase{0, 9.99, 0, 10, 1},
-                                           NiceRangeCase{0, 0.999999, 0, 1.0, 0.1}));
+INSTANTIATE_TEST_SUITE_P(
+    DescribedExamples, NiceRangeTest,
+    ::testing::Values(NiceRangeCase{0, 37, 0, 40, 5}, NiceRangeCase{0, 20, 0, 20, 5},
+                      NiceRangeCase{0, 150, 0, 160, 20}, NiceRangeCase{0, 1.9, 0, 2, 0.2},
+                      NiceRangeCase{-3, 7, -4, 8, 2}, NiceRangeCase{0, 0.35, 0, 0.35, 0.05},
+                      NiceRangeCase{0, 10, 0, 10, 2}, NiceRangeCase{0, 9.99, 0, 10, 1},
+                      NiceRangeCase{0, 0.999999, 0, 1.0, 0.1}));
 
 TEST(NiceRange, TinyRangeGivesTinyStepAndLeavesBadRangesAlone) {
   double lo = 0, hi = 1e-307, step = 0;
@@ -58,8 +55,8 @@ TEST(AxisDecimals, FollowTheRangeDecade) {
   const struct {
     double range;
     int decimals;
-  } cases[] = {{40, 0}, {10, 0}, {9.99, 1}, {2, 1}, {1, 1}, {0.35, 2}, {0.1, 2}, {0.05, 3},
-               {1e-307, 308}, {0, 0}};
+  } cases[] = {{40, 0},   {10, 0},  {9.99, 1}, {2, 1},        {1, 1},
+               {0.35, 2}, {0.1, 2}, {0.05, 3}, {1e-307, 308}, {0, 0}};
   for (const auto& c : cases) EXPECT_EQ(AxisDecimals(c.range), c.decimals) << c.range;
 }
 
@@ -144,11 +141,11 @@ TEST(PlotMargins, LeftMarginFollowsTheYLabels) {
     int decimals;
     int left;
   } cases[] = {
-      {0, 2, 1, 42},       // 7 x (1 + 1 + 4)
-      {0, 40, 0, 35},      // 7 x (1 + 0 + 4)
-      {0, 2000, 0, 49},    // three integer digits beyond the first
-      {-200, 10, 0, 42},   // the lower bound's digits count too
-      {-10, 10, 4, 63},    // the initial axes
+      {0, 2, 1, 42},      // 7 x (1 + 1 + 4)
+      {0, 40, 0, 35},     // 7 x (1 + 0 + 4)
+      {0, 2000, 0, 49},   // three integer digits beyond the first
+      {-200, 10, 0, 42},  // the lower bound's digits count too
+      {-10, 10, 4, 63},   // the initial axes
   };
   for (const auto& c : cases) {
     PlotModel m;

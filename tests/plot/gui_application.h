@@ -2,8 +2,9 @@
 // Fonts, images and the clipboard need an application object; the plot tests
 // share one for the whole test program (offscreen platform).
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 namespace tavo::testing {
 

@@ -59,8 +59,7 @@ TEST_F(PlotRendering, FrameSitsAtItsMarginsAndFollowsAResize) {
 TEST_F(PlotRendering, ZeroLinesCrossTheInitialAxes) {
   // The initial axes run from -10 to 10 on both sides.
   const int y0 = m_.ToPixelY(0), x0 = m_.ToPixelX(0);
-  EXPECT_EQ(RunLength(image_, m_.plotRect.left, y0, 1, 0, kForeground),
-            m_.plotRect.Width() + 1);
+  EXPECT_EQ(RunLength(image_, m_.plotRect.left, y0, 1, 0, kForeground), m_.plotRect.Width() + 1);
   EXPECT_EQ(RunLength(image_, x0, m_.plotRect.top, 0, 1, kForeground), m_.plotRect.Height() + 1);
 }
 
@@ -78,7 +77,8 @@ TEST_F(PlotRendering, LowestYLabelStandsOnItsTickOthersFourPixelsLower) {
 
 TEST_F(PlotRendering, LegendBoxOfThreeNamesIs62By45Pixels) {
   Prepare(plot_);
-  for (const char* name : {"ab", "abcdef", "c"}) plot_.AddCurve({1, 2}, {1, 2}, name, 0, kRed, false);
+  for (const char* name : {"ab", "abcdef", "c"})
+    plot_.AddCurve({1, 2}, {1, 2}, name, 0, kRed, false);
   plot_.ShowLegendAt(0x70);
   const PixelRect box = *m_.LegendBox();
   EXPECT_EQ(RunLength(image_, box.left, box.top, 1, 0, kForeground), 62);
@@ -132,7 +132,8 @@ TEST_F(PlotRendering, StaircaseHasTwoNMinusOneVerticesEachWithAMarker) {
   plot_.AddCurve(s.x, s.y, "steps", 0x2000 | 0x800 | 0x100, kRed, true);
   ASSERT_EQ(m_.xMax, 10);  // zero forced in, 0..10 again
   EXPECT_EQ(CountColour(image_, kRed), 5 * 13);
-  for (const QPoint& p : CurveVertices(m_, m_.series[0])) EXPECT_TRUE(Is(image_, p.x(), p.y(), kRed));
+  for (const QPoint& p : CurveVertices(m_, m_.series[0]))
+    EXPECT_TRUE(Is(image_, p.x(), p.y(), kRed));
 }
 
 TEST_F(PlotRendering, OnePointCurveShowsOnlyItsMarker) {
@@ -143,8 +144,9 @@ TEST_F(PlotRendering, OnePointCurveShowsOnlyItsMarker) {
   for (const auto& c : cases) {
     Prepare(plot_);
     plot_.AddCurve({5}, {20}, "one", c.style | 0x20, kRed, true);
-    EXPECT_EQ(CountColour(image_, kRed, QRect(m_.plotRect.left, m_.plotRect.top,
-                                               m_.plotRect.Width(), m_.plotRect.Height())),
+    EXPECT_EQ(CountColour(image_, kRed,
+                          QRect(m_.plotRect.left, m_.plotRect.top, m_.plotRect.Width(),
+                                m_.plotRect.Height())),
               c.pixels)
         << std::hex << c.style;
   }
@@ -214,7 +216,7 @@ TEST_F(PlotRendering, LegendAtDrawsOnTopHideLegendRedrawsWithout) {
   plot_.ShowLegendAt(0xF0);
   const PixelRect box = *m_.LegendBox();
   const QRect box_rect(box.left, box.top, box.Width(), box.Height());
-  EXPECT_EQ(CountColour(image_, kForeground) , CountColour(image_, kForeground, box_rect));
+  EXPECT_EQ(CountColour(image_, kForeground), CountColour(image_, kForeground, box_rect));
   plot_.HideLegend(true);
   EXPECT_LT(RunLength(image_, box.left, box.top, 1, 0, kForeground), 62);
   EXPECT_GT(RunLength(image_, m_.plotRect.left, m_.plotRect.top, 1, 0, kForeground), 300);
@@ -229,7 +231,8 @@ TEST_F(PlotRendering, FreeTextAndHistogramsVanishAtTheNextRedraw) {
   EXPECT_GT(CountColour(image_, kGreen), 0);
   EXPECT_GT(CountColour(image_, kRed), 0);
   plot_.DrawTextAt(5, 30, "note");
-  EXPECT_GT(CountColour(image_, kForeground, QRect(m_.ToPixelX(5), m_.ToPixelY(30) - 14, 40, 14)), 0);
+  EXPECT_GT(CountColour(image_, kForeground, QRect(m_.ToPixelX(5), m_.ToPixelY(30) - 14, 40, 14)),
+            0);
   plot_.RedrawAll();
   EXPECT_EQ(CountColour(image_, kGreen), 0);
   EXPECT_EQ(CountColour(image_, kForeground), before);
@@ -243,7 +246,7 @@ TEST_F(PlotRendering, HistogramSeriesSurvivesARedrawInPenAndBarColours) {
   plot_.RedrawAll();
   const int a = m_.ToPixelX(0) + 1, base = m_.ToPixelY(0), top = m_.ToPixelY(10);
   EXPECT_EQ(RunLength(image_, a, top, 0, 1, kRed), base - top);  // outline in the pen
-  EXPECT_TRUE(Is(image_, a + 2, base - 2, kGreen));               // fill in the bar brush
+  EXPECT_TRUE(Is(image_, a + 2, base - 2, kGreen));              // fill in the bar brush
 }
 
 TEST(Plot, DrawingWithoutASizeDoesNothing) {
