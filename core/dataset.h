@@ -41,8 +41,9 @@ struct DataSet {
 struct GlobalRecord : DataSet, RunSettings {
   // Lengths of the abundance-class and incidence-class arrays, set by
   // validation: the cutoff + 1 before and after its reduction to QdMax.
-  std::int32_t FreqClasses = 0;
-  std::int32_t UbiqClasses = 0;
+  // 64-bit because the cutoff may be as large as INT32_MAX.
+  std::int64_t FreqClasses = 0;
+  std::int64_t UbiqClasses = 0;
 
   File InFile;
   File OutFile;
