@@ -1,11 +1,123 @@
 #include "core/dataset_ops.h"
 
-namespace tavo {
+#include <limits>
+#include <new>
 
-bool ComputeTotals(GlobalRecord&, MessageLog&) { return false; }
-bool HasAbundanceInfo(const GlobalRecord&) { return false; }
-void PrepareWorkArrays(GlobalRecord&, DebugFile&) {}
-void ClearDataSet(GlobalRecord&, DebugFile&, const std::function<void()>& emptyResultTables) {
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+namespace tavo {
+namespace {
+
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+double PhysicalMemoryBytes() {
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0) return static_cast<double>(pages) * static_cast<double>(pageSize);
+#endif
+  return static_cast<double>(std::numeric_limits<std::ptrdiff_t>::max());
+}
+
+template <class T>
+void Free(std::vector<T>& v) {
+  std::vector<T>().swap(v);
+}
+
+}  // namespace
+
+bool ComputeTotals(GlobalRecord& G, MessageLog& log) {
+  G.SampleSizes.assign(static_cast<std::size_t>(G.QdMax), 0);
+  G.RelAbund.assign(static_cast<std::size_t>(G.SpMax), 0.0);
+  G.TotalInds = 0;
+  // 64-bit sums: the loader already refuses a total above INT32_MAX, but a
+  // table built in memory must not overflow either.
+  std::int64_t total = 0;
+  for (std::int32_t q = 0; q < G.QdMax; ++q) {
+    std::int64_t rowSum = 0;
+    for (std::int32_t s = 0; s < G.SpMax; ++s) {
+      rowSum += G.Matrix[q][s];
+      G.RelAbund[s] += static_cast<double>(G.Matrix[q][s]);
+    }
+    total += rowSum;
+    if (total > kInt32Max) {
+      LogPrintf(log, "Error: the input file has more than %d individuals.\n",
+                std::numeric_limits<std::int32_t>::max());
+      return false;
+    }
+    G.SampleSizes[q] = static_cast<std::int32_t>(rowSum);
+  }
+  G.TotalInds = static_cast<std::int32_t>(total);
+  LogPrintf(log, "......this input file has %d individuals.\n", G.TotalInds);
+  if (G.TotalInds == 0) {
+    LogPrintf(log, "Error: the input file holds no individuals (every count is 0).\n");
+    return false;
+  }
+  LogPrintf(log, "....calculating relative abundances.\n");
+  G.SobsTotal = 0;
+  for (double& abundance : G.RelAbund) {
+    if (abundance > 0) ++G.SobsTotal;  // still the column sum here
+    abundance /= G.TotalInds;
+  }
+  return true;
+}
+
+bool HasAbundanceInfo(const GlobalRecord& G) {
+  if (G.IsVectorInput) return true;
+  for (const auto& row : G.Matrix) {
+    for (std::int32_t cell : row) {
+      if (cell > 1) return true;
+    }
+  }
+  return false;
+}
+
+bool TableFitsInMemory(std::int32_t spMax, std::int32_t qdMax) {
+  const double rows = qdMax;
+  const double species = spMax;
+  // Matrix and ShufMatrix (each row a vector of its own), SampleSizes and
+  // ShufSizes, RelAbund and ShufRelAbund.
+  const double rowBytes = species * sizeof(std::int32_t) + sizeof(std::vector<std::int32_t>);
+  const double bytes = 2 * rows * rowBytes + 2 * rows * sizeof(std::int32_t) +
+                       2 * species * sizeof(double);
+  return bytes < PhysicalMemoryBytes();
+}
+
+bool PrepareWorkArrays(GlobalRecord& G, DebugFile& debug, MessageLog& log) {
+  debug.Open();
+  G.OutFile.reset();
+  G.QAFile.reset();
+  try {
+    G.ShufMatrix.assign(static_cast<std::size_t>(G.QdMax),
+                        std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax), 0));
+    G.ShufRelAbund.assign(static_cast<std::size_t>(G.SpMax), 0.0);
+    G.ShufSizes.assign(static_cast<std::size_t>(G.QdMax), 0);
+  } catch (const std::bad_alloc&) {
+    LogPrintf(log, "Error: not enough memory for %d samples x %d species.\n", G.QdMax, G.SpMax);
+    return false;
+  }
+  return true;
+}
+
+void ClearDataSet(GlobalRecord& G, DebugFile& debug,
+                  const std::function<void()>& emptyResultTables) {
+  G.InFile.reset();
+  G.OutFile.reset();
+  G.QAFile.reset();
+  debug.Close();
+  Free(G.Matrix);
+  Free(G.SampleSizes);
+  Free(G.RelAbund);
+  Free(G.ShufMatrix);
+  Free(G.ShufRelAbund);
+  Free(G.ShufSizes);
+  // Counts of freed arrays would only invite reading past them.
+  G.Title.clear();
+  G.IsVectorInput = 0;
+  G.SpMax = G.QdMax = 0;
+  G.TotalInds = G.SobsTotal = G.ShufTotalInds = 0;
   if (emptyResultTables) emptyResultTables();
 }
 

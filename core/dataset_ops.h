@@ -2,6 +2,7 @@
 // Operations on the data set of G: totals, the abundance check, the working
 // arrays of the randomization, and clearing.
 
+#include <cstdint>
 #include <functional>
 
 #include "core/dataset.h"
@@ -10,21 +11,30 @@
 
 namespace tavo {
 
-// Matrix input: SampleSizes, TotalInds, RelAbund and SobsTotal from Matrix.
-// Fails (logged) when TotalInds would not fit in a signed 32-bit integer.
+// Matrix input: SampleSizes, TotalInds, RelAbund and SobsTotal from Matrix,
+// logging the number of individuals. Fails (logged) when that number does
+// not fit a signed 32-bit integer or is 0: relative abundances would be
+// undefined.
 bool ComputeTotals(GlobalRecord& G, MessageLog& log);
 
 // True when any cell of Matrix is above 1. Vector data count individuals,
 // never mere presence, so for vector input the answer is true.
 bool HasAbundanceInfo(const GlobalRecord& G);
 
-// After a successful read: opens the debug file anew, sets OutFile and
-// QAFile to none, and sizes ShufMatrix, ShufRelAbund and ShufSizes.
-void PrepareWorkArrays(GlobalRecord& G, DebugFile& debug);
+// Whether the arrays of a data set of this size (the table, its randomized
+// copy and the per-sample and per-species arrays) could be held in this
+// computer's memory; asked before anything is allocated.
+bool TableFitsInMemory(std::int32_t spMax, std::int32_t qdMax);
 
-// Closes the data set's files and the debug file, frees its arrays, then
-// calls emptyResultTables (the result tables live in runs/, above the core).
-// The caller sets the load state to 0.
+// After a successful read: opens the debug file anew, sets OutFile and
+// QAFile to none, and sizes ShufMatrix, ShufRelAbund and ShufSizes. False
+// (logged) when memory runs out.
+bool PrepareWorkArrays(GlobalRecord& G, DebugFile& debug, MessageLog& log);
+
+// Closes the data set's files and the debug file, frees its arrays and
+// zeroes its counts, then calls emptyResultTables (the result tables live in
+// runs/, above the core; empty for a data set that never ran). The caller
+// sets the load state to 0. The settings of G are left as they are.
 void ClearDataSet(GlobalRecord& G, DebugFile& debug,
                   const std::function<void()>& emptyResultTables = {});
 

@@ -20,15 +20,22 @@ class DebugFile {
  public:
   static constexpr const char* kDefaultName = "tavo.dbg";
 
+  // The program keeps the trace in the working directory; a test may point
+  // it elsewhere.
+  explicit DebugFile(std::string path = kDefaultName) : path_(std::move(path)) {}
+
   // Turns debug output on and opens the file anew (truncating). When the
   // file cannot be created, debug output stays off; nothing is reported.
-  void Open(const std::string& path = kDefaultName);
+  void Open() { Open(path_); }
+  void Open(const std::string& path);
   void Close();
   bool IsOpen() const { return enabled_ && file_ != nullptr; }
   std::FILE* Handle() const { return file_.get(); }
+  const std::string& Path() const { return path_; }
   void Flush();
 
  private:
+  std::string path_;
   bool enabled_ = false;
   File file_;
 };

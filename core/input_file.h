@@ -3,7 +3,9 @@
 //
 // The open-file dialog belongs to the window; it (or tavo-cli) hands the
 // chosen path to LoadFromPath, which clears any loaded data set, reads the
-// file into G, prepares the working arrays and opens the debug file.
+// file into G, prepares the working arrays and opens the debug file. Every
+// step logs its progress and, on failure, why; a failed load leaves no data
+// set behind, not even part of one.
 
 #include <functional>
 #include <string>
@@ -11,8 +13,13 @@
 #include "core/dataset.h"
 #include "core/debug_file.h"
 #include "core/message_log.h"
+#include "core/qa_file.h"
 
 namespace tavo {
+
+// Logged by the front end around its file choice, before LoadFromPath.
+inline constexpr const char* kLoadingInputFile = "Loading input file...\n";
+inline constexpr const char* kInputFileLoadCancelled = "..Input file load cancelled\n";
 
 // Clears a loaded data set (state 1 or 2: ClearDataSet, state 0, status
 // label emptied), then loads `path`, which becomes G.InputPath. On success
@@ -24,15 +31,21 @@ bool LoadFromPath(GlobalRecord& G, LoadState& state, MessageLog& log, DebugFile&
                   const std::string& path, std::string& statusLabel,
                   const std::function<void()>& emptyResultTables = {});
 
-// The status-label text of a successful load.
+// The status-label text of a successful load: the bare file name, then the
+// counts on a second line.
 std::string LoadedLabel(const std::string& fileName, const GlobalRecord& G);
 
-// The steps of loading, in order. Each logs its failure and returns false.
+// Whether the path names a file this program reads (its last three
+// characters, in any case, are "prn" or "vec"); sets G.IsVectorInput.
+bool AcceptInputPath(GlobalRecord& G, const std::string& path);
+
+// The steps of loading, in order. Each logs its failure and returns false,
+// leaving the cleanup of what it read to LoadFromPath.
+// Opens InputPath into InFile and reads Title, SpMax and QdMax.
 bool ReadHeader(GlobalRecord& G, MessageLog& log);
+// Reads the rest: the table (matrix input) or the vectors (vector input),
+// with the totals; writes the quadrat file when SaveOtherFiles is on.
 bool ReadBody(GlobalRecord& G, MessageLog& log);
 bool ReadVectorBody(GlobalRecord& G, MessageLog& log);
-// Writes the quadrat size/abundance file beside a loaded matrix file. When
-// it cannot be created, logs that and returns false; loading goes on.
-bool WriteQAFile(GlobalRecord& G, MessageLog& log);
 
 }  // namespace tavo

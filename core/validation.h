@@ -21,7 +21,11 @@ inline constexpr const char* kShuffleOnlyPooledConfirmation =
 // Copies both pages into the settings of G (also when a check then fails),
 // derives FreqClasses and UbiqClasses, and runs the checks in order; the
 // first that fails logs its lines and makes the result false. Needs a loaded
-// data set.
+// data set. Besides the combination checks, values outside the edit boxes'
+// entry ranges (which only a front end without the window's data exchange
+// can pass) are refused first, and vector input is refused with "Shuffle
+// incidences only" before the abundance check. An empty callback counts as
+// OK.
 bool ValidateSettings(GlobalRecord& G, const ActionsPageValues& actions,
                       const AdvancedPageValues& advanced, MessageLog& log,
                       const ConfirmCallback& confirmShuffleOnlyPooled);

@@ -1,0 +1,52 @@
+#include "core/qa_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/line_reader.h"
+
+namespace tavo {
+
+std::string QAFileName(const std::string& inputPath) {
+  const std::size_t keep = inputPath.size() >= 4 ? inputPath.size() - 4 : 0;
+  return inputPath.substr(0, keep) + ".vec";
+}
+
+std::string QAFileRows(const GlobalRecord& G) {
+  static const std::string kBlank(10, ' ');
+  std::string rows;
+  const std::int32_t n = std::max(G.QdMax, G.SpMax);
+  for (std::int32_t i = 0; i < n; ++i) {
+    rows += i < G.QdMax ? FormatString("%10d", G.SampleSizes[i]) : kBlank;
+    rows += i < G.SpMax ? FormatString("%10.6f", G.RelAbund[i]) : kBlank;
+    rows += '\n';
+  }
+  return rows;
+}
+
+bool WriteQAFile(GlobalRecord& G, MessageLog& log) {
+  if (!G.InFile) return false;
+  const std::string name = QAFileName(G.InputPath);
+  G.QAFile.reset(std::fopen(name.c_str(), "w+"));
+  if (!G.QAFile) {
+    // Losing an auxiliary file is no reason to lose the loaded data set.
+    LogPrintf(log, "Unable to open G.QAFile '%s' for read/write. Continuing without it.\n",
+              name.c_str());
+    return false;
+  }
+  std::rewind(G.InFile.get());
+  std::string line;
+  for (int n = 0; n < 2; ++n) {
+    ReadLine(G.InFile.get(), line);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), G.QAFile.get());
+  }
+  LogPrintf(log, "....writing quadrat size/abundance distribution file.\n");
+  const std::string rows = QAFileRows(G);
+  std::fwrite(rows.data(), 1, rows.size(), G.QAFile.get());
+  G.QAFile.reset();
+  return true;
+}
+
+}  // namespace tavo

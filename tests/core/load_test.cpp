@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/dataset_ops.h"
+#include "core/input_file.h"
+#include "tests/core/temp_dir.h"
+
+namespace tavo {
+namespace {
+
+using namespace std::string_literals;
+
+// Everything a front end keeps beside G while a data set is loaded.
+struct Session {
+  explicit Session(const TempDir& dir) : debug((dir.Path() / "tavo.dbg").string()) {}
+  GlobalRecord G;
+  LoadState state = kNotLoaded;
+  MessageLog log;
+  DebugFile debug;
+  std::string label;
+  int tablesEmptied = 0;
+
+  bool Load(const std::string& path) {
+    return LoadFromPath(G, state, log, debug, path, label, [this] { ++tablesEmptied; });
+  }
+};
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+void ExpectNoDataSet(const Session& s) {
+  EXPECT_EQ(s.state, kNotLoaded);
+  EXPECT_EQ(s.label, "");
+  EXPECT_FALSE(s.G.InFile);
+  EXPECT_FALSE(s.debug.IsOpen());
+  EXPECT_TRUE(s.G.Matrix.empty());
+  EXPECT_TRUE(s.G.SampleSizes.empty());
+  EXPECT_TRUE(s.G.RelAbund.empty());
+  EXPECT_TRUE(s.G.ShufMatrix.empty());
+  EXPECT_EQ(s.G.QdMax, 0);
+  EXPECT_EQ(s.G.SpMax, 0);
+  EXPECT_EQ(s.G.TotalInds, 0);
+}
+
+const std::string kHeader = "..Reading input file header...\r\n";
+const std::string kLoadedLine = "Loaded input file {path}.\r\n";
+std::string MatrixLog(int inds) {
+  return kHeader + "......this input file has " + std::to_string(inds) +
+         " individuals.\r\n....calculating relative abundances.\r\n" + kLoadedLine;
+}
+const std::string kLine2Error =
+    kHeader +
+    "Error: line 2 must hold two positive integers: the number of species, then the number of "
+    "samples.\r\n";
+
+struct LoadCase {
+  const char* name;
+  const char* file;
+  std::string content;
+  std::string log;  // {path} stands for the file's full path
+  Table matrix = {};  // expected table of a loaded matrix file; empty: the load fails
+  std::int32_t totalInds = 0;
+};
+
+class LoadFixture : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadFixture, LoadsOrFailsWithItsLogLines) {
+  const LoadCase& c = GetParam();
+  TempDir dir;
+  Session s(dir);
+  const std::string path = c.content == "<none>" ? (dir.Path() / c.file).string()
+                                                 : dir.Write(c.file, c.content);
+  const bool loaded = s.Load(path);
+
+  std::string expectedLog = c.log;
+  ReplaceAll(expectedLog, "{path}", path);
+  EXPECT_EQ(s.log.Text(), expectedLog);
+  EXPECT_EQ(loaded, !c.matrix.empty());
+  if (!loaded) {
+    ExpectNoDataSet(s);
+    return;
+  }
+  EXPECT_EQ(s.state, kLoaded);
+  EXPECT_EQ(s.G.Matrix, c.matrix);
+  EXPECT_EQ(s.G.TotalInds, c.totalInds);
+  EXPECT_EQ(s.G.QdMax, static_cast<std::int32_t>(c.matrix.size()));
+  EXPECT_EQ(s.G.SpMax, static_cast<std::int32_t>(c.matrix[0].size()));
+  EXPECT_EQ(s.G.ShufMatrix.size(), c.matrix.size());
+  EXPECT_TRUE(s.debug.IsOpen());
+  EXPECT_TRUE(std::filesystem::exists(s.debug.Path()));
+}
+
+const LoadCase kLoadCases[] = {
+    {"ThreeSpecies", "three.prn", "Three species\n3 2\n1 0 2\n0 0 5\n", MatrixLog(8),
+     {{1, 0, 2}, {0, 0, 5}}, 8},
+    {"UpperCaseExtension", "THREE.PRN", "T\n3 2\n1 0 2\n0 0 5\n", MatrixLog(8),
+     {{1, 0, 2}, {0, 0, 5}}, 8},
+    {"CrLfLineEnds", "crlf.prn", "T\r\n3 2\r\n1 0 2\r\n0 0 5\r\n", MatrixLog(8),
+     {{1, 0, 2}, {0, 0, 5}}, 8},
+    {"NoFinalLineFeed", "last.prn", "T\n3 2\n1 0 2\n0 0 5", MatrixLog(8),
+     {{1, 0, 2}, {0, 0, 5}}, 8},
+    {"CommaSeparatedAndLabelled", "labels.prn", "T\n3 3\n1,0,2\nsite:\t0\t0\t5\nA1 3 4\n",
+     MatrixLog(16), {{1, 0, 2}, {0, 0, 5}, {1, 3, 4}}, 16},
+    {"MinusSignsAreSeparators", "minus.prn", "T\n3 2\n5 - 3\n-7\n", MatrixLog(15),
+     {{5, 3, 0}, {7, 0, 0}}, 15},
+    {"DecimalPointSplitsACell", "decimal.prn", "T\n3 1\n2.5 1\n", MatrixLog(8), {{2, 5, 1}}, 8},
+    {"ExtraCellsAndLinesIgnored", "extra.prn", "T\n2 1\n1 2 3 4\n9 9\n", MatrixLog(3),
+     {{1, 2}}, 3},
+    {"LargestCell", "max.prn", "T\n2 1\n2147483647 0\n", MatrixLog(2147483647),
+     {{2147483647, 0}}, 2147483647},
+
+    {"WrongExtension", "three.txt", "T\n3 2\n1 0 2\n0 0 5\n",
+     "Error. Must have valid input file name. Aborting.\r\n"},
+    {"MissingFile", "absent.prn", "<none>",
+     kHeader + "Error opening file '{path}' for reading.\r\n"},
+    {"EmptyFile", "empty.prn", "", kLine2Error},
+    {"TitleOnly", "title.prn", "T\n", kLine2Error},
+    {"Line2NotNumbers", "words.prn", "T\nthree two\n1 0 2\n", kLine2Error},
+    {"Line2OneNumber", "one.prn", "T\n3\n1 0 2\n", kLine2Error},
+    {"Line2Zero", "zero.prn", "T\n3 0\n", kLine2Error},
+    {"Line2Negative", "neg.prn", "T\n-3 2\n1 0 2\n0 0 5\n", kLine2Error},
+    {"Line2Overflow", "big2.prn", "T\n3 2147483648\n", kLine2Error},
+    {"BinaryJunk", "junk.prn", "\x7f" "ELF\0\x01\x02\n\0\0\xff\xfe\x03\n\x80\x81"s, kLine2Error},
+    {"SizesBeyondMemory", "huge.prn", "T\n2147483647 2147483647\n1\n",
+     kHeader + "Error: line 2 asks for 2147483647 species x 2147483647 samples, more than memory "
+               "can hold.\r\n"},
+    {"HeaderOnly", "header.prn", "T\n3 2\n",
+     kHeader + "Error: the input file ends before line 3 (sample 1 of 2).\r\n"},
+    {"ShortBody", "short.prn", "T\n3 3\n1 0 2\n0 0 5\n",
+     kHeader + "Error: the input file ends before line 5 (sample 3 of 3).\r\n"},
+    {"OverflowingCell", "cell.prn", "T\n3 2\n1 0 2\n0 2147483648 5\n",
+     kHeader + "Error: line 4: the count 2147483648 does not fit in a 32-bit integer.\r\n"},
+    {"OverflowingTotal", "total.prn", "T\n2 2\n2147483647 0\n0 1\n",
+     kHeader + "Error: line 4: the number of individuals exceeds 2147483647.\r\n"},
+    {"AllZero", "zeros.prn", "T\n3 2\n0 0 0\n0 0 0\n",
+     kHeader + "......this input file has 0 individuals.\r\n"
+               "Error: the input file holds no individuals (every count is 0).\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadFixture, ::testing::ValuesIn(kLoadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadFromPath, ThreeSpeciesFileGivesTotalsAndLabel) {
+  TempDir dir;
+  Session s(dir);
+  ASSERT_TRUE(s.Load(dir.Write("three.prn", "Three species\n3 2\n1 0 2\n0 0 5\n")));
+  EXPECT_EQ(s.G.Title, "Three species");
+  EXPECT_EQ(s.G.IsVectorInput, 0);
+  EXPECT_EQ(s.G.SampleSizes, (std::vector<std::int32_t>{3, 5}));
+  EXPECT_EQ(s.G.RelAbund, (std::vector<double>{0.125, 0.0, 0.875}));
+  EXPECT_EQ(s.G.SobsTotal, 2);
+  EXPECT_EQ(s.label, "Loaded: three.prn\r\n2 samples   3 spp   8 inds");
+  EXPECT_EQ(s.G.ShufRelAbund.size(), 3u);
+  EXPECT_EQ(s.G.ShufSizes.size(), 2u);
+  EXPECT_TRUE(s.G.InFile);  // stays open while the data set is loaded
+}
+
+TEST(LoadFromPath, PathsOfFourCharactersOrFewerAreRefused) {
+  for (const char* path : {"xprn", ".vec", "prn", ""}) {
+    TempDir dir;
+    Session s(dir);
+    EXPECT_FALSE(s.Load(path)) << path;
+    EXPECT_EQ(s.log.Text(), "Error. Must have valid input file name. Aborting.\r\n") << path;
+  }
+}
+
+TEST(LoadFromPath, LinesAndPathsOfAnyLength) {
+  TempDir dir;
+  std::filesystem::path deep = dir.Path();
+  for (int i = 0; i < 4; ++i) deep /= std::string(80, 'd');
+  std::filesystem::create_directories(deep);
+  const std::string name = (deep / "wide.prn").string();
+  ASSERT_GT(name.size(), 300u);
+
+  const int species = 20000;  // a sample line of 40000 characters
+  std::string row;
+  for (int k = 0; k < species; ++k) row += "1 ";
+  const std::string title(400, 't');
+  dir.Write(std::filesystem::relative(name, dir.Path()).string(),
+            title + "\n" + std::to_string(species) + " 2\n" + row + "\n" + row + "7\n");
+  Session s(dir);
+  ASSERT_TRUE(s.Load(name)) << s.log.Text();
+  EXPECT_EQ(s.G.InputPath, name);
+  EXPECT_EQ(s.G.TotalInds, 2 * species);
+  EXPECT_EQ(s.G.Matrix[1][species - 1], 1);  // the 20001st run, 7, is ignored
+  EXPECT_EQ(s.G.Title, std::string(259, 't'));
+  std::string expectedLog = MatrixLog(2 * species);
+  ReplaceAll(expectedLog, "{path}", name);
+  EXPECT_EQ(s.log.Text(), expectedLog);
+}
+
+TEST(LoadFromPath, SecondLoadClearsTheFirstAlsoWhenItFails) {
+  TempDir dir;
+  Session s(dir);
+  ASSERT_TRUE(s.Load(dir.Write("one.prn", "T\n3 2\n1 0 2\n0 0 5\n")));
+  EXPECT_EQ(s.tablesEmptied, 0);  // nothing was loaded before
+
+  ASSERT_TRUE(s.Load(dir.Write("two.vec", "T\n2 1\n4 0.5\n  0.5\n")));
+  EXPECT_EQ(s.tablesEmptied, 1);
+  EXPECT_TRUE(s.G.Matrix.empty());  // the first file's table is gone
+  EXPECT_EQ(s.G.IsVectorInput, 1);
+  EXPECT_EQ(s.label, "Loaded: two.vec\r\n1 samples   2 spp   4 inds");
+
+  s.state = kRun;  // a Run completed on it
+  EXPECT_FALSE(s.Load(dir.Write("bad.prn", "T\n3 x\n")));
+  EXPECT_EQ(s.tablesEmptied, 2);
+  ExpectNoDataSet(s);
+}
+
+TEST(LoadFromPath, DebugFileIsRecreatedAtEveryLoad) {
+  TempDir dir;
+  Session s(dir);
+  const std::string path = dir.Write("one.prn", "T\n1 1\n3\n");
+  ASSERT_TRUE(s.Load(path));
+  DebugPrintf(s.debug, "first load\n");
+  ASSERT_TRUE(s.Load(path));
+  DebugPrintf(s.debug, "second load\n");
+  s.debug.Flush();
+  EXPECT_EQ(ReadFile(s.debug.Path()), "second load\n");
+}
+
+// --- vector files ---
+
+struct VectorCase {
+  const char* name;
+  std::string content;
+  std::string log;
+  std::vector<std::int32_t> sizes = {};  // empty: the load fails
+  std::vector<double> relAbund = {};
+};
+
+class VectorFixture : public ::testing::TestWithParam<VectorCase> {};
+
+TEST_P(VectorFixture, LoadsOrFailsWithItsLogLines) {
+  const VectorCase& c = GetParam();
+  TempDir dir;
+  Session s(dir);
+  const std::string path = dir.Write("data.vec", c.content);
+  const bool loaded = s.Load(path);
+  std::string expectedLog = c.log;
+  ReplaceAll(expectedLog, "{path}", path);
+  EXPECT_EQ(s.log.Text(), expectedLog);
+  EXPECT_EQ(loaded, !c.sizes.empty());
+  if (!loaded) {
+    ExpectNoDataSet(s);
+    return;
+  }
+  EXPECT_EQ(s.G.IsVectorInput, 1);
+  EXPECT_TRUE(s.G.Matrix.empty());
+  EXPECT_EQ(s.G.SampleSizes, c.sizes);
+  EXPECT_EQ(s.G.RelAbund, c.relAbund);
+  EXPECT_EQ(s.G.ShufMatrix.size(), c.sizes.size());
+}
+
+std::string VectorLog(int inds) {
+  return kHeader + "......this input file has " + std::to_string(inds) + " individuals.\r\n" +
+         kLoadedLine;
+}
+const std::string kEndOfFile =
+    "ERROR: Unexpected end of file while reading abundance vector file.\r\n";
+
+const VectorCase kVectorCases[] = {
+    {"MoreSpeciesThanSamples", "T\n3 2\n3 0.125\n5 0\n 0.875\n", VectorLog(8), {3, 5},
+     {0.125, 0, 0.875}},
+    {"MoreSamplesThanSpecies", "T\n1 3\n1 1.0\n2\n3\n", VectorLog(6), {1, 2, 3}, {1.0}},
+    {"LeadingNumberRule", "T\n2 2\n12abc 0.5xyz\n+3 5e-1\n", VectorLog(15), {12, 3}, {0.5, 0.5}},
+    {"CrLfLineEnds", "T\r\n2 1\r\n4 0.5\r\n 0.5\r\n", VectorLog(4), {4}, {0.5, 0.5}},
+    {"AbundancesNotNormalised", "T\n2 1\n4 2\n3\n", VectorLog(4), {4}, {2.0, 3.0}},
+
+    {"HeaderOnly", "T\n3 2\n", kHeader + kEndOfFile + "......this input file has 0 individuals.\r\n"},
+    {"ShortByTheLastRow", "T\n3 2\n3 0.125\n5 0\n",
+     kHeader + kEndOfFile + "......this input file has 8 individuals.\r\n"},
+    {"NegativeSampleSize", "T\n1 2\n-3 1\n4\n",
+     kHeader + "Error: line 3: the sample size '-3' is not a whole number from 0 to 2147483647.\r\n"
+               "......this input file has 0 individuals.\r\n"},
+    {"MissingAbundance", "T\n2 2\n3 0.5\n4\n",
+     kHeader + "Error: line 4: expected a sample size and a relative abundance.\r\n"
+               "......this input file has 3 individuals.\r\n"},
+    {"AbundanceNotANumber", "T\n1 1\n3 nan\n",
+     kHeader + "Error: line 3: the relative abundance 'nan' is not a number of at least 0.\r\n"
+               "......this input file has 3 individuals.\r\n"},
+    {"TotalOverflows", "T\n1 2\n2147483647 1\n1\n",
+     kHeader + "Error: line 4: the number of individuals exceeds 2147483647.\r\n"
+               "......this input file has 2147483647 individuals.\r\n"},
+    {"NoIndividuals", "T\n1 2\n0 1\n0\n",
+     kHeader + "......this input file has 0 individuals.\r\n"
+               "Error: the input file holds no individuals (every sample size is 0).\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, VectorFixture, ::testing::ValuesIn(kVectorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the quadrat size/abundance file ---
+
+TEST(WriteQAFile, WritesTheVectorFormAndItLoadsBackTheSame) {
+  TempDir dir;
+  Session s(dir);
+  s.G.SaveOtherFiles = true;  // as the last validation left it
+  const std::string prn = dir.Write("three.prn", "Three species\r\n3 2\n1 0 2\n0 0 5\n");
+  ASSERT_TRUE(s.Load(prn));
+  std::string expectedLog = kHeader +
+                            "......this input file has 8 individuals.\r\n"
+                            "....calculating relative abundances.\r\n"
+                            "....writing quadrat size/abundance distribution file.\r\n" +
+                            kLoadedLine;
+  ReplaceAll(expectedLog, "{path}", prn);
+  EXPECT_EQ(s.log.Text(), expectedLog);
+
+  const std::string vec = (dir.Path() / "three.vec").string();
+  EXPECT_EQ(ReadFile(vec),
+            "Three species\n3 2\n"
+            "         3  0.125000\n"
+            "         5  0.000000\n"
+            "            0.875000\n");
+
+  const GlobalRecord fromMatrix = [&] {
+    GlobalRecord copy;
+    copy.SampleSizes = s.G.SampleSizes;
+    copy.RelAbund = s.G.RelAbund;
+    copy.TotalInds = s.G.TotalInds;
+    copy.SobsTotal = s.G.SobsTotal;
+    return copy;
+  }();
+  ASSERT_TRUE(s.Load(vec));
+  EXPECT_EQ(s.G.SampleSizes, fromMatrix.SampleSizes);
+  EXPECT_EQ(s.G.RelAbund, fromMatrix.RelAbund);
+  EXPECT_EQ(s.G.TotalInds, fromMatrix.TotalInds);
+  EXPECT_EQ(s.G.SobsTotal, fromMatrix.SobsTotal);
+}
+
+TEST(WriteQAFile, AFileThatCannotBeCreatedIsLoggedAndTheLoadGoesOn) {
+  TempDir dir;
+  Session s(dir);
+  s.G.SaveOtherFiles = true;
+  std::filesystem::create_directory(dir.Path() / "three.vec");  // blocks the name
+  const std::string prn = dir.Write("three.prn", "T\n3 2\n1 0 2\n0 0 5\n");
+  ASSERT_TRUE(s.Load(prn));
+  EXPECT_EQ(s.state, kLoaded);
+  const std::string expected = "Unable to open G.QAFile '" + (dir.Path() / "three.vec").string() +
+                               "' for read/write. Continuing without it.\r\n";
+  EXPECT_NE(s.log.Text().find(expected), std::string::npos) << s.log.Text();
+  EXPECT_FALSE(s.G.QAFile);
+}
+
+TEST(WriteQAFile, DoesNothingWithoutAnOpenInputFile) {
+  GlobalRecord G;
+  MessageLog log;
+  G.InputPath = "/nonexistent/x.prn";
+  EXPECT_FALSE(WriteQAFile(G, log));
+  EXPECT_EQ(log.Text(), "");
+}
+
+}  // namespace
+}  // namespace tavo
