@@ -80,8 +80,8 @@ bool TableFitsInMemory(std::int32_t spMax, std::int32_t qdMax) {
   // Matrix and ShufMatrix (each row a vector of its own), SampleSizes and
   // ShufSizes, RelAbund and ShufRelAbund.
   const double rowBytes = species * sizeof(std::int32_t) + sizeof(std::vector<std::int32_t>);
-  const double bytes = 2 * rows * rowBytes + 2 * rows * sizeof(std::int32_t) +
-                       2 * species * sizeof(double);
+  const double bytes =
+      2 * rows * rowBytes + 2 * rows * sizeof(std::int32_t) + 2 * species * sizeof(double);
   return bytes < PhysicalMemoryBytes();
 }
 

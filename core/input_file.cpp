@@ -36,8 +36,7 @@ bool ReadSampleRow(GlobalRecord& G, std::int32_t q, std::int64_t& total, Message
               q + 1, G.QdMax);
     return false;
   }
-  std::vector<std::int32_t>& row =
-      G.Matrix.emplace_back(static_cast<std::size_t>(G.SpMax), 0);
+  std::vector<std::int32_t>& row = G.Matrix.emplace_back(static_cast<std::size_t>(G.SpMax), 0);
   std::string badRun;
   if (!ParseSampleLine(line, row, &badRun)) {
     LogPrintf(log, "Error: line %lld: the count %s does not fit in a 32-bit integer.\n", lineNo,
@@ -94,7 +93,8 @@ bool ReadVectorRow(GlobalRecord& G, std::int32_t i, const std::string& line, Mes
   if (hasAbund) {
     const std::string& word = words[hasSize ? 1 : 0];
     if (!ParseRelAbund(word, G.RelAbund[i])) {
-      LogPrintf(log, "Error: line %lld: the relative abundance '%s' is not a number of at least 0.\n",
+      LogPrintf(log,
+                "Error: line %lld: the relative abundance '%s' is not a number of at least 0.\n",
                 lineNo, word.c_str());
       return false;
     }
@@ -131,8 +131,9 @@ bool ReadHeader(GlobalRecord& G, MessageLog& log) {
   const bool haveLines = ReadLine(G.InFile.get(), title) && ReadLine(G.InFile.get(), sizes);
   G.Title = title.substr(0, kTitleMax);
   if (!haveLines || !ParseSizesLine(sizes, G.SpMax, G.QdMax)) {
-    LogPrintf(log, "Error: line 2 must hold two positive integers: "
-                   "the number of species, then the number of samples.\n");
+    LogPrintf(log,
+              "Error: line 2 must hold two positive integers: "
+              "the number of species, then the number of samples.\n");
     return false;
   }
   // The sizes come from the file; refuse those no computer here could hold

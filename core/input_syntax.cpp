@@ -42,8 +42,7 @@ bool ParseSizesLine(const std::string& line, std::int32_t& spMax, std::int32_t& 
   return true;
 }
 
-bool ParseSampleLine(const std::string& line, std::vector<std::int32_t>& row,
-                     std::string* badRun) {
+bool ParseSampleLine(const std::string& line, std::vector<std::int32_t>& row, std::string* badRun) {
   std::size_t k = 0;
   std::size_t i = 0;
   while (i < line.size() && k < row.size()) {

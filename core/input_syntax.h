@@ -17,8 +17,7 @@ bool ParseSizesLine(const std::string& line, std::int32_t& spMax, std::int32_t& 
 // 2.5 gives the two cells 2 and 5). The k-th run fills row[k]; missing runs
 // leave 0 and runs beyond the row are ignored. False, with the offending
 // digits in *badRun, when a cell does not fit a signed 32-bit integer.
-bool ParseSampleLine(const std::string& line, std::vector<std::int32_t>& row,
-                     std::string* badRun);
+bool ParseSampleLine(const std::string& line, std::vector<std::int32_t>& row, std::string* badRun);
 
 // The white-space separated words of a line, at most maxWords of them.
 std::vector<std::string> SplitWords(const std::string& line, std::size_t maxWords);

@@ -26,9 +26,9 @@ enum ShuffleMethod : std::int32_t {
 enum AceIceMethod : std::int32_t {
   kNoAceIceSelection = -1,
   kSimpleMethod = 0,
-  kRecalcCoverage = 1,        // "Recalc Coverage"
-  kRecalcCV = 2,              // "Recalc CV"
-  kRecalcCoverageAndCV = 3    // "Recalc Coverage and CV"
+  kRecalcCoverage = 1,      // "Recalc Coverage"
+  kRecalcCV = 2,            // "Recalc CV"
+  kRecalcCoverageAndCV = 3  // "Recalc Coverage and CV"
 };
 
 // Entry ranges of the edit boxes, checked by the page's data exchange (the
@@ -41,15 +41,15 @@ inline constexpr double kMinAggregNB_k = 1e-7;
 inline constexpr double kMaxAggregNB_k = 1e308;
 
 struct ActionsPageValues {
-  bool ShuffleSampleOrder = false;                   // "Shuffle sample order"
-  bool ShuffleIndividuals = false;                   // "Shuffle individuals"
-  std::int32_t Method = kRetainSampleSizes;          // the radio group of five
-  double Patchiness = 0.0;                           // box right of "Make patchy w/p="
-  double AggregNB_k = 1.0;                           // box right of the aggregation radio
-  bool SampleWithReplacement = true;                 // "Sample w/rplcmnt"
-  std::int32_t Runs = 1;                             // "# Runs"
-  std::string SeedText = "0";                        // "Random Seed", parsed by the Run
-  std::string OutputName = "temp";                   // "Output File"
+  bool ShuffleSampleOrder = false;           // "Shuffle sample order"
+  bool ShuffleIndividuals = false;           // "Shuffle individuals"
+  std::int32_t Method = kRetainSampleSizes;  // the radio group of five
+  double Patchiness = 0.0;                   // box right of "Make patchy w/p="
+  double AggregNB_k = 1.0;                   // box right of the aggregation radio
+  bool SampleWithReplacement = true;         // "Sample w/rplcmnt"
+  std::int32_t Runs = 1;                     // "# Runs"
+  std::string SeedText = "0";                // "Random Seed", parsed by the Run
+  std::string OutputName = "temp";           // "Output File"
 };
 
 // "Force # Inds" is a label beside its edit box, not a check box: a force
@@ -65,7 +65,7 @@ struct AdvancedPageValues {
   std::int32_t AceIceMethod = kRecalcCoverageAndCV;  // the "Method" list
   bool SeparateOutputFiles = false;                  // "Separate output file for each run"
   bool SummaryFile = true;                           // "Output summary file (.SUM)"
-  bool SaveOtherFiles = false;                       // "Save other output files (.vec,.prn,.sad,.dbg)"
+  bool SaveOtherFiles = false;  // "Save other output files (.vec,.prn,.sad,.dbg)"
 };
 
 }  // namespace tavo

@@ -15,14 +15,12 @@ bool Fail(MessageLog& log, std::initializer_list<const char*> lines) {
   return false;
 }
 
+// The list's four entries are the simple method and its recalculations of
+// coverage, of CV, and of both; no selection leaves both flags as they were.
 void CopyMethodList(GlobalRecord& G, std::int32_t method) {
-  switch (method) {
-    case kSimpleMethod: G.RecalcC = false; G.RecalcCV = false; break;
-    case kRecalcCoverage: G.RecalcC = true; G.RecalcCV = false; break;
-    case kRecalcCV: G.RecalcC = false; G.RecalcCV = true; break;
-    case kRecalcCoverageAndCV: G.RecalcC = true; G.RecalcCV = true; break;
-    default: break;  // no selection leaves both as they were
-  }
+  if (method < kSimpleMethod || method > kRecalcCoverageAndCV) return;
+  G.RecalcC = method == kRecalcCoverage || method == kRecalcCoverageAndCV;
+  G.RecalcCV = method == kRecalcCV || method == kRecalcCoverageAndCV;
 }
 
 // The window's data exchange keeps every edit box within its range; a front
@@ -48,12 +46,12 @@ bool CheckEntryRanges(const ActionsPageValues& a, const AdvancedPageValues& o, M
 bool CheckVectorInput(const GlobalRecord& G, MessageLog& log) {
   if (!G.IsVectorInput) return true;
   if (G.ShufInds == 0)  // 1
-    return Fail(log, {"Error: Shuffling of individuals required \n",
-                      "       for vector input file. Please\n",
-                      "       select a shuffling option.\n"});
+    return Fail(log,
+                {"Error: Shuffling of individuals required \n",
+                 "       for vector input file. Please\n", "       select a shuffling option.\n"});
   if (G.ShufOnlyPooled)  // 2
-    return Fail(log, {"Error: Can't use shuffle only pooled option\n",
-                      "       with vector input file.\n"});
+    return Fail(
+        log, {"Error: Can't use shuffle only pooled option\n", "       with vector input file.\n"});
   return true;
 }
 
@@ -69,20 +67,19 @@ bool CheckIncidencesOnly(const GlobalRecord& G, MessageLog& log) {
   // Vector data have no table of incidences to keep, and the re-picks of
   // the incidences shuffle could never end on them.
   if (G.IsVectorInput)
-    return Fail(log, {"Error: Can't use shuffle incidences only\n",
-                      "       with vector input file.\n"});
+    return Fail(log,
+                {"Error: Can't use shuffle incidences only\n", "       with vector input file.\n"});
   if (HasAbundanceInfo(G))  // 4
-    return Fail(log, {"ERROR: input data contains abundance\n",
-                      "  information (cells other than 0/1).\n",
-                      "  This file may not be used with the\n",
-                      "  'Shuffle Incidences Only' option.\n"});
+    return Fail(
+        log, {"ERROR: input data contains abundance\n", "  information (cells other than 0/1).\n",
+              "  This file may not be used with the\n", "  'Shuffle Incidences Only' option.\n"});
   const bool retainWithReplacement = G.NoReplace == 0 && G.ShuffleOption == kRetainSampleSizes;
   const bool exchangeableWithout = G.NoReplace == 1 && G.ShuffleOption == kMakeSamplesExchangeable;
   if (!retainWithReplacement && !exchangeableWithout)  // 5
-    return Fail(log, {"Error: Invalid shuffling option.\n", "..If you select Shuffle Incidences\n",
-                      "..Only, the only valid individual\n", "..shuffling methods are Retain Sample\n",
-                      "..Sizes (with replacement only) or\n",
-                      "..Make Exchangeable (without repl only)\n"});
+    return Fail(
+        log, {"Error: Invalid shuffling option.\n", "..If you select Shuffle Incidences\n",
+              "..Only, the only valid individual\n", "..shuffling methods are Retain Sample\n",
+              "..Sizes (with replacement only) or\n", "..Make Exchangeable (without repl only)\n"});
   if (G.ForceInds > G.TotalInds)  // 6: the last line has no line feed
     return Fail(log, {"Error: If you select Shuffle Incidences\n",
                       "..Only, you may not set Force # Inds to\n",
@@ -99,21 +96,20 @@ bool CheckForceInds(const GlobalRecord& G, MessageLog& log) {
   if (G.ShufOnlyPooled)  // 11
     return Fail(log, {"Error: If Shuffle Only Pooled,\n", "..you must set Force Inds to 0.\n"});
   if (G.ShufInds == 0)  // 12
-    return Fail(log, {"Error: If you don't Shuffle individuals,\n",
-                      "..you must set Force Inds to 0.\n"});
+    return Fail(
+        log, {"Error: If you don't Shuffle individuals,\n", "..you must set Force Inds to 0.\n"});
   if (G.NoReplace)  // 13
     return Fail(log, {"Error: If you resample without replacement,\n",
                       "..you must set Force Inds to 0.\n"});
   if (G.ShuffleOption == kMakeSamplesExchangeable)  // 14
-    return Fail(log, {"Error: If you select Make Exchangeable,\n",
-                      "..you must set Force Inds to 0.\n"});
+    return Fail(log,
+                {"Error: If you select Make Exchangeable,\n", "..you must set Force Inds to 0.\n"});
   return true;
 }
 
 }  // namespace
 
-void CopyPagesToSettings(GlobalRecord& G, const ActionsPageValues& a,
-                         const AdvancedPageValues& o) {
+void CopyPagesToSettings(GlobalRecord& G, const ActionsPageValues& a, const AdvancedPageValues& o) {
   G.ShufSamples = a.ShuffleSampleOrder ? 1 : 0;
   G.ShufInds = a.ShuffleIndividuals ? 1 : 0;
   G.ShuffleOption = a.Method;

@@ -79,7 +79,7 @@ TEST(VectorFields, LeadingNumberRule) {
     bool ok = false;
     std::int32_t size = 0;
   } const sizes[] = {
-      {"12", true, 12}, {"12abc", true, 12}, {"+7", true, 7},     {"0", true, 0},
+      {"12", true, 12}, {"12abc", true, 12}, {"+7", true, 7},       {"0", true, 0},
       {"-1", false},    {"abc", false},      {"2147483648", false},
   };
   for (const auto& c : sizes) {
@@ -94,9 +94,9 @@ TEST(VectorFields, LeadingNumberRule) {
     bool ok = false;
     double value = 0;
   } const abundances[] = {
-      {"0.125", true, 0.125}, {"1", true, 1.0},  {"5e-1", true, 0.5}, {"0.25mm", true, 0.25},
-      {"+.5", true, 0.5},     {"-0.1", false},   {"nan", false},      {"inf", false},
-      {"x", false},
+      {"0.125", true, 0.125}, {"1", true, 1.0},   {"5e-1", true, 0.5},
+      {"0.25mm", true, 0.25}, {"+.5", true, 0.5}, {"-0.1", false},
+      {"nan", false},         {"inf", false},     {"x", false},
   };
   for (const auto& c : abundances) {
     double value = -1;

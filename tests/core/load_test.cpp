@@ -30,7 +30,8 @@ struct Session {
 };
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
 
@@ -63,7 +64,7 @@ struct LoadCase {
   const char* name;
   const char* file;
   std::string content;
-  std::string log;  // {path} stands for the file's full path
+  std::string log;    // {path} stands for the file's full path
   Table matrix = {};  // expected table of a loaded matrix file; empty: the load fails
   std::int32_t totalInds = 0;
 };
@@ -74,8 +75,8 @@ TEST_P(LoadFixture, LoadsOrFailsWithItsLogLines) {
   const LoadCase& c = GetParam();
   TempDir dir;
   Session s(dir);
-  const std::string path = c.content == "<none>" ? (dir.Path() / c.file).string()
-                                                 : dir.Write(c.file, c.content);
+  const std::string path =
+      c.content == "<none>" ? (dir.Path() / c.file).string() : dir.Write(c.file, c.content);
   const bool loaded = s.Load(path);
 
   std::string expectedLog = c.log;
@@ -97,23 +98,50 @@ TEST_P(LoadFixture, LoadsOrFailsWithItsLogLines) {
 }
 
 const LoadCase kLoadCases[] = {
-    {"ThreeSpecies", "three.prn", "Three species\n3 2\n1 0 2\n0 0 5\n", MatrixLog(8),
-     {{1, 0, 2}, {0, 0, 5}}, 8},
-    {"UpperCaseExtension", "THREE.PRN", "T\n3 2\n1 0 2\n0 0 5\n", MatrixLog(8),
-     {{1, 0, 2}, {0, 0, 5}}, 8},
-    {"CrLfLineEnds", "crlf.prn", "T\r\n3 2\r\n1 0 2\r\n0 0 5\r\n", MatrixLog(8),
-     {{1, 0, 2}, {0, 0, 5}}, 8},
-    {"NoFinalLineFeed", "last.prn", "T\n3 2\n1 0 2\n0 0 5", MatrixLog(8),
-     {{1, 0, 2}, {0, 0, 5}}, 8},
-    {"CommaSeparatedAndLabelled", "labels.prn", "T\n3 3\n1,0,2\nsite:\t0\t0\t5\nA1 3 4\n",
-     MatrixLog(16), {{1, 0, 2}, {0, 0, 5}, {1, 3, 4}}, 16},
-    {"MinusSignsAreSeparators", "minus.prn", "T\n3 2\n5 - 3\n-7\n", MatrixLog(15),
-     {{5, 3, 0}, {7, 0, 0}}, 15},
+    {"ThreeSpecies",
+     "three.prn",
+     "Three species\n3 2\n1 0 2\n0 0 5\n",
+     MatrixLog(8),
+     {{1, 0, 2}, {0, 0, 5}},
+     8},
+    {"UpperCaseExtension",
+     "THREE.PRN",
+     "T\n3 2\n1 0 2\n0 0 5\n",
+     MatrixLog(8),
+     {{1, 0, 2}, {0, 0, 5}},
+     8},
+    {"CrLfLineEnds",
+     "crlf.prn",
+     "T\r\n3 2\r\n1 0 2\r\n0 0 5\r\n",
+     MatrixLog(8),
+     {{1, 0, 2}, {0, 0, 5}},
+     8},
+    {"NoFinalLineFeed",
+     "last.prn",
+     "T\n3 2\n1 0 2\n0 0 5",
+     MatrixLog(8),
+     {{1, 0, 2}, {0, 0, 5}},
+     8},
+    {"CommaSeparatedAndLabelled",
+     "labels.prn",
+     "T\n3 3\n1,0,2\nsite:\t0\t0\t5\nA1 3 4\n",
+     MatrixLog(16),
+     {{1, 0, 2}, {0, 0, 5}, {1, 3, 4}},
+     16},
+    {"MinusSignsAreSeparators",
+     "minus.prn",
+     "T\n3 2\n5 - 3\n-7\n",
+     MatrixLog(15),
+     {{5, 3, 0}, {7, 0, 0}},
+     15},
     {"DecimalPointSplitsACell", "decimal.prn", "T\n3 1\n2.5 1\n", MatrixLog(8), {{2, 5, 1}}, 8},
-    {"ExtraCellsAndLinesIgnored", "extra.prn", "T\n2 1\n1 2 3 4\n9 9\n", MatrixLog(3),
-     {{1, 2}}, 3},
-    {"LargestCell", "max.prn", "T\n2 1\n2147483647 0\n", MatrixLog(2147483647),
-     {{2147483647, 0}}, 2147483647},
+    {"ExtraCellsAndLinesIgnored", "extra.prn", "T\n2 1\n1 2 3 4\n9 9\n", MatrixLog(3), {{1, 2}}, 3},
+    {"LargestCell",
+     "max.prn",
+     "T\n2 1\n2147483647 0\n",
+     MatrixLog(2147483647),
+     {{2147483647, 0}},
+     2147483647},
 
     {"WrongExtension", "three.txt", "T\n3 2\n1 0 2\n0 0 5\n",
      "Error. Must have valid input file name. Aborting.\r\n"},
@@ -126,7 +154,10 @@ const LoadCase kLoadCases[] = {
     {"Line2Zero", "zero.prn", "T\n3 0\n", kLine2Error},
     {"Line2Negative", "neg.prn", "T\n-3 2\n1 0 2\n0 0 5\n", kLine2Error},
     {"Line2Overflow", "big2.prn", "T\n3 2147483648\n", kLine2Error},
-    {"BinaryJunk", "junk.prn", "\x7f" "ELF\0\x01\x02\n\0\0\xff\xfe\x03\n\x80\x81"s, kLine2Error},
+    {"BinaryJunk", "junk.prn",
+     "\x7f"
+     "ELF\0\x01\x02\n\0\0\xff\xfe\x03\n\x80\x81"s,
+     kLine2Error},
     {"SizesBeyondMemory", "huge.prn", "T\n2147483647 2147483647\n1\n",
      kHeader + "Error: line 2 asks for 2147483647 species x 2147483647 samples, more than memory "
                "can hold.\r\n"},
@@ -266,14 +297,18 @@ const std::string kEndOfFile =
     "ERROR: Unexpected end of file while reading abundance vector file.\r\n";
 
 const VectorCase kVectorCases[] = {
-    {"MoreSpeciesThanSamples", "T\n3 2\n3 0.125\n5 0\n 0.875\n", VectorLog(8), {3, 5},
+    {"MoreSpeciesThanSamples",
+     "T\n3 2\n3 0.125\n5 0\n 0.875\n",
+     VectorLog(8),
+     {3, 5},
      {0.125, 0, 0.875}},
     {"MoreSamplesThanSpecies", "T\n1 3\n1 1.0\n2\n3\n", VectorLog(6), {1, 2, 3}, {1.0}},
     {"LeadingNumberRule", "T\n2 2\n12abc 0.5xyz\n+3 5e-1\n", VectorLog(15), {12, 3}, {0.5, 0.5}},
     {"CrLfLineEnds", "T\r\n2 1\r\n4 0.5\r\n 0.5\r\n", VectorLog(4), {4}, {0.5, 0.5}},
     {"AbundancesNotNormalised", "T\n2 1\n4 2\n3\n", VectorLog(4), {4}, {2.0, 3.0}},
 
-    {"HeaderOnly", "T\n3 2\n", kHeader + kEndOfFile + "......this input file has 0 individuals.\r\n"},
+    {"HeaderOnly", "T\n3 2\n",
+     kHeader + kEndOfFile + "......this input file has 0 individuals.\r\n"},
     {"ShortByTheLastRow", "T\n3 2\n3 0.125\n5 0\n",
      kHeader + kEndOfFile + "......this input file has 8 individuals.\r\n"},
     {"NegativeSampleSize", "T\n1 2\n-3 1\n4\n",

@@ -179,8 +179,7 @@ const ValidationCase kCases[] = {
      "Error: Rare/Infrequent Cutoff must be between 5 and 2147483647.\r\n"},
     {"PatchinessAboveItsEntryRange", Data::kAbundance, [](auto& a, auto&) { a.Patchiness = 1.5; },
      "Error: patchiness p must be between 0 and 1.\r\n"},
-    {"AggregationKBelowItsEntryRange", Data::kAbundance,
-     [](auto& a, auto&) { a.AggregNB_k = 0.0; },
+    {"AggregationKBelowItsEntryRange", Data::kAbundance, [](auto& a, auto&) { a.AggregNB_k = 0.0; },
      "Error: aggregation k must be between 1e-07 and 1e+308.\r\n"},
 };
 
@@ -188,7 +187,8 @@ class ValidationChecks : public ::testing::TestWithParam<ValidationCase> {};
 
 TEST_P(ValidationChecks, FirstFailingCheckLogsItsLines) {
   const ValidationCase& c = GetParam();
-  GlobalRecord G = c.data == Data::kVector ? LoadedVector() : LoadedMatrix(c.data == Data::kAbundance);
+  GlobalRecord G =
+      c.data == Data::kVector ? LoadedVector() : LoadedMatrix(c.data == Data::kAbundance);
   ActionsPageValues actions;
   AdvancedPageValues advanced;
   c.set(actions, advanced);
