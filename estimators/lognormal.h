@@ -1,0 +1,42 @@
+#pragma once
+// The lognormal richness estimator (Preston 1948; Cohen 1961): a normal
+// distribution fitted to the decimal logarithms of the observed abundances,
+// truncated at the veil line of half an individual. Cohen's lambda corrects
+// the moments of the truncated sample; the area below the veil is the share
+// of species not yet seen.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "runs/result_records.h"
+
+namespace tavo {
+
+struct LognormalResult {
+  double S_LN = 0.0;          // estimated species count
+  double log2Mean = 0.0;      // mu_2, mean of log2 abundance
+  double log2Variance = 0.0;  // sigma_2^2, variance of log2 abundance
+};
+
+// Fit over the nonzero abundances. No nonzero abundance gives non-finite
+// values; a single species gives S_LN = 1.
+LognormalResult LognormalFit(std::span<const double> abundances);
+
+// The same fit over integer counts (the driver's pooled abundances), without
+// a converted copy.
+LognormalResult LognormalFit(std::span<const std::int32_t> abundances);
+
+// Cohen's lambda at theta: the table entry of the grid point at or below
+// theta (no interpolation); 0 below the grid, 9.18 above it.
+double CohenLambda(double theta);
+
+// The driver's step: LN, LN_log2mn and LN_log2sd from the pooled abundances.
+void LnEstimate(std::span<const std::int32_t> pool, EstimateRecord& record);
+
+// Expected number of species between the veil line and each edge, under the
+// lognormal with S species and log2 mean and variance mu2, var2.
+std::vector<double> LognormalCumulative(double S, double mu2, double var2,
+                                        std::span<const double> edges);
+
+}  // namespace tavo

@@ -1,0 +1,213 @@
+#include "estimators/estimate_at_sample_count.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+// Counts the allocations of this test program, so a test can show that the
+// driver's usual call allocates nothing.
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+// GCC cannot see that the replaced new above pairs with these.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace tavo {
+namespace {
+
+// G with a shuffled matrix (one row per sample) and the class lengths that
+// validation derives from the cutoff.
+GlobalRecord MakeG(const Table& rows, std::int32_t cutoff) {
+  GlobalRecord G;
+  G.QdMax = static_cast<std::int32_t>(rows.size());
+  G.SpMax = static_cast<std::int32_t>(rows.front().size());
+  G.ShufMatrix = rows;
+  G.RareInfreqCut = std::min(cutoff, G.QdMax);
+  G.FreqClasses = cutoff + 1;
+  G.UbiqClasses = G.RareInfreqCut + 1;
+  return G;
+}
+
+RunResults MakeResults(const GlobalRecord& G, std::int32_t runs) {
+  RunResults r;
+  r.R = runs;
+  r.Q = G.QdMax;
+  CountRecord zero;
+  zero.Ubiq.assign(static_cast<std::size_t>(G.UbiqClasses), 0.0);
+  zero.Freq.assign(static_cast<std::size_t>(G.FreqClasses), 0.0);
+  r.Counts.assign(static_cast<std::size_t>(runs),
+                  std::vector<CountRecord>(static_cast<std::size_t>(G.QdMax), zero));
+  r.Estimates.assign(static_cast<std::size_t>(runs),
+                     std::vector<EstimateRecord>(static_cast<std::size_t>(G.QdMax)));
+  return r;
+}
+
+// One run of the curve, as the run loop walks it.
+RunResults WalkCurve(const GlobalRecord& G) {
+  RunResults results = MakeResults(G, 1);
+  std::vector<std::int32_t> pooled(static_cast<std::size_t>(G.SpMax), 0);
+  std::vector<std::int32_t> incidence(static_cast<std::size_t>(G.SpMax), 0);
+  for (std::int32_t q = 0; q < G.QdMax; ++q)
+    EstimateAtSampleCount(results, q, 0, G, pooled, incidence);
+  return results;
+}
+
+// Ten species in four samples: incidences 1, 1, 1, 2, 2, 3, 4, 4, 4, 4, and
+// the last four species with 12 individuals each, above the cutoff of 10.
+const Table kWorked{
+    {1, 0, 0, 1, 0, 1, 3, 3, 3, 3},
+    {0, 1, 0, 1, 1, 1, 3, 3, 3, 3},
+    {0, 0, 1, 0, 1, 1, 3, 3, 3, 3},
+    {0, 0, 0, 0, 0, 0, 3, 3, 3, 3},
+};
+
+TEST(EstimateAtSampleCount, WorkedCaseThroughTheDriver) {
+  const RunResults r = WalkCurve(MakeG(kWorked, 10));
+  const CountRecord& c = r.Counts[0][3];
+  EXPECT_EQ(c.Sobs, 10);
+  EXPECT_EQ(c.Inds, 3 + 2 * 2 + 3 + 4 * 12);
+  EXPECT_EQ(c.Sqd, 4);
+  EXPECT_EQ(c.Ubiq, (std::vector<double>{0, 3, 2, 1, 4}));
+  EXPECT_EQ(c.Freq, (std::vector<double>{0, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0}));
+
+  const EstimateRecord& e = r.Estimates[0][3];
+  EXPECT_DOUBLE_EQ(e.Chao2, 12.25);
+  EXPECT_DOUBLE_EQ(e.Jack1, 12.25);
+  EXPECT_NEAR(e.Jack2, 13.0833, 5e-5);
+  EXPECT_DOUBLE_EQ(e.Jack3, 13.375);
+  EXPECT_DOUBLE_EQ(e.Jack4, 13.375);
+  EXPECT_EQ(e.Jack5, 0.0);
+  EXPECT_DOUBLE_EQ(e.BO, 12.25);
+  EXPECT_EQ(e.Order, 1.0);
+  EXPECT_DOUBLE_EQ(e.Boot, 11.078125);
+  EXPECT_NEAR(e.ACE, 13.18367, 5e-6);
+  EXPECT_DOUBLE_EQ(e.Chao1, 10 + 9.0 / 4.0);
+  EXPECT_GT(e.FAlpha, 0.0);
+  EXPECT_GT(e.LN, 10.0);
+}
+
+TEST(EstimateAtSampleCount, OneSample) {
+  const RunResults r = WalkCurve(MakeG(kWorked, 10));
+  const CountRecord& c = r.Counts[0][0];
+  EXPECT_EQ(c.Sobs, 7);
+  EXPECT_EQ(c.Sqd, c.Sobs);
+  EXPECT_EQ(c.Inds, 15);
+  EXPECT_EQ(c.Ubiq, (std::vector<double>{3, 7, 0, 0, 0}));  // incidences of 0 or 1 only
+  const EstimateRecord& e = r.Estimates[0][0];
+  EXPECT_EQ(e.Jack1, 7);
+  EXPECT_EQ(e.Jack2, 0);
+  EXPECT_EQ(e.BO, 7);
+  EXPECT_EQ(e.Order, 1);
+  EXPECT_EQ(e.Boot, 7);
+  EXPECT_EQ(e.ACE, 7);
+  EXPECT_EQ(e.ICE, 7);
+}
+
+TEST(EstimateAtSampleCount, SpeciesBeyondTheCutoffCountInNoClass) {
+  // Cutoff 2: abundance classes 0..2, incidence classes 0..2.
+  const Table rows{
+      {5, 1, 0, 1},
+      {1, 0, 1, 1},
+      {1, 0, 0, 1},
+  };
+  const RunResults r = WalkCurve(MakeG(rows, 2));
+  const CountRecord& c = r.Counts[0][2];
+  EXPECT_EQ(c.Sobs, 4);
+  EXPECT_EQ(c.Inds, 12);
+  // Species 0 (7 individuals, 3 samples) and 3 (3, 3) are in no class.
+  EXPECT_EQ(c.Freq, (std::vector<double>{0, 2, 0}));
+  EXPECT_EQ(c.Ubiq, (std::vector<double>{0, 2, 0}));
+}
+
+TEST(EstimateAtSampleCount, EmptySampleLeavesThePoolUnchanged) {
+  const Table rows{
+      {2, 0, 1},
+      {0, 0, 0},
+      {0, 4, 1},
+  };
+  const RunResults r = WalkCurve(MakeG(rows, 10));
+  EXPECT_EQ(r.Counts[0][1].Sobs, r.Counts[0][0].Sobs);
+  EXPECT_EQ(r.Counts[0][1].Inds, r.Counts[0][0].Inds);
+  EXPECT_EQ(r.Counts[0][1].Freq, r.Counts[0][0].Freq);
+  EXPECT_EQ(r.Counts[0][1].Sqd, 0);
+  EXPECT_EQ(r.Counts[0][2].Sobs, 3);
+  EXPECT_EQ(r.Counts[0][2].Sqd, 2);
+}
+
+void ExpectSameRecords(const RunResults& a, const RunResults& b) {
+  for (std::size_t q = 0; q < a.Counts[0].size(); ++q) {
+    const CountRecord &x = a.Counts[0][q], &y = b.Counts[0][q];
+    EXPECT_EQ(x.Sobs, y.Sobs) << q;
+    EXPECT_EQ(x.Sqd, y.Sqd) << q;
+    EXPECT_EQ(x.Inds, y.Inds) << q;
+    EXPECT_EQ(x.Ubiq, y.Ubiq) << q;
+    EXPECT_EQ(x.Freq, y.Freq) << q;
+    for (const auto& slot : kEstimateSlots) {
+      const double u = a.Estimates[0][q].*slot.member, v = b.Estimates[0][q].*slot.member;
+      if (std::isnan(u)) {
+        EXPECT_TRUE(std::isnan(v)) << q << " " << slot.name;
+      } else {
+        EXPECT_EQ(u, v) << q << " " << slot.name;
+      }
+    }
+  }
+}
+
+TEST(EstimateAtSampleCount, BothCountingModesAgreeOnTheSameTable) {
+  Table rows;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 12; ++i) {
+    std::vector<std::int32_t> row;
+    for (int k = 0; k < 30; ++k) {
+      state = state * 1103515245u + 12345u;
+      const std::uint32_t v = (state >> 16) % 11;
+      row.push_back(v < 6 ? 0 : static_cast<std::int32_t>(v - 5) * (k % 3 + 1));
+    }
+    rows.push_back(row);
+  }
+  GlobalRecord G = MakeG(rows, 10);
+  G.Interpolate = true;
+  G.RecalcC = true;
+  const RunResults usual = WalkCurve(G);
+  G.ShufOnlyPooled = true;
+  const RunResults pooled_only = WalkCurve(G);
+  ExpectSameRecords(usual, pooled_only);
+}
+
+TEST(EstimateAtSampleCount, UsualCallAllocatesNothing) {
+  const GlobalRecord G = MakeG(kWorked, 10);
+  RunResults results = MakeResults(G, 1);
+  std::vector<std::int32_t> pooled(10, 0), incidence(10, 0);
+  const long before = g_allocations.load();
+  for (std::int32_t q = 0; q < G.QdMax; ++q)
+    EstimateAtSampleCount(results, q, 0, G, pooled, incidence);
+  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(results.Counts[0][3].Sobs, 10);
+}
+
+TEST(EstimateAtSampleCount, CallOutsideTheTablesChangesNothing) {
+  const GlobalRecord G = MakeG(kWorked, 10);
+  RunResults results = MakeResults(G, 1);
+  std::vector<std::int32_t> pooled(10, 0), incidence(10, 0);
+  EstimateAtSampleCount(results, 4, 0, G, pooled, incidence);
+  EstimateAtSampleCount(results, 0, 1, G, pooled, incidence);
+  EXPECT_EQ(pooled, std::vector<std::int32_t>(10, 0));
+}
+
+}  // namespace
+}  // namespace tavo
