@@ -14,27 +14,39 @@ namespace {
 const double kVeil = std::log10(0.5);
 const double kLog10Of2 = std::log10(2.0);
 
-double Log10Of(double a) { return std::log10(a); }
+struct Log10OfDouble {
+  double operator()(double a) const { return std::log10(a); }
+};
 
 // Pooled counts are mostly small; their logarithms are looked up instead of
 // recomputed for every species at every point of every run. The table holds
 // exactly what std::log10 returns, so results do not change.
-double Log10Of(std::int32_t a) {
-  constexpr std::int32_t kCached = 4096;
-  static const std::array<double, kCached> cache = [] {
-    std::array<double, kCached> c{};
-    for (std::int32_t i = 0; i < kCached; ++i)
-      c[static_cast<std::size_t>(i)] = std::log10(static_cast<double>(i));
-    return c;
-  }();
-  return (a >= 0 && a < kCached) ? cache[static_cast<std::size_t>(a)]
-                                 : std::log10(static_cast<double>(a));
-}
+class Log10OfCount {
+ public:
+  Log10OfCount() : cache_(Cache()) {}
+  double operator()(std::int32_t a) const {
+    return (a >= 0 && a < kCached) ? cache_[static_cast<std::size_t>(a)]
+                                   : std::log10(static_cast<double>(a));
+  }
+
+ private:
+  static constexpr std::int32_t kCached = 4096;
+  static const std::array<double, kCached>& Cache() {
+    static const std::array<double, kCached> cache = [] {
+      std::array<double, kCached> c{};
+      for (std::int32_t i = 0; i < kCached; ++i)
+        c[static_cast<std::size_t>(i)] = std::log10(static_cast<double>(i));
+      return c;
+    }();
+    return cache;
+  }
+  const std::array<double, kCached>& cache_;
+};
 
 // Mean and divisor-n variance of the log abundances, summed in species order
 // as Mean and SampleVariance would over the array of logarithms.
-template <class T>
-LognormalResult FitLogAbundances(std::span<const T> abundances) {
+template <class T, class Log10>
+LognormalResult FitLogAbundances(std::span<const T> abundances, Log10 Log10Of) {
   double n = 0.0;
   double sum = 0.0;
   for (T a : abundances) {
@@ -54,7 +66,7 @@ LognormalResult FitLogAbundances(std::span<const T> abundances) {
   const double span = mean - kVeil;
   const double lambda = CohenLambda(v / (span * span));
   const double mu = mean - lambda * span;
-  const double var = v + lambda * span * span;
+  const double var = v + lambda * (span * span);
   const double P0 = NormalCdf((kVeil - mu) / std::sqrt(var));
   return {n / (1.0 - P0), mu / kLog10Of2, var / (kLog10Of2 * kLog10Of2)};
 }
@@ -62,11 +74,11 @@ LognormalResult FitLogAbundances(std::span<const T> abundances) {
 }  // namespace
 
 LognormalResult LognormalFit(std::span<const double> abundances) {
-  return FitLogAbundances(abundances);
+  return FitLogAbundances(abundances, Log10OfDouble());
 }
 
 LognormalResult LognormalFit(std::span<const std::int32_t> abundances) {
-  return FitLogAbundances(abundances);
+  return FitLogAbundances(abundances, Log10OfCount());
 }
 
 double CohenLambda(double theta) {

@@ -11,9 +11,14 @@ namespace {
 // whether a top class is added.
 double LogToBase(double v, double base) { return std::log10(v) / std::log10(base); }
 
+constexpr double kMaxClasses = 100000.0;
+
 }  // namespace
 
 LogBinning LogBins(std::span<const double> values, double base) {
+  // The base comes from the user: one that is not above 1 has no powers to
+  // class by, and one barely above 1 would ask for millions of classes.
+  if (!(base > 1.0) || !std::isfinite(base)) return {};
   double vmax = 0.0;
   for (double v : values) vmax = std::max(vmax, v);
   // With no positive value every logarithm below is undefined: one empty
@@ -29,8 +34,10 @@ LogBinning LogBins(std::span<const double> values, double base) {
     }
     lo = std::min(0.0, std::floor(LogToBase(vmin, base)));
   }
+  const double span = std::ceil(top) - lo;
+  if (!(span < kMaxClasses)) return {};
   LogBinning bins;
-  bins.K = std::max(3, static_cast<int>(std::ceil(top) - lo) + 2);
+  bins.K = std::max(3, static_cast<int>(span) + 2);
   bins.edges.assign(static_cast<std::size_t>(bins.K), 0.0);
   bins.counts.assign(static_cast<std::size_t>(bins.K), 0.0);
   for (int j = 1; j < bins.K; ++j)

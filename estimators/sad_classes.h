@@ -18,7 +18,8 @@ struct LogBinning {
 // Bins the values by powers of base (base > 1): class 0 holds values <= 0,
 // class j (1 <= j <= K - 2) the values in [edges[j], edges[j + 1]). The top
 // edge lies above the largest value, one power further when that value is
-// itself a power of the base.
+// itself a power of the base. A base that is not above 1, or so close to 1
+// that the classes would number 100,000 or more, gives no classes (K = 0).
 LogBinning LogBins(std::span<const double> values, double base);
 
 // out[0] = c[0], out[i] = c[i] - c[i - 1].

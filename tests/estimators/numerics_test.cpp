@@ -104,6 +104,19 @@ TEST(Gaussj, SolvesAndInverts) {
   }
 }
 
+TEST(Gaussj, EqualPivotCandidatesGoToTheOneFoundLater) {
+  // |7| appears twice; taking (3, 2) rather than (1, 3) first changes the
+  // last bits of the third unknown (...317 against ...314).
+  DebugFile debug;
+  FittingState fit(debug);
+  Matrix a = MatrixOf(fit, {{3, 2, 7}, {2, 6, 6}, {6, -7, 5}});
+  Matrix b = MatrixOf(fit, {{1}, {2}, {3}});
+  gaussj(fit, a, 3, b, 1);
+  EXPECT_EQ(b(1, 1), 1.6585365853658534);
+  EXPECT_EQ(b(2, 1), 0.4878048780487803);
+  EXPECT_EQ(b(3, 1), -0.7073170731707317);
+}
+
 struct SingularCase {
   const char* name;
   std::vector<std::vector<double>> a;

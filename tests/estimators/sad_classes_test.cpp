@@ -43,6 +43,15 @@ TEST(LogBins, PowersOfTheBase) {
   }
 }
 
+TEST(LogBins, UnusableBaseGivesNoClasses) {
+  const std::vector<double> values{1, 2, 1000};
+  for (double base : {1.0, 0.5, -2.0, 1.0 + 1e-12, std::nan("")}) {
+    const LogBinning b = LogBins(values, base);
+    EXPECT_EQ(b.K, 0) << base;
+    EXPECT_TRUE(b.edges.empty() && b.counts.empty()) << base;
+  }
+}
+
 TEST(Differences, PerClassFromCumulative) {
   EXPECT_EQ(Differences(std::vector<double>{2, 3, 3, 7}), (std::vector<double>{2, 1, 0, 4}));
   EXPECT_TRUE(Differences(std::vector<double>{}).empty());
