@@ -1,0 +1,60 @@
+#pragma once
+// Fast equivalents of the generator's weighted picks, for shuffles that make
+// one pick per individual. RandomGenerator::PickByCounts and PickByWeights
+// walk the species one by one; these find the index the walk would stop at
+// in logarithmic time and consume the same single draw, so a shuffle gives
+// the same result draw for draw whichever it uses.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "random/random_generator.h"
+
+namespace tavo {
+
+// Non-negative counts in a Fenwick (binary indexed) tree. The walk stops at
+// the first index whose running sum reaches r in 1 .. total; that index has
+// a count above 0, so it is the lower bound of r among the prefix sums,
+// found by descending the tree.
+class CountsPicker {
+ public:
+  explicit CountsPicker(std::span<const std::int32_t> counts);
+
+  // One UniformIndex(total); the index PickByCounts(counts, total) returns.
+  // Past the last index (size()) when the counts sum to less than total.
+  std::int32_t Pick(RandomGenerator& rng, std::int32_t total) const;
+  // The count of k went down by one.
+  void Remove(std::int32_t k);
+  std::int64_t Sum() const { return sum_; }
+  std::int32_t size() const { return size_; }
+
+ private:
+  std::int32_t LowerBound(std::int64_t r) const;
+
+  std::vector<std::int64_t> tree_;  // 1-based
+  std::int32_t size_ = 0;
+  std::int32_t top_bit_ = 0;
+  std::int64_t sum_ = 0;
+};
+
+// Non-negative weights as running sums accumulated in the walk's order, each
+// plus the walk's 1e-10 slack, so the stopping rule compares exactly the same
+// doubles; the sums never decrease, so a bisection finds the stop.
+class WeightsPicker {
+ public:
+  explicit WeightsPicker(std::span<const double> weights);
+
+  // One uniform; the index PickByWeights(weights, total) returns, or
+  // size() when the walk would run past the last index.
+  std::int32_t Pick(RandomGenerator& rng, double total) const;
+  // The running sum over all weights, as the walk accumulates it.
+  double Sum() const { return sum_; }
+  std::int32_t size() const { return static_cast<std::int32_t>(reach_.size()); }
+
+ private:
+  std::vector<double> reach_;  // running sum + 1e-10
+  double sum_ = 0;
+};
+
+}  // namespace tavo

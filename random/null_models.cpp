@@ -1,0 +1,395 @@
+#include "random/null_models.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/rounding.h"
+#include "random/deviates.h"
+#include "random/individual_picker.h"
+
+namespace tavo {
+namespace {
+
+constexpr std::int32_t kUnfilled = -15000;  // marks rows a shuffle did not fill
+constexpr std::int32_t kCountdownStep = 1000;
+
+std::int32_t Saturate(std::int64_t x) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      x, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The working record of one call of ShuffleIndividuals.
+struct IndividualPool {
+  std::vector<std::int32_t> pool;   // individuals of each species still available
+  std::vector<std::int32_t> sizes;  // target size of each sample (option 0)
+  std::int32_t total = 0;           // N, individuals in the pool at the start
+  std::int32_t remaining = 0;
+  std::vector<std::int64_t> drawn;  // individuals of each species placed
+  std::vector<std::int32_t> buffer;
+  std::vector<double> weights;  // species proportions, weights mode only
+  bool weightsMode = false;
+};
+
+// A species cannot hold a negative number of individuals; a negative
+// relative abundance (possible only in a malformed vector file) counts as 0.
+void PoolFromAbundances(const GlobalRecord& G, IndividualPool& p) {
+  for (std::int32_t k = 0; k < G.SpMax; ++k) {
+    const double share = std::max(0.0, G.RelAbund[k]);
+    p.pool[k] = RoundHalfUp(p.total * share);
+    if (p.weightsMode) p.weights[k] = share;
+  }
+}
+
+IndividualPool BuildPool(const GlobalRecord& G, const Table& src,
+                         const std::vector<std::int32_t>& srcSizes, std::int32_t nq) {
+  IndividualPool p;
+  p.pool.assign(G.SpMax, 0);
+  p.drawn.assign(G.SpMax, 0);
+  p.buffer.assign(G.SpMax, 0);
+  p.weights.assign(G.SpMax, 0.0);
+  if (G.ShufOnlyPooled) {
+    p.sizes.assign(nq, 0);
+    std::int64_t total = 0;
+    for (std::int32_t q = 0; q < nq; ++q) {
+      for (std::int32_t k = 0; k < G.SpMax; ++k) {
+        p.sizes[q] += src[q][k];
+        p.pool[k] += src[q][k];
+      }
+      total += p.sizes[q];
+    }
+    p.total = Saturate(total);
+    return p;
+  }
+  p.sizes.assign(srcSizes.begin(), srcSizes.begin() + G.QdMax);
+  p.total = G.TotalInds;
+  if (G.ForceInds > 0) {
+    p.total = G.ForceInds;
+    for (std::int32_t& size : p.sizes)
+      size = RoundHalfUp(static_cast<double>(size) * G.ForceInds / G.TotalInds);
+    p.weightsMode = true;
+  }
+  PoolFromAbundances(G, p);
+  return p;
+}
+
+// Draws individuals from the pool: by counts, removing them on request, or
+// in weights mode by proportions (never removing).
+//
+// Counts mode starts `remaining` at the smaller of N and the pool's sum, so a
+// pick always lands on a species still in the pool: for a vector data set the
+// rounded pool need not add up to N. In weights mode the target is drawn on
+// the weights' own sum when they fall short of the uniform's cap, for the
+// same reason.
+class IndividualSource {
+ public:
+  IndividualSource(IndividualPool& p, RandomGenerator& rng, MessageLog& log)
+      : p_(p), rng_(rng), log_(log), counts_(p.pool), weights_(p.weights) {
+    p_.remaining = Saturate(std::min<std::int64_t>(p_.total, counts_.Sum()));
+    weights_total_ = weights_.Sum() + 1e-10 < RandomGenerator::kMaxUniform ? weights_.Sum() : 1.0;
+    for (std::int32_t k = 0; k < counts_.size(); ++k) eligible_ += Eligible(k);
+  }
+
+  // Nothing to draw from: counts mode with an empty pool.
+  bool Empty() const { return !p_.weightsMode && p_.remaining <= 0; }
+
+  std::int32_t Pick() {
+    if (p_.weightsMode) return weights_.Pick(rng_, weights_total_);
+    if (p_.remaining <= 0) return counts_.size();
+    return counts_.Pick(rng_, p_.remaining);
+  }
+
+  // Takes one individual of species k out of the pool. The countdown of
+  // remaining individuals stays on one line of the log.
+  void Remove(std::int32_t k) {
+    if (p_.weightsMode) return;
+    --p_.pool[k];
+    counts_.Remove(k);
+    if (p_.pool[k] == 0) --eligible_;
+    if (--p_.remaining % kCountdownStep == 0) LogPrintf(log_, "%d ", p_.remaining);
+  }
+
+  // Species a pick can return.
+  bool Eligible(std::int32_t k) const {
+    return p_.weightsMode ? p_.weights[k] > 0 : p_.pool[k] > 0;
+  }
+  std::int32_t EligibleCount() const { return eligible_; }
+
+ private:
+  IndividualPool& p_;
+  RandomGenerator& rng_;
+  MessageLog& log_;
+  CountsPicker counts_;
+  WeightsPicker weights_;
+  double weights_total_ = 1.0;
+  std::int32_t eligible_ = 0;
+};
+
+// The five procedures over one pool.
+class Shuffler {
+ public:
+  Shuffler(GlobalRecord& G, RandomGenerator& rng, MessageLog& log, IndividualPool& p,
+           std::int32_t nq)
+      : G_(G), rng_(rng), log_(log), p_(p), source_(p, rng, log), nq_(nq), S_(G.SpMax) {}
+
+  void RetainSampleSizes(bool incidencesOnly);
+  void MakeIid();
+  void MakePatchy();
+  void MakeAggregated();
+  void MakeExchangeable(bool incidencesOnly);
+  bool PoolIsEmpty() const { return source_.Empty(); }
+
+ private:
+  void ClearAllRows();
+  // Places the picked individual into the sample being built.
+  void Place(std::int32_t k) {
+    ++p_.buffer[k];
+    ++p_.drawn[k];
+  }
+
+  GlobalRecord& G_;
+  RandomGenerator& rng_;
+  MessageLog& log_;
+  IndividualPool& p_;
+  IndividualSource source_;
+  const std::int32_t nq_;
+  const std::int32_t S_;
+};
+
+void Shuffler::ClearAllRows() {
+  for (auto& row : G_.ShufMatrix) std::fill(row.begin(), row.end(), 0);
+}
+
+// R, and R' which admits each species at most once per sample. R' ends only
+// if a sample's size does not exceed the species available to it; a sample
+// that runs out of new species keeps what it has (possible only for data
+// the 0/1 rule could not be checked on).
+void Shuffler::RetainSampleSizes(bool incidencesOnly) {
+  bool shortSample = false;
+  for (std::int32_t q = 0; q < nq_; ++q) {
+    std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
+    std::int32_t fresh = source_.EligibleCount();  // eligible species not yet in the sample
+    for (std::int32_t n = 0; n < p_.sizes[q]; ++n) {
+      if (incidencesOnly && fresh == 0) {
+        shortSample = true;
+        break;
+      }
+      std::int32_t k = source_.Pick();
+      while (incidencesOnly && k < S_ && p_.buffer[k] != 0) k = source_.Pick();
+      if (k >= S_) {
+        LogPrintf(log_, "error");
+        continue;
+      }
+      if (incidencesOnly && source_.Eligible(k)) --fresh;
+      if (G_.NoReplace == 1 && p_.remaining > 1) source_.Remove(k);
+      Place(k);
+    }
+    G_.ShufMatrix[q] = p_.buffer;
+  }
+  if (shortSample) {
+    LogPrintf(log_, "Warning: a sample is larger than the number of species\n");
+    LogPrintf(log_, "..available to it; it keeps one individual of each.\n");
+  }
+}
+
+// I: every sample receives m = N / nq individuals, rounded half up, so
+// nq * m may differ from N.
+void Shuffler::MakeIid() {
+  const std::int32_t m = RoundHalfUp(static_cast<double>(p_.total) / nq_);
+  for (std::int32_t q = 0; q < nq_; ++q) {
+    std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
+    for (std::int32_t n = 0; n < m; ++n) {
+      const std::int32_t k = source_.Pick();
+      if (k >= S_) {
+        LogPrintf(log_, "error");
+        continue;
+      }
+      if (G_.NoReplace == 1 && p_.remaining >= 2) source_.Remove(k);
+      Place(k);
+    }
+    G_.ShufMatrix[q] = p_.buffer;
+  }
+}
+
+// P: with probability p an individual joins the sample that received its
+// species last; otherwise a uniformly chosen sample. Draws per individual:
+// the pick, u, and the sample index only when it is needed. Nothing is
+// removed from the pool.
+void Shuffler::MakePatchy() {
+  ClearAllRows();
+  std::vector<std::int32_t>& last = p_.buffer;
+  std::fill(last.begin(), last.end(), -1);
+  for (std::int32_t n = 0; n < p_.total; ++n) {
+    const std::int32_t k = source_.Pick();
+    const double u = rng_.UniformDeviate();
+    if (k >= S_) continue;  // only from an empty pool, which is refused before
+    const std::int32_t q = u < G_.Patchiness && last[k] != -1 ? last[k] : rng_.UniformIndex(nq_);
+    ++G_.ShufMatrix[q][k];
+    ++p_.drawn[k];
+    last[k] = q;
+  }
+}
+
+// N: every cell of a species gets a negative binomial count with the
+// species' share of N spread evenly over the samples; the number of
+// individuals is random. Species without individuals draw too.
+void Shuffler::MakeAggregated() {
+  ClearAllRows();
+  for (std::int32_t k = 0; k < S_; ++k) {
+    const double t = p_.weightsMode ? p_.total * p_.weights[k] : p_.pool[k];
+    const double mean = t / nq_;
+    for (std::int32_t q = 0; q < nq_; ++q) {
+      const std::int32_t count = NegBinomialDeviate(rng_, mean, G_.AggregNB_k);
+      G_.ShufMatrix[q][k] = count;
+      p_.drawn[k] += count;
+    }
+  }
+}
+
+// X, and X' which puts each individual of a species into a sample the
+// species does not occupy yet. X' ends only if a species has no more
+// individuals than there are samples; beyond that it fills every sample once.
+void Shuffler::MakeExchangeable(bool incidencesOnly) {
+  ClearAllRows();
+  bool crowded = false;
+  for (std::int32_t k = 0; k < S_; ++k) {
+    for (std::int32_t n = 0; n < p_.pool[k]; ++n) {
+      if (incidencesOnly && n == nq_) {
+        crowded = true;
+        break;
+      }
+      std::int32_t q = rng_.UniformIndex(nq_);
+      while (incidencesOnly && G_.ShufMatrix[q][k] != 0) q = rng_.UniformIndex(nq_);
+      ++G_.ShufMatrix[q][k];
+      ++p_.drawn[k];
+    }
+  }
+  if (crowded) {
+    LogPrintf(log_, "Warning: a species has more individuals than there are\n");
+    LogPrintf(log_, "..samples; it is placed once in every sample.\n");
+  }
+}
+
+bool ArgumentsFit(const GlobalRecord& G, MessageLog& log, const Table& src,
+                  const std::vector<std::int32_t>& srcSizes, std::int32_t nq) {
+  const auto rowsFit = [&G](const Table& t, std::int32_t rows) {
+    if (t.size() < static_cast<std::size_t>(rows)) return false;
+    for (std::int32_t q = 0; q < rows; ++q)
+      if (t[q].size() < static_cast<std::size_t>(G.SpMax)) return false;
+    return true;
+  };
+  const bool fit =
+      nq >= 1 && nq <= G.QdMax && G.RelAbund.size() >= static_cast<std::size_t>(G.SpMax) &&
+      (G.ShufOnlyPooled ? rowsFit(src, nq) : srcSizes.size() >= static_cast<std::size_t>(G.QdMax));
+  if (!fit)
+    LogPrintf(log, "Error: cannot shuffle %d of %d samples: no data for them.\n", nq, G.QdMax);
+  return fit;
+}
+
+void SizeWorkArrays(GlobalRecord& G) {
+  G.ShufMatrix.resize(G.QdMax);
+  for (auto& row : G.ShufMatrix) row.assign(G.SpMax, kUnfilled);
+  G.ShufSizes.resize(G.QdMax);
+  G.ShufRelAbund.resize(G.SpMax);
+}
+
+void LogOptionMessages(const GlobalRecord& G, MessageLog& log) {
+  switch (G.ShuffleOption) {
+    case 0:
+      LogPrintf(log, "....shuffling: making quadrats independent.\n");
+      if (G.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
+      break;
+    case 1:
+      LogPrintf(log, "....shuffling: making quadrats independent & identically distributed.\n");
+      break;
+    case 2:
+      LogPrintf(log, "....shuffling: making quadrats iid with patchiness.\n");
+      break;
+    case 3:
+      LogPrintf(log, "....shuffling: making quadrats iid with\n");
+      LogPrintf(log, "......negative binomial aggregation.\n");
+      break;
+    case 4:
+      LogPrintf(log, "....shuffling: making quadrats exchangeable.\n");
+      if (G.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
+      break;
+  }
+}
+
+// Options 0-2 draw individuals from the pool: an empty pool (possible only
+// for a vector data set whose every species rounds to no individual) leaves
+// the samples empty rather than draw from nothing.
+bool RefuseEmptyPool(GlobalRecord& G, MessageLog& log, const Shuffler& shuffler, std::int32_t nq) {
+  if (G.ShuffleOption > 2 || !shuffler.PoolIsEmpty()) return false;
+  for (std::int32_t q = 0; q < G.QdMax; ++q)
+    if (q < nq || G.ShuffleOption == 2)
+      std::fill(G.ShufMatrix[q].begin(), G.ShufMatrix[q].end(), 0);
+  LogPrintf(log, "Error: no individuals to shuffle: every species\n");
+  LogPrintf(log, "..rounds to 0 individuals; the samples are left empty.\n");
+  return true;
+}
+
+void RunOption(GlobalRecord& G, Shuffler& shuffler) {
+  switch (G.ShuffleOption) {
+    case 0:
+      shuffler.RetainSampleSizes(G.ShufIncOnly);
+      break;
+    case 1:
+      shuffler.MakeIid();
+      break;
+    case 2:
+      shuffler.MakePatchy();
+      break;
+    case 3:
+      shuffler.MakeAggregated();
+      break;
+    case 4:
+      shuffler.MakeExchangeable(G.ShufIncOnly);
+      break;
+  }
+}
+
+// Sizes, proportions and total of the filled rows. With no individual at all
+// the proportions stay 0 instead of becoming 0/0.
+void RecomputeShuffledTotals(GlobalRecord& G, std::int32_t nq) {
+  std::fill(G.ShufSizes.begin(), G.ShufSizes.end(), 0);
+  std::fill(G.ShufRelAbund.begin(), G.ShufRelAbund.end(), 0.0);
+  std::int64_t total = 0;
+  for (std::int32_t q = 0; q < nq; ++q) {
+    std::int64_t size = 0;
+    for (std::int32_t k = 0; k < G.SpMax; ++k) {
+      size += G.ShufMatrix[q][k];
+      G.ShufRelAbund[k] += G.ShufMatrix[q][k];
+    }
+    G.ShufSizes[q] = Saturate(size);
+    total += size;
+  }
+  G.ShufTotalInds = Saturate(total);
+}
+
+}  // namespace
+
+bool ShuffleIndividuals(GlobalRecord& G, RandomGenerator& rng, MessageLog& log, const Table& src,
+                        const std::vector<std::int32_t>& srcSizes, std::int32_t nq) {
+  if (!ArgumentsFit(G, log, src, srcSizes, nq)) return false;
+  if (G.ShuffleOption < 0 || G.ShuffleOption > 4) {
+    LogPrintf(log, "Error: Invalid shuffling option.\n");
+    return false;
+  }
+  IndividualPool p = BuildPool(G, src, srcSizes, nq);
+  SizeWorkArrays(G);
+  Shuffler shuffler(G, rng, log, p, nq);
+  LogOptionMessages(G, log);
+  if (!RefuseEmptyPool(G, log, shuffler, nq)) RunOption(G, shuffler);
+
+  std::int64_t most = 0;
+  for (std::int64_t d : p.drawn) most = std::max(most, d);
+  LogPrintf(log, "..done shuffling..Most abundant species in shuffled data has %d individuals.\n",
+            Saturate(most));
+  RecomputeShuffledTotals(G, nq);
+  LogPrintf(log, "....shuffled data has %d individuals.\n", G.ShufTotalInds);
+  if (G.ShufTotalInds != 0)
+    for (double& share : G.ShufRelAbund) share /= G.ShufTotalInds;
+  return true;
+}
+
+}  // namespace tavo

@@ -1,0 +1,44 @@
+#include "random/sample_order.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tavo {
+namespace {
+
+// Sorts indices 0 .. n-1 ascending by key, keeping the order of equal keys.
+// A stable sort gives exactly the result of an exchange (bubble) sort that
+// swaps only strictly greater neighbours, without its quadratic cost.
+template <typename Key>
+std::vector<std::int32_t> StableOrderByKey(const std::vector<Key>& key) {
+  std::vector<std::int32_t> idx(key.size());
+  std::iota(idx.begin(), idx.end(), 0);
+  std::stable_sort(idx.begin(), idx.end(),
+                   [&key](std::int32_t a, std::int32_t b) { return key[a] < key[b]; });
+  return idx;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> RandomPermutation(RandomGenerator& rng, std::int32_t n) {
+  std::vector<std::int32_t> key(static_cast<std::size_t>(std::max(n, 0)));
+  for (std::int32_t& k : key) k = rng.UniformIndex(100 * n);
+  return StableOrderByKey(key);
+}
+
+void ShuffleSampleOrder(RandomGenerator& rng, Table& dst, const Table& src, std::int32_t n) {
+  Table rows(src.begin(), src.begin() + n);  // aside: src may be dst
+  const std::vector<std::int32_t> idx = RandomPermutation(rng, n);
+  if (dst.size() < static_cast<std::size_t>(n)) dst.resize(n);
+  for (std::int32_t q = 0; q < n; ++q) dst[q] = std::move(rows[idx[q]]);
+}
+
+void ShuffleSampleSizes(RandomGenerator& rng, std::vector<std::int32_t>& sizes, std::int32_t n) {
+  std::vector<double> key(static_cast<std::size_t>(std::max(n, 0)));
+  for (double& k : key) k = rng.UniformDeviate();
+  const std::vector<std::int32_t> idx = StableOrderByKey(key);
+  const std::vector<std::int32_t> before(sizes.begin(), sizes.begin() + n);
+  for (std::int32_t i = 0; i < n; ++i) sizes[i] = before[idx[i]];
+}
+
+}  // namespace tavo

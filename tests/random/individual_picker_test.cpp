@@ -1,0 +1,89 @@
+#include "random/individual_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace tavo {
+namespace {
+
+// The fast picks must return exactly what the generator's walks return for
+// the same draw, also while individuals are being removed.
+TEST(CountsPicker, AgreesWithTheWalkWhileIndividualsAreRemoved) {
+  RandomGenerator data;
+  data.SeedGenerator(11);
+  for (int trial = 0; trial < 40; ++trial) {
+    const std::int32_t species = 1 + data.UniformIndex(300);
+    std::vector<std::int32_t> counts(species);
+    std::int32_t total = 0;
+    for (std::int32_t& c : counts)
+      total += c = data.UniformIndex(4) == 0 ? 0 : data.UniformIndex(20);
+    if (total == 0) continue;
+    CountsPicker picker(counts);
+    RandomGenerator fast, walk;
+    fast.SeedGenerator(1000 + trial);
+    walk.SeedGenerator(1000 + trial);
+    for (std::int32_t remaining = total; remaining >= 1; --remaining) {
+      const std::int32_t k = picker.Pick(fast, remaining);
+      ASSERT_EQ(k, walk.PickByCounts(counts, remaining)) << "trial " << trial;
+      ASSERT_GT(counts[k], 0);
+      --counts[k];
+      picker.Remove(k);
+    }
+  }
+}
+
+TEST(CountsPicker, StopsPastTheEndWhenTheCountsFallShort) {
+  const std::vector<std::int32_t> counts{0, 2, 0};
+  CountsPicker picker(counts);
+  RandomGenerator rng;
+  rng.SeedGenerator(5);
+  bool past = false;
+  for (int n = 0; n < 100; ++n) {
+    const std::int32_t k = picker.Pick(rng, 4);
+    ASSERT_TRUE(k == 1 || k == 3);
+    past |= k == 3;
+  }
+  EXPECT_TRUE(past);
+}
+
+struct WeightsCase {
+  const char* name;
+  std::vector<double> weights;
+  double total;
+};
+
+class WeightsPickerWalk : public ::testing::TestWithParam<WeightsCase> {};
+
+TEST_P(WeightsPickerWalk, AgreesWithTheWalk) {
+  const WeightsCase& c = GetParam();
+  WeightsPicker picker(c.weights);
+  RandomGenerator fast, walk;
+  fast.SeedGenerator(21);
+  walk.SeedGenerator(21);
+  for (int n = 0; n < 20000; ++n)
+    ASSERT_EQ(picker.Pick(fast, c.total), walk.PickByWeights(c.weights, c.total));
+}
+
+std::vector<double> Proportions(int n, std::uint32_t seed, double sum) {
+  RandomGenerator rng;
+  rng.SeedGenerator(seed);
+  std::vector<double> w(n);
+  double total = 0;
+  for (double& x : w) total += x = rng.UniformIndex(3) == 0 ? 0.0 : rng.UniformDeviate();
+  for (double& x : w) x *= sum / total;
+  return w;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, WeightsPickerWalk,
+    ::testing::Values(WeightsCase{"Single", {1.0}, 1.0},
+                      WeightsCase{"ZerosAround", {0.0, 0.0, 0.5, 0.0, 0.5, 0.0}, 1.0},
+                      WeightsCase{"Many", Proportions(5000, 3, 1.0), 1.0},
+                      WeightsCase{"ShortSumOwnTotal", Proportions(700, 4, 0.6), 0.6},
+                      WeightsCase{"Tiny", {1e-12, 1e-12, 1.0}, 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,422 @@
+#include "random/null_models.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "core/rounding.h"
+#include "random/deviates.h"
+
+namespace tavo {
+namespace {
+
+void SizeShufArrays(GlobalRecord& G) {
+  G.ShufMatrix.assign(G.QdMax, std::vector<std::int32_t>(G.SpMax, 0));
+  G.ShufRelAbund.assign(G.SpMax, 0.0);
+  G.ShufSizes.assign(G.QdMax, 0);
+}
+
+// A loaded matrix data set with its totals, as loading derives them.
+GlobalRecord MatrixData(const Table& m) {
+  GlobalRecord G;
+  G.Matrix = m;
+  G.QdMax = static_cast<std::int32_t>(m.size());
+  G.SpMax = static_cast<std::int32_t>(m[0].size());
+  G.SampleSizes.assign(G.QdMax, 0);
+  G.RelAbund.assign(G.SpMax, 0.0);
+  for (std::int32_t q = 0; q < G.QdMax; ++q)
+    for (std::int32_t k = 0; k < G.SpMax; ++k) {
+      G.SampleSizes[q] += m[q][k];
+      G.RelAbund[k] += m[q][k];
+      G.TotalInds += m[q][k];
+    }
+  for (double& r : G.RelAbund) r /= G.TotalInds;
+  SizeShufArrays(G);
+  G.ShufInds = 1;
+  G.AggregNB_k = 1.0;
+  return G;
+}
+
+GlobalRecord VectorData(const std::vector<std::int32_t>& sizes, const std::vector<double>& rel) {
+  GlobalRecord G;
+  G.IsVectorInput = 1;
+  G.QdMax = static_cast<std::int32_t>(sizes.size());
+  G.SpMax = static_cast<std::int32_t>(rel.size());
+  G.SampleSizes = sizes;
+  G.RelAbund = rel;
+  G.TotalInds = std::accumulate(sizes.begin(), sizes.end(), 0);
+  SizeShufArrays(G);
+  G.ShufInds = 1;
+  G.AggregNB_k = 1.0;
+  return G;
+}
+
+std::vector<std::int64_t> ColumnSums(const Table& t, std::int32_t rows) {
+  std::vector<std::int64_t> sums(t[0].size(), 0);
+  for (std::int32_t q = 0; q < rows; ++q)
+    for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += t[q][k];
+  return sums;
+}
+
+std::int64_t RowSum(const Table& t, std::int32_t q) {
+  return std::accumulate(t[q].begin(), t[q].end(), std::int64_t{0});
+}
+
+std::int32_t CellsAbove(const Table& t, std::int32_t rows, std::int32_t limit) {
+  std::int32_t n = 0;
+  for (std::int32_t q = 0; q < rows; ++q)
+    for (std::int32_t c : t[q]) n += c > limit;
+  return n;
+}
+
+// Abundances with an empty species (column 1) and an empty one at the end.
+const Table kAbundances = {
+    {3, 0, 1, 0, 7, 2, 0, 1}, {0, 0, 4, 1, 2, 0, 0, 3}, {5, 0, 0, 0, 1, 1, 0, 0},
+    {1, 0, 2, 2, 0, 6, 0, 1}, {2, 0, 1, 0, 3, 0, 0, 9}, {0, 0, 1, 1, 1, 1, 0, 1},
+};
+// Presence/absence: the incidences-only options apply.
+const Table kIncidences = {
+    {1, 0, 1, 0, 1, 1, 0}, {0, 1, 1, 1, 0, 0, 0}, {1, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 1, 0, 1, 0}, {0, 0, 1, 0, 1, 0, 0}, {0, 1, 0, 1, 1, 1, 1},
+};
+// Ten individuals in four samples: option 1 gives m = 3 (2.5 rounded up).
+const Table kTen = {{4, 0}, {1, 1}, {2, 0}, {0, 2}};
+
+struct ShuffleCase {
+  const char* name;
+  const Table* data;
+  std::int32_t option;
+  std::int32_t noReplace;
+  bool incidencesOnly;
+  bool onlyPooled;
+  std::int32_t nq;  // 0: all samples
+  double patchiness;
+  // Checks the shuffled table against the data, rows 0 .. nq-1 filled.
+  std::function<void(const GlobalRecord& G, std::int32_t nq)> check;
+  friend void PrintTo(const ShuffleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ShuffleInvariants : public ::testing::TestWithParam<ShuffleCase> {};
+
+TEST_P(ShuffleInvariants, HoldForEverySeed) {
+  const ShuffleCase& c = GetParam();
+  for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+    GlobalRecord G = MatrixData(*c.data);
+    G.ShuffleOption = c.option;
+    G.NoReplace = c.noReplace;
+    G.ShufIncOnly = c.incidencesOnly;
+    G.ShufOnlyPooled = c.onlyPooled;
+    G.Patchiness = c.patchiness;
+    const std::int32_t nq = c.nq > 0 ? c.nq : G.QdMax;
+    RandomGenerator rng;
+    rng.SeedGenerator(seed);
+    MessageLog log;
+    ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, nq));
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    c.check(G, nq);
+    // The derived fields always describe rows 0 .. nq-1.
+    std::int64_t total = 0;
+    for (std::int32_t q = 0; q < nq; ++q) {
+      EXPECT_EQ(G.ShufSizes[q], RowSum(G.ShufMatrix, q));
+      total += G.ShufSizes[q];
+    }
+    EXPECT_EQ(G.ShufTotalInds, total);
+    const std::vector<std::int64_t> columns = ColumnSums(G.ShufMatrix, nq);
+    for (std::int32_t k = 0; k < G.SpMax; ++k)
+      EXPECT_DOUBLE_EQ(G.ShufRelAbund[k], total ? static_cast<double>(columns[k]) / total : 0.0);
+    EXPECT_EQ(log.Text().find("error"), std::string::npos);
+  }
+}
+
+void KeepsTotalsAndSizes(const GlobalRecord& G, std::int32_t nq) {
+  EXPECT_EQ(ColumnSums(G.ShufMatrix, nq), ColumnSums(G.Matrix, nq));
+  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.ShufMatrix, q), RowSum(G.Matrix, q));
+}
+
+void KeepsSizes(const GlobalRecord& G, std::int32_t nq) {
+  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.ShufMatrix, q), G.SampleSizes[q]);
+}
+
+void KeepsSizesOnePerCell(const GlobalRecord& G, std::int32_t nq) {
+  KeepsSizes(G, nq);
+  EXPECT_EQ(CellsAbove(G.ShufMatrix, nq, 1), 0);
+}
+
+// m = N / nq rounded half up, N the individuals of the samples shuffled.
+void EqualSizesOfM(const GlobalRecord& G, std::int32_t nq) {
+  std::int64_t total = 0;
+  for (std::int32_t q = 0; q < nq; ++q) total += RowSum(G.Matrix, q);
+  const std::int32_t m = RoundHalfUp(static_cast<double>(total) / nq);
+  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.ShufMatrix, q), m);
+}
+
+// With p = 1 every later individual joins its species' first sample.
+void OneSamplePerSpecies(const GlobalRecord& G, std::int32_t nq) {
+  for (std::int32_t k = 0; k < G.SpMax; ++k) {
+    std::int32_t occupied = 0;
+    for (std::int32_t q = 0; q < nq; ++q) occupied += G.ShufMatrix[q][k] != 0;
+    EXPECT_LE(occupied, 1) << "species " << k;
+  }
+  EXPECT_EQ(G.ShufTotalInds, G.TotalInds);
+}
+
+void PlacesThePool(const GlobalRecord& G, std::int32_t nq) {
+  EXPECT_EQ(ColumnSums(G.ShufMatrix, nq), ColumnSums(G.Matrix, nq));
+}
+
+void PlacesThePoolOnePerCell(const GlobalRecord& G, std::int32_t nq) {
+  PlacesThePool(G, nq);
+  EXPECT_EQ(CellsAbove(G.ShufMatrix, nq, 1), 0);
+}
+
+void NonNegative(const GlobalRecord& G, std::int32_t nq) {
+  for (std::int32_t q = 0; q < nq; ++q)
+    for (std::int32_t c : G.ShufMatrix[q]) EXPECT_GE(c, 0);
+  // The empty species stay empty.
+  EXPECT_EQ(ColumnSums(G.ShufMatrix, nq)[1], 0);
+}
+
+std::function<void(const GlobalRecord&, std::int32_t)> PooledRowsAnd(
+    std::int32_t fill, std::function<void(const GlobalRecord&, std::int32_t)> filled) {
+  return [fill, filled](const GlobalRecord& G, std::int32_t nq) {
+    filled(G, nq);
+    for (std::int32_t q = nq; q < G.QdMax; ++q)
+      EXPECT_EQ(G.ShufMatrix[q], std::vector<std::int32_t>(G.SpMax, fill)) << "row " << q;
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NullModels, ShuffleInvariants,
+    ::testing::Values(
+        ShuffleCase{"R_WithoutReplacement", &kAbundances, 0, 1, false, false, 0, 0,
+                    KeepsTotalsAndSizes},
+        ShuffleCase{"R_WithReplacement", &kAbundances, 0, 0, false, false, 0, 0, KeepsSizes},
+        ShuffleCase{"Rprime_Incidences", &kIncidences, 0, 0, true, false, 0, 0,
+                    KeepsSizesOnePerCell},
+        ShuffleCase{"I_TenInFour", &kTen, 1, 0, false, false, 0, 0, EqualSizesOfM},
+        ShuffleCase{"I_WithoutReplacement", &kAbundances, 1, 1, false, false, 0, 0, EqualSizesOfM},
+        ShuffleCase{"P_Patchiness1", &kAbundances, 2, 0, false, false, 0, 1.0, OneSamplePerSpecies},
+        ShuffleCase{"N_Aggregated", &kAbundances, 3, 0, false, false, 0, 0, NonNegative},
+        ShuffleCase{"X_Exchangeable", &kAbundances, 4, 1, false, false, 0, 0, PlacesThePool},
+        ShuffleCase{"Xprime_Incidences", &kIncidences, 4, 1, true, false, 0, 0,
+                    PlacesThePoolOnePerCell},
+        ShuffleCase{"Pooled_R", &kAbundances, 0, 1, false, true, 3, 0,
+                    PooledRowsAnd(-15000, KeepsTotalsAndSizes)},
+        ShuffleCase{"Pooled_I", &kAbundances, 1, 0, false, true, 2, 0,
+                    PooledRowsAnd(-15000, EqualSizesOfM)},
+        ShuffleCase{"Pooled_P", &kAbundances, 2, 0, false, true, 4, 1.0,
+                    PooledRowsAnd(0, NonNegative)},
+        ShuffleCase{"Pooled_N", &kAbundances, 3, 0, false, true, 1, 0,
+                    PooledRowsAnd(0, NonNegative)},
+        ShuffleCase{"Pooled_X", &kAbundances, 4, 1, false, true, 5, 0,
+                    PooledRowsAnd(0, PlacesThePool)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string ShuffleLog(GlobalRecord& G, std::uint32_t seed = 1) {
+  RandomGenerator rng;
+  rng.SeedGenerator(seed);
+  MessageLog log;
+  EXPECT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, G.QdMax));
+  return log.Text();
+}
+
+struct MessageCase {
+  std::int32_t option;
+  bool incidencesOnly;
+  std::string expectedStart;
+};
+
+TEST(ShuffleIndividuals, LogsTheOptionsMessagesAndTheTotals) {
+  const MessageCase cases[] = {
+      {0, false, "....shuffling: making quadrats independent.\r\n..done"},
+      {0, true,
+       "....shuffling: making quadrats independent.\r\n......shuffling incidences only.\r\n"},
+      {1, false, "....shuffling: making quadrats independent & identically distributed.\r\n..done"},
+      {2, false, "....shuffling: making quadrats iid with patchiness.\r\n..done"},
+      {3, false,
+       "....shuffling: making quadrats iid with\r\n......negative binomial aggregation.\r\n"},
+      {4, false, "....shuffling: making quadrats exchangeable.\r\n..done"},
+      {4, true,
+       "....shuffling: making quadrats exchangeable.\r\n......shuffling incidences only.\r\n"},
+  };
+  for (const MessageCase& c : cases) {
+    GlobalRecord G = MatrixData(kIncidences);
+    G.ShuffleOption = c.option;
+    G.ShufIncOnly = c.incidencesOnly;
+    G.NoReplace = c.option == 4;
+    const std::string text = ShuffleLog(G);
+    EXPECT_EQ(text.rfind(c.expectedStart, 0), 0u) << text;
+  }
+  // Option 4 places exactly the pool: 23 individuals, the largest species 4.
+  GlobalRecord G = MatrixData(kIncidences);
+  G.ShuffleOption = 4;
+  EXPECT_EQ(ShuffleLog(G),
+            "....shuffling: making quadrats exchangeable.\r\n"
+            "..done shuffling..Most abundant species in shuffled data has 4 individuals.\r\n"
+            "....shuffled data has 23 individuals.\r\n");
+}
+
+TEST(ShuffleIndividuals, CountsDownEveryThousandRemovedOnOneLine) {
+  GlobalRecord G = MatrixData({{700, 300, 250}, {0, 1000, 250}});  // 2500 individuals
+  G.ShuffleOption = 0;
+  G.NoReplace = 1;
+  EXPECT_EQ(ShuffleLog(G),
+            "....shuffling: making quadrats independent.\r\n"
+            "2000 1000 ..done shuffling..Most abundant species in shuffled data has 1300 "
+            "individuals.\r\n"
+            "....shuffled data has 2500 individuals.\r\n");
+}
+
+// Draw order of procedure P: the pick, u, then the sample index only when
+// the individual does not join its species' last sample.
+TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
+  GlobalRecord G = MatrixData(kAbundances);
+  G.ShuffleOption = 2;
+  G.Patchiness = 0.5;
+  RandomGenerator rng, twin;
+  rng.SeedGenerator(17);
+  twin.SeedGenerator(17);
+  MessageLog log;
+  ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, G.QdMax));
+  std::vector<std::int32_t> pool(G.SpMax);
+  for (std::int32_t k = 0; k < G.SpMax; ++k) pool[k] = RoundHalfUp(G.TotalInds * G.RelAbund[k]);
+  Table expected(G.QdMax, std::vector<std::int32_t>(G.SpMax, 0));
+  std::vector<std::int32_t> last(G.SpMax, -1);
+  for (std::int32_t n = 0; n < G.TotalInds; ++n) {
+    const std::int32_t k = twin.PickByCounts(pool, G.TotalInds);
+    const double u = twin.UniformDeviate();
+    const std::int32_t q = u < 0.5 && last[k] != -1 ? last[k] : twin.UniformIndex(G.QdMax);
+    ++expected[q][k];
+    last[k] = q;
+  }
+  EXPECT_EQ(G.ShufMatrix, expected);
+  EXPECT_EQ(rng.GeneratorState(), twin.GeneratorState());
+}
+
+// Procedure N draws every cell in species-then-sample order, empty species
+// included; in weights mode the mean comes from the forced total.
+TEST(ShuffleIndividuals, AggregatedDrawsEveryCellSpeciesBySpecies) {
+  for (std::int32_t force : {0, 90}) {
+    GlobalRecord G = MatrixData(kAbundances);
+    G.ShuffleOption = 3;
+    G.AggregNB_k = 0.7;
+    G.ForceInds = force;
+    RandomGenerator rng, twin;
+    rng.SeedGenerator(23);
+    twin.SeedGenerator(23);
+    MessageLog log;
+    ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, G.QdMax));
+    for (std::int32_t k = 0; k < G.SpMax; ++k) {
+      const double t = force > 0 ? force * G.RelAbund[k] : RoundHalfUp(G.TotalInds * G.RelAbund[k]);
+      for (std::int32_t q = 0; q < G.QdMax; ++q)
+        EXPECT_EQ(G.ShufMatrix[q][k], NegBinomialDeviate(twin, t / G.QdMax, 0.7));
+    }
+  }
+}
+
+// ForceInds rescales the sample sizes and draws by proportions.
+TEST(ShuffleIndividuals, ForcedTotalRescalesSampleSizes) {
+  GlobalRecord G = MatrixData({{6, 4}, {20, 10}});
+  G.ShuffleOption = 0;
+  G.ForceInds = 100;  // sizes 10 and 30 of 40 become 25 and 75
+  ShuffleLog(G);
+  EXPECT_EQ(G.ShufSizes, (std::vector<std::int32_t>{25, 75}));
+  EXPECT_EQ(G.ShufTotalInds, 100);
+}
+
+// Vector data: the rounded pool (here 33 + 33 + 33) need not add up to the
+// total (100), and the weights need not add up to 1. No pick may run past
+// the last species.
+TEST(ShuffleIndividuals, VectorDataWithAShortPoolNeverPicksPastTheLastSpecies) {
+  struct Case {
+    const char* name;
+    std::vector<double> rel;
+    std::int32_t option, noReplace, force;
+    std::vector<std::int32_t> sizes;
+  };
+  const Case cases[] = {
+      {"R_WithoutReplacement", {0.333, 0.333, 0.333}, 0, 1, 0, {50, 50}},
+      {"R_WithReplacement", {0.333, 0.333, 0.333}, 0, 0, 0, {50, 50}},
+      {"I_WithoutReplacement", {0.333, 0.333, 0.333}, 1, 1, 0, {50, 50}},
+      {"P", {0.333, 0.333, 0.333}, 2, 0, 0, {100, 100}},
+      {"WeightsShort", {0.2, 0.2, 0.0}, 0, 0, 300, {150, 150}},
+  };
+  for (const Case& c : cases) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      GlobalRecord G = VectorData({50, 50}, c.rel);
+      G.ShuffleOption = c.option;
+      G.NoReplace = c.noReplace;
+      G.ForceInds = c.force;
+      const std::string text = ShuffleLog(G, seed);
+      EXPECT_EQ(text.find("error"), std::string::npos) << c.name;
+      if (c.option == 0) {
+        EXPECT_EQ(G.ShufSizes, c.sizes) << c.name;
+      }
+      if (c.rel[2] == 0.0) {
+        EXPECT_EQ(ColumnSums(G.ShufMatrix, 2)[2], 0) << c.name;
+      }
+    }
+  }
+}
+
+TEST(ShuffleIndividuals, EmptyPoolIsReportedAndLeavesTheSamplesEmpty) {
+  GlobalRecord G = VectorData({100, 100}, {0.001, 0.002});
+  G.ShuffleOption = 0;
+  const std::string text = ShuffleLog(G);
+  EXPECT_NE(text.find("Error: no individuals to shuffle: every species\r\n"), std::string::npos);
+  EXPECT_EQ(G.ShufTotalInds, 0);
+  EXPECT_EQ(G.ShufRelAbund, (std::vector<double>{0.0, 0.0}));
+}
+
+// The re-pick loops of R' and X' end for data the 0/1 rule could not be
+// checked on: a sample keeps one individual of each available species, a
+// species occupies every sample once.
+TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
+  GlobalRecord vec = VectorData({5, 5}, {0.4, 0.3, 0.3});
+  vec.ShuffleOption = 0;
+  vec.ShufIncOnly = true;
+  EXPECT_NE(ShuffleLog(vec).find("Warning: a sample is larger than the number of species"),
+            std::string::npos);
+  EXPECT_EQ(vec.ShufMatrix, (Table{{1, 1, 1}, {1, 1, 1}}));
+
+  GlobalRecord crowded = MatrixData({{3, 1}, {0, 0}});
+  crowded.ShuffleOption = 4;
+  crowded.NoReplace = 1;
+  crowded.ShufIncOnly = true;
+  EXPECT_NE(ShuffleLog(crowded).find("Warning: a species has more individuals than there are"),
+            std::string::npos);
+  EXPECT_EQ(ColumnSums(crowded.ShufMatrix, 2), (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(CellsAbove(crowded.ShufMatrix, 2, 1), 0);
+}
+
+TEST(ShuffleIndividuals, NoIndividualsLeavesProportionsAtZero) {
+  GlobalRecord G = MatrixData({{0, 0}, {2, 3}});
+  G.ShuffleOption = 4;
+  G.ShufOnlyPooled = true;
+  RandomGenerator rng;
+  rng.SeedGenerator(1);
+  MessageLog log;
+  ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, 1));
+  EXPECT_EQ(G.ShufTotalInds, 0);
+  EXPECT_EQ(G.ShufRelAbund, (std::vector<double>{0.0, 0.0}));
+}
+
+TEST(ShuffleIndividuals, RefusesSampleCountsOutsideTheData) {
+  for (std::int32_t nq : {0, 7}) {
+    GlobalRecord G = MatrixData(kAbundances);
+    RandomGenerator rng;
+    rng.SeedGenerator(1);
+    MessageLog log;
+    EXPECT_FALSE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, nq));
+    EXPECT_EQ(log.Text(),
+              FormatString("Error: cannot shuffle %d of 6 samples: no data for them.\r\n", nq));
+  }
+}
+
+}  // namespace
+}  // namespace tavo

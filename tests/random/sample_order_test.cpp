@@ -1,0 +1,74 @@
+#include "random/sample_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace tavo {
+namespace {
+
+// The exchange sort as first written: neighbours swap only when the left key
+// is strictly greater, so equal keys keep their order.
+template <typename Key>
+std::vector<std::int32_t> ExchangeSorted(std::vector<Key> key) {
+  std::vector<std::int32_t> idx(key.size());
+  for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<std::int32_t>(i);
+  for (int j = static_cast<int>(key.size()) - 1; j >= 0; --j)
+    for (int i = 0; i < j; ++i)
+      if (key[i] > key[i + 1]) {
+        std::swap(key[i], key[i + 1]);
+        std::swap(idx[i], idx[i + 1]);
+      }
+  return idx;
+}
+
+TEST(RandomPermutation, IsTheExchangeSortOfTheKeysTiesIncluded) {
+  int ties = 0;
+  for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+    const std::int32_t n = 2 + seed % 6;
+    RandomGenerator rng, twin;
+    rng.SeedGenerator(seed);
+    twin.SeedGenerator(seed);
+    std::vector<std::int32_t> key(n);
+    for (std::int32_t& k : key) k = twin.UniformIndex(100 * n);
+    std::vector<std::int32_t> sorted = key;
+    std::sort(sorted.begin(), sorted.end());
+    ties += std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    ASSERT_EQ(RandomPermutation(rng, n), ExchangeSorted(key)) << seed;
+  }
+  EXPECT_GT(ties, 10);  // the tie rule was exercised
+}
+
+TEST(ShuffleSampleOrder, PermutesRowsInPlaceAsThePermutationSays) {
+  const Table src = {{1, 0, 2}, {0, 5, 0}, {3, 3, 3}, {9, 0, 1}, {4, 4, 0}};
+  for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
+    RandomGenerator rng, twin;
+    rng.SeedGenerator(seed);
+    twin.SeedGenerator(seed);
+    Table table = src;
+    ShuffleSampleOrder(rng, table, table, 4);  // the last row stays out
+    const std::vector<std::int32_t> idx = RandomPermutation(twin, 4);
+    for (std::int32_t q = 0; q < 4; ++q) EXPECT_EQ(table[q], src[idx[q]]);
+    EXPECT_EQ(table[4], src[4]);
+  }
+}
+
+TEST(ShuffleSampleSizes, SortsTheSizesByUniformKeys) {
+  const std::vector<std::int32_t> sizes{10, 20, 30, 40, 50, 60, 70};
+  RandomGenerator rng, twin;
+  rng.SeedGenerator(8);
+  twin.SeedGenerator(8);
+  std::vector<std::int32_t> shuffled = sizes;
+  ShuffleSampleSizes(rng, shuffled, 6);
+  std::vector<double> key(6);
+  for (double& k : key) k = twin.UniformDeviate();
+  const std::vector<std::int32_t> idx = ExchangeSorted(key);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(shuffled[i], sizes[idx[i]]);
+  EXPECT_EQ(shuffled[6], 70);
+}
+
+}  // namespace
+}  // namespace tavo
