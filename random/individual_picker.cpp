@@ -33,6 +33,17 @@ std::int32_t CountsPicker::Pick(RandomGenerator& rng, std::int32_t total) const 
   return LowerBound(static_cast<std::int64_t>(rng.UniformIndex(total)) + 1);
 }
 
+std::int64_t CountsPicker::Prefix(std::int32_t n) const {
+  std::int64_t sum = 0;
+  for (std::int32_t i = n; i > 0; i -= i & -i) sum += tree_[i];
+  return sum;
+}
+
+bool CountsPicker::Reachable(std::int32_t k, std::int32_t total) const {
+  const std::int64_t before = Prefix(k);
+  return Prefix(k + 1) > before && before < total;
+}
+
 void CountsPicker::Remove(std::int32_t k) {
   --sum_;
   for (std::int32_t i = k + 1; i <= size_; i += i & -i) --tree_[i];
@@ -46,6 +57,11 @@ WeightsPicker::WeightsPicker(std::span<const double> weights) {
     reach_.push_back(c + 1e-10);
   }
   sum_ = c;
+}
+
+bool WeightsPicker::Reachable(std::int32_t k, double total) const {
+  if (k == 0) return reach_[0] > 1e-10;
+  return reach_[k] > reach_[k - 1] && reach_[k - 1] < total * RandomGenerator::kMaxUniform;
 }
 
 std::int32_t WeightsPicker::Pick(RandomGenerator& rng, double total) const {

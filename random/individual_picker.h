@@ -26,11 +26,15 @@ class CountsPicker {
   std::int32_t Pick(RandomGenerator& rng, std::int32_t total) const;
   // The count of k went down by one.
   void Remove(std::int32_t k);
+  // Whether Pick(rng, total) can return k: k has individuals and the counts
+  // before it sum to less than total.
+  bool Reachable(std::int32_t k, std::int32_t total) const;
   std::int64_t Sum() const { return sum_; }
   std::int32_t size() const { return size_; }
 
  private:
   std::int32_t LowerBound(std::int64_t r) const;
+  std::int64_t Prefix(std::int32_t n) const;  // sum of the first n counts
 
   std::vector<std::int64_t> tree_;  // 1-based
   std::int32_t size_ = 0;
@@ -48,6 +52,9 @@ class WeightsPicker {
   // One uniform; the index PickByWeights(weights, total) returns, or
   // size() when the walk would run past the last index.
   std::int32_t Pick(RandomGenerator& rng, double total) const;
+  // Whether Pick(rng, total) can return k: k has weight and the running sum
+  // before it stays below the largest target.
+  bool Reachable(std::int32_t k, double total) const;
   // The running sum over all weights, as the walk accumulates it.
   double Sum() const { return sum_; }
   std::int32_t size() const { return static_cast<std::int32_t>(reach_.size()); }

@@ -86,7 +86,6 @@ class IndividualSource {
       : p_(p), rng_(rng), log_(log), counts_(p.pool), weights_(p.weights) {
     p_.remaining = Saturate(std::min<std::int64_t>(p_.total, counts_.Sum()));
     weights_total_ = weights_.Sum() + 1e-10 < RandomGenerator::kMaxUniform ? weights_.Sum() : 1.0;
-    for (std::int32_t k = 0; k < counts_.size(); ++k) eligible_ += Eligible(k);
   }
 
   // Nothing to draw from: counts mode with an empty pool.
@@ -104,15 +103,14 @@ class IndividualSource {
     if (p_.weightsMode) return;
     --p_.pool[k];
     counts_.Remove(k);
-    if (p_.pool[k] == 0) --eligible_;
     if (--p_.remaining % kCountdownStep == 0) LogPrintf(log_, "%d ", p_.remaining);
   }
 
-  // Species a pick can return.
-  bool Eligible(std::int32_t k) const {
-    return p_.weightsMode ? p_.weights[k] > 0 : p_.pool[k] > 0;
+  // Whether a pick can return species k.
+  bool Reachable(std::int32_t k) const {
+    return p_.weightsMode ? weights_.Reachable(k, weights_total_)
+                          : counts_.Reachable(k, p_.remaining);
   }
-  std::int32_t EligibleCount() const { return eligible_; }
 
  private:
   IndividualPool& p_;
@@ -121,7 +119,6 @@ class IndividualSource {
   CountsPicker counts_;
   WeightsPicker weights_;
   double weights_total_ = 1.0;
-  std::int32_t eligible_ = 0;
 };
 
 // The five procedures over one pool.
@@ -140,6 +137,7 @@ class Shuffler {
 
  private:
   void ClearAllRows();
+  std::int32_t FreshSpecies() const;
   // Places the picked individual into the sample being built.
   void Place(std::int32_t k) {
     ++p_.buffer[k];
@@ -159,15 +157,23 @@ void Shuffler::ClearAllRows() {
   for (auto& row : G_.ShufMatrix) std::fill(row.begin(), row.end(), 0);
 }
 
+// Species a pick can still return that the sample does not hold yet.
+std::int32_t Shuffler::FreshSpecies() const {
+  std::int32_t n = 0;
+  for (std::int32_t k = 0; k < S_; ++k) n += p_.buffer[k] == 0 && source_.Reachable(k);
+  return n;
+}
+
 // R, and R' which admits each species at most once per sample. R' ends only
-// if a sample's size does not exceed the species available to it; a sample
-// that runs out of new species keeps what it has (possible only for data
-// the 0/1 rule could not be checked on).
+// if a sample's size does not exceed the species a pick can reach; a sample
+// that runs out of new species keeps what it has (possible only for data the
+// 0/1 rule could not be checked on). For 0/1 data with replacement the count
+// of fresh species never reaches 0 early, so the draws are unchanged.
 void Shuffler::RetainSampleSizes(bool incidencesOnly) {
   bool shortSample = false;
   for (std::int32_t q = 0; q < nq_; ++q) {
     std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
-    std::int32_t fresh = source_.EligibleCount();  // eligible species not yet in the sample
+    std::int32_t fresh = incidencesOnly ? FreshSpecies() : 0;
     for (std::int32_t n = 0; n < p_.sizes[q]; ++n) {
       if (incidencesOnly && fresh == 0) {
         shortSample = true;
@@ -179,9 +185,11 @@ void Shuffler::RetainSampleSizes(bool incidencesOnly) {
         LogPrintf(log_, "error");
         continue;
       }
-      if (incidencesOnly && source_.Eligible(k)) --fresh;
-      if (G_.NoReplace == 1 && p_.remaining > 1) source_.Remove(k);
+      const bool wasFresh = source_.Reachable(k);
+      const bool remove = G_.NoReplace == 1 && p_.remaining > 1;
+      if (remove) source_.Remove(k);
       Place(k);
+      if (incidencesOnly) fresh = remove ? FreshSpecies() : fresh - wasFresh;
     }
     G_.ShufMatrix[q] = p_.buffer;
   }

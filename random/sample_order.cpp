@@ -1,6 +1,7 @@
 #include "random/sample_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace tavo {
@@ -21,8 +22,11 @@ std::vector<std::int32_t> StableOrderByKey(const std::vector<Key>& key) {
 }  // namespace
 
 std::vector<std::int32_t> RandomPermutation(RandomGenerator& rng, std::int32_t n) {
+  // Keys range over 100 n values so that ties are rare (held below the
+  // 32-bit limit for absurdly many samples).
+  const auto range = static_cast<std::int32_t>(std::min<std::int64_t>(100LL * n, INT32_MAX));
   std::vector<std::int32_t> key(static_cast<std::size_t>(std::max(n, 0)));
-  for (std::int32_t& k : key) k = rng.UniformIndex(100 * n);
+  for (std::int32_t& k : key) k = rng.UniformIndex(range);
   return StableOrderByKey(key);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 namespace tavo {
@@ -52,6 +53,7 @@ struct WeightsCase {
   const char* name;
   std::vector<double> weights;
   double total;
+  friend void PrintTo(const WeightsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WeightsPickerWalk : public ::testing::TestWithParam<WeightsCase> {};
@@ -84,6 +86,44 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightsCase{"ShortSumOwnTotal", Proportions(700, 4, 0.6), 0.6},
                       WeightsCase{"Tiny", {1e-12, 1e-12, 1.0}, 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Reachable: the species a pick can return for the given total. Counts
+// beyond the total, and weights beyond the largest target, are out of reach.
+TEST(Pickers, ReachableSpeciesAreThoseAPickCanReturn) {
+  struct CountsCase {
+    std::vector<std::int32_t> counts;
+    std::int32_t total;
+    std::vector<bool> reachable;
+  };
+  const CountsCase counts[] = {
+      {{2, 0, 2, 2}, 6, {true, false, true, true}},
+      {{2, 0, 2, 2}, 4, {true, false, true, false}},
+      {{2, 0, 2, 2}, 5, {true, false, true, true}},
+      {{0, 1}, 1, {false, true}},
+  };
+  for (const CountsCase& c : counts) {
+    CountsPicker picker(c.counts);
+    for (std::size_t k = 0; k < c.counts.size(); ++k)
+      EXPECT_EQ(picker.Reachable(static_cast<std::int32_t>(k), c.total), c.reachable[k])
+          << "counts case " << &c - counts << ", species " << k;
+  }
+  struct WeightsReach {
+    std::vector<double> weights;
+    double total;
+    std::vector<bool> reachable;
+  };
+  const WeightsReach weights[] = {
+      {{0.5, 0.0, 0.5}, 1.0, {true, false, true}},
+      {{0.6, 0.6, 0.3}, 1.0, {true, true, false}},
+      {{0.0, 0.2, 0.2}, 0.4, {false, true, true}},
+  };
+  for (const WeightsReach& c : weights) {
+    WeightsPicker picker(c.weights);
+    for (std::size_t k = 0; k < c.weights.size(); ++k)
+      EXPECT_EQ(picker.Reachable(static_cast<std::int32_t>(k), c.total), c.reachable[k])
+          << "weights case " << &c - weights << ", species " << k;
+  }
+}
 
 }  // namespace
 }  // namespace tavo

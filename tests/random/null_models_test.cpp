@@ -384,6 +384,14 @@ TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
             std::string::npos);
   EXPECT_EQ(vec.ShufMatrix, (Table{{1, 1, 1}, {1, 1, 1}}));
 
+  // Abundances summing to more than 1: the pool (2 + 2 + 2) exceeds the
+  // total (4), so picks reach only the first two species.
+  GlobalRecord over = VectorData({4}, {0.5, 0.5, 0.5});
+  over.ShuffleOption = 0;
+  over.ShufIncOnly = true;
+  EXPECT_NE(ShuffleLog(over).find("Warning: a sample is larger"), std::string::npos);
+  EXPECT_EQ(over.ShufMatrix, (Table{{1, 1, 0}}));
+
   GlobalRecord crowded = MatrixData({{3, 1}, {0, 0}});
   crowded.ShuffleOption = 4;
   crowded.NoReplace = 1;
