@@ -1,0 +1,187 @@
+#include "app/actions_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/field_exchange.h"
+#include "app/page_layout.h"
+
+namespace tavo {
+
+ActionsPage::ActionsPage(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  SetCompactMargins(layout);
+  layout->addWidget(MakeInputGroup());
+  layout->addWidget(MakeShufflingGroup(), 1);
+  ShowInitialValues();
+}
+
+QWidget* ActionsPage::MakeInputGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Input File"));
+  auto* layout = new QVBoxLayout(group);
+  SetCompactMargins(layout);
+  load_ = new QPushButton(QStringLiteral("&Load Input File..."));
+  status_ = new QLabel;
+  status_->setAlignment(Qt::AlignCenter);
+  status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  status_->setMinimumHeight(2 * status_->fontMetrics().height() + 6);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(load_, 0, Qt::AlignHCenter);
+  layout->addWidget(status_);
+  connect(load_, &QPushButton::clicked, this, &ActionsPage::LoadRequested);
+  return group;
+}
+
+QWidget* ActionsPage::MakeShufflingGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Shuffling && Estimation"));
+  auto* layout = new QVBoxLayout(group);
+  SetCompactMargins(layout);
+  shuffle_samples_ = new QCheckBox(QStringLiteral("Shuffle sample order"));
+  shuffle_individuals_ = new QCheckBox(QStringLiteral("Shuffle individuals"));
+  layout->addWidget(shuffle_samples_);
+  layout->addWidget(shuffle_individuals_);
+  layout->addLayout(MakeMethodGrid());
+
+  auto* boxes = new QGridLayout;
+  boxes->setContentsMargins(0, 4, 0, 0);
+  boxes->setSpacing(2);
+  runs_ = MakeNumberBox(10);
+  seed_ = MakeNumberBox(10);
+  output_ = new QLineEdit;
+  AddLabelledBox(boxes, 0, QStringLiteral("# Runs"), runs_);
+  AddLabelledBox(boxes, 1, QStringLiteral("Random Seed"), seed_);
+  AddLabelledBox(boxes, 2, QStringLiteral("Output File"), output_);
+  boxes->setColumnStretch(2, 1);
+  layout->addLayout(boxes);
+  layout->addStretch(1);
+  run_ = new QPushButton(QStringLiteral("&Run"));
+  layout->addWidget(run_, 0, Qt::AlignRight);
+
+  connect(shuffle_individuals_, &QCheckBox::clicked, this,
+          &ActionsPage::OnShuffleIndividualsClicked);
+  connect(run_, &QPushButton::clicked, this, &ActionsPage::RunRequested);
+  return group;
+}
+
+// The five methods and "Sample w/rplcmnt", indented under "Shuffle
+// individuals"; the patchy and aggregated radios carry their parameter boxes.
+QGridLayout* ActionsPage::MakeMethodGrid() {
+  auto* grid = new QGridLayout;
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  const char* labels[5] = {"Retain sample sizes", "Make samples IID", "Make patchy w/p=",
+                           "Make aggregated w/neg. binom. k=", "Make samples exchangeable"};
+  auto* radios = new QButtonGroup(this);
+  for (int m = 0; m < 5; ++m) {
+    methods_[m] = new QRadioButton(QString::fromLatin1(labels[m]));
+    radios->addButton(methods_[m], m);
+    grid->addWidget(methods_[m], m, 1, 1, m == kMakePatchy || m == kMakeAggregated ? 1 : 2);
+    connect(methods_[m], &QRadioButton::clicked, this, [this, m] { ApplyMethodRule(m); });
+  }
+  patchiness_ = MakeNumberBox(5);
+  aggregation_ = MakeNumberBox(5);
+  grid->addWidget(patchiness_, kMakePatchy, 2);
+  grid->addWidget(aggregation_, kMakeAggregated, 2);
+  replacement_ = new QCheckBox(QStringLiteral("Sample w/rplcmnt"));
+  grid->addWidget(replacement_, 5, 1, 1, 2);
+  grid->setColumnMinimumWidth(0, IndentWidth(this));
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+void ActionsPage::ShowInitialValues() {
+  const ActionsPageValues initial;
+  shuffle_samples_->setChecked(initial.ShuffleSampleOrder);
+  shuffle_individuals_->setChecked(initial.ShuffleIndividuals);
+  methods_[initial.Method]->setChecked(true);
+  patchiness_->setText(NumberText(initial.Patchiness));
+  aggregation_->setText(NumberText(initial.AggregNB_k));
+  replacement_->setChecked(initial.SampleWithReplacement);
+  runs_->setText(QString::number(initial.Runs));
+  seed_->setText(QString::fromStdString(initial.SeedText));
+  output_->setText(QString::fromStdString(initial.OutputName));
+  for (QRadioButton* radio : methods_) radio->setEnabled(false);
+  patchiness_->setEnabled(false);
+  aggregation_->setEnabled(false);
+  replacement_->setEnabled(false);
+}
+
+bool ActionsPage::TakeValues(ActionsPageValues& values) {
+  values.ShuffleSampleOrder = shuffle_samples_->isChecked();
+  values.ShuffleIndividuals = shuffle_individuals_->isChecked();
+  values.Method = SelectedMethod();
+  values.SampleWithReplacement = replacement_->isChecked();
+  FieldExchange exchange(this);
+  exchange.Double(patchiness_, values.Patchiness, kMinPatchiness, kMaxPatchiness);
+  exchange.Double(aggregation_, values.AggregNB_k, kMinAggregNB_k, kMaxAggregNB_k);
+  exchange.Int(runs_, values.Runs);
+  exchange.Text(seed_, values.SeedText);
+  exchange.Text(output_, values.OutputName);
+  return exchange.Ok();
+}
+
+void ActionsPage::SetStatus(const QString& text) { status_->setText(text); }
+
+void ActionsPage::SetSeedText(const QString& text) { seed_->setText(text); }
+
+int ActionsPage::SelectedMethod() const {
+  for (int m = 0; m < 5; ++m) {
+    if (methods_[m]->isChecked()) return m;
+  }
+  return kNoMethodSelected;
+}
+
+void ActionsPage::OnShuffleIndividualsClicked(bool checked) {
+  if (checked) {
+    for (QRadioButton* radio : methods_) radio->setEnabled(true);
+    const int method = SelectedMethod();
+    // Exchangeable placement left the replacement box unchecked and disabled.
+    if (method != kMakeSamplesExchangeable) ApplyMethodRule(method);
+    return;
+  }
+  for (QRadioButton* radio : methods_) radio->setEnabled(false);
+  patchiness_->setEnabled(false);
+  aggregation_->setEnabled(false);
+  replacement_->setEnabled(false);
+}
+
+// Patchy and aggregated placement are defined only for sampling with
+// replacement, exchangeable placement only without; each method therefore
+// fixes or frees the replacement box and enables its own parameter box.
+void ActionsPage::ApplyMethodRule(int method) {
+  switch (method) {
+    case kRetainSampleSizes:
+    case kMakeSamplesIID:
+      replacement_->setEnabled(true);
+      patchiness_->setEnabled(false);
+      aggregation_->setEnabled(false);
+      break;
+    case kMakePatchy:
+      replacement_->setChecked(true);
+      replacement_->setEnabled(false);
+      patchiness_->setEnabled(true);
+      break;
+    case kMakeAggregated:
+      replacement_->setChecked(true);
+      replacement_->setEnabled(false);
+      aggregation_->setEnabled(true);
+      break;
+    case kMakeSamplesExchangeable:
+      replacement_->setChecked(false);
+      replacement_->setEnabled(false);
+      patchiness_->setEnabled(false);
+      aggregation_->setEnabled(false);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tavo

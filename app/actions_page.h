@@ -1,0 +1,75 @@
+#pragma once
+// The "Actions" page: loading a data set, the shuffling options, the number
+// of runs, the seed and the output name, and the Run button.
+//
+// The page only enables, disables and checks its controls (the enabling rules
+// below); the values take effect when Run validates them.
+
+#include <QWidget>
+#include <array>
+
+#include "core/page_values.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tavo {
+
+class ActionsPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ActionsPage(QWidget* parent = nullptr);
+
+  // The data exchange: false (after the range message) when a box holds a
+  // bad entry; `values` then keeps what was taken before it.
+  bool TakeValues(ActionsPageValues& values);
+
+  void SetStatus(const QString& text);
+  void SetSeedText(const QString& text);
+
+  QPushButton* LoadButton() const { return load_; }
+  QLabel* StatusLabel() const { return status_; }
+  QCheckBox* ShuffleSamplesBox() const { return shuffle_samples_; }
+  QCheckBox* ShuffleIndividualsBox() const { return shuffle_individuals_; }
+  QRadioButton* MethodRadio(int method) const { return methods_.at(method); }
+  QLineEdit* PatchinessBox() const { return patchiness_; }
+  QLineEdit* AggregationBox() const { return aggregation_; }
+  QCheckBox* ReplacementBox() const { return replacement_; }
+  QLineEdit* RunsBox() const { return runs_; }
+  QLineEdit* SeedBox() const { return seed_; }
+  QLineEdit* OutputBox() const { return output_; }
+  QPushButton* RunButton() const { return run_; }
+
+ signals:
+  void LoadRequested();
+  void RunRequested();
+
+ private:
+  QWidget* MakeInputGroup();
+  QWidget* MakeShufflingGroup();
+  QGridLayout* MakeMethodGrid();
+  void ShowInitialValues();
+  int SelectedMethod() const;
+  void OnShuffleIndividualsClicked(bool checked);
+  void ApplyMethodRule(int method);
+
+  QPushButton* load_;
+  QLabel* status_;
+  QCheckBox* shuffle_samples_;
+  QCheckBox* shuffle_individuals_;
+  std::array<QRadioButton*, 5> methods_;
+  QLineEdit* patchiness_;
+  QLineEdit* aggregation_;
+  QCheckBox* replacement_;
+  QLineEdit* runs_;
+  QLineEdit* seed_;
+  QLineEdit* output_;
+  QPushButton* run_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,86 @@
+#pragma once
+// The "Graphing" page: the check boxes that choose which curves of the last
+// Run are drawn, and the buttons that start the three displays.
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tavo {
+
+// The estimator check boxes of "Results of last estimator runs".
+enum class CurveBox {
+  kInds,
+  kOrigSobs,
+  kFrequency,
+  kUbiquity,
+  kFisherAlpha,
+  kJack1,
+  kJack2,
+  kBootstrap,
+  kLognormal,
+  kChao1,
+  kACE,
+  kSobs,
+  kBO,
+  kMichaelisMenten,
+  kMMFitted,
+  kChao2,
+  kICE,
+  kF3,
+  kF5,
+  kF6,
+};
+inline constexpr int kCurveBoxCount = 20;
+
+class GraphingPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GraphingPage(QWidget* parent = nullptr);
+
+  QCheckBox* Box(CurveBox box) const { return curves_.at(static_cast<int>(box)); }
+  bool IsChecked(CurveBox box) const;
+  QCheckBox* LegendBox() const { return legend_; }
+  QCheckBox* OverlayBox() const { return overlay_; }
+  QLineEdit* LogBaseBox() const { return log_base_; }
+  // The "Log base" text read as its leading decimal number, 0 if none.
+  double LogBase() const;
+  QPushButton* DisplayResultsButton() const { return display_results_; }
+  QPushButton* RawSadButton() const { return raw_sad_; }
+  QPushButton* ShuffledSadButton() const { return shuffled_sad_; }
+  QPushButton* IncidenceButton() const { return incidence_; }
+  QPushButton* AbundanceButton() const { return abundance_; }
+
+ signals:
+  // "Display Results" or a click on any estimator box.
+  void ResultsRequested();
+  void LegendToggled(bool shown);
+  void RawSadRequested();
+  void ShuffledSadRequested();
+  void JaccardRequested(bool incidence);
+
+ private:
+  QWidget* MakeResultsGroup();
+  QWidget* MakeStatisticsGroup();
+  QWidget* MakeOtherGroup();
+  QCheckBox* MakeCurveBox(CurveBox box);
+
+  std::array<QCheckBox*, kCurveBoxCount> curves_{};
+  QPushButton* display_results_;
+  QPushButton* raw_sad_;
+  QPushButton* shuffled_sad_;
+  QLineEdit* log_base_;
+  QPushButton* incidence_;
+  QPushButton* abundance_;
+  QCheckBox* legend_;
+  QCheckBox* overlay_;
+};
+
+// Leading decimal number of a text, as C's atof reads it; 0 if there is none.
+double LeadingNumber(const QString& text);
+
+}  // namespace tavo

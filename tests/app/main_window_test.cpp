@@ -1,0 +1,239 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <string>
+
+#include "app/actions_page.h"
+#include "app/advanced_page.h"
+#include "app/graphing_page.h"
+#include "app/log_box.h"
+#include "tests/app/qt_test_support.h"
+
+namespace tavo {
+namespace {
+
+std::string LogText(const MainWindow& window) { return window.Messages().Text(); }
+
+TEST(MainWindowStartUp, ShowsTheThreePagesWithTheirInitialStates) {
+  MainWindow window;
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("tavo"));
+  ASSERT_EQ(window.Sheet()->count(), 3);
+  EXPECT_EQ(window.Sheet()->tabText(0), QStringLiteral("Actions"));
+  EXPECT_EQ(window.Sheet()->tabText(1), QStringLiteral("Advanced Options"));
+  EXPECT_EQ(window.Sheet()->tabText(2), QStringLiteral("Graphing"));
+  EXPECT_EQ(window.Sheet()->currentIndex(), 0);
+  EXPECT_EQ(window.State(), kNotLoaded);
+
+  const ActionsPage& a = *window.Actions();
+  EXPECT_FALSE(a.ShuffleSamplesBox()->isChecked());
+  EXPECT_FALSE(a.ShuffleIndividualsBox()->isChecked());
+  EXPECT_TRUE(a.MethodRadio(kRetainSampleSizes)->isChecked());
+  EXPECT_TRUE(a.ReplacementBox()->isChecked());
+  for (int m = 0; m < 5; ++m) EXPECT_FALSE(a.MethodRadio(m)->isEnabled()) << m;
+  EXPECT_FALSE(a.PatchinessBox()->isEnabled());
+  EXPECT_FALSE(a.AggregationBox()->isEnabled());
+  EXPECT_FALSE(a.ReplacementBox()->isEnabled());
+  EXPECT_EQ(a.RunsBox()->text(), QStringLiteral("1"));
+  EXPECT_EQ(a.SeedBox()->text(), QStringLiteral("0"));
+  EXPECT_EQ(a.OutputBox()->text(), QStringLiteral("temp"));
+  EXPECT_TRUE(a.StatusLabel()->text().isEmpty());
+
+  const AdvancedPage& o = *window.Advanced();
+  EXPECT_EQ(o.MethodList()->count(), 4);
+  EXPECT_EQ(o.MethodList()->currentIndex(), 3);
+  EXPECT_EQ(o.MethodList()->currentText(), QStringLiteral("Recalc Coverage and CV"));
+  EXPECT_TRUE(o.MethodList()->itemText(0).startsWith(QStringLiteral("Simple")));
+  EXPECT_EQ(o.CutoffBox()->text(), QStringLiteral("10"));
+  EXPECT_EQ(o.ForceIndsBox()->text(), QStringLiteral("0"));
+  EXPECT_TRUE(o.InterpolateBox()->isChecked());
+  EXPECT_TRUE(o.F3F5F6Box()->isChecked());
+  EXPECT_TRUE(o.MMFittedBox()->isChecked());
+  EXPECT_TRUE(o.SummaryFileBox()->isChecked());
+  EXPECT_FALSE(o.SeparateFilesBox()->isChecked());
+  EXPECT_FALSE(o.OtherFilesBox()->isChecked());
+  EXPECT_FALSE(o.ShuffleOnlyPooledBox()->isChecked());
+  EXPECT_FALSE(o.IncidencesOnlyBox()->isChecked());
+
+  const GraphingPage& g = *window.Graphing();
+  EXPECT_EQ(g.LogBaseBox()->text(), QStringLiteral("2"));
+  EXPECT_TRUE(g.LegendBox()->isChecked());
+  EXPECT_FALSE(g.OverlayBox()->isChecked());
+  EXPECT_EQ(window.Progress()->orientation(), Qt::Vertical);
+  EXPECT_TRUE(window.LogView()->isReadOnly());
+}
+
+TEST(MainWindowStartUp, ChecksTheEstimatorBoxesAsTheGraphingPageStarts) {
+  struct Initial {
+    CurveBox box;
+    const char* label;
+    bool checked;
+  };
+  const Initial boxes[] = {
+      {CurveBox::kInds, "Inds", false},
+      {CurveBox::kOrigSobs, "Orig. Sobs", false},
+      {CurveBox::kFrequency, "Frequency (singletons, doubletons...)", false},
+      {CurveBox::kUbiquity, "Ubiquity (uniques, duplicates...)", false},
+      {CurveBox::kFisherAlpha, "Fisher's alpha", false},
+      {CurveBox::kJack1, "Jack1", false},
+      {CurveBox::kJack2, "Jack2", false},
+      {CurveBox::kBootstrap, "Bootstrap", false},
+      {CurveBox::kLognormal, "Lognormal", false},
+      {CurveBox::kChao1, "Chao1", false},
+      {CurveBox::kACE, "ACE", false},
+      {CurveBox::kSobs, "Sobs", true},
+      {CurveBox::kBO, "B&&O", true},
+      {CurveBox::kMichaelisMenten, "Mich.-Menten", true},
+      {CurveBox::kMMFitted, "M-M Fitted", true},
+      {CurveBox::kChao2, "Chao2", true},
+      {CurveBox::kICE, "ICE", true},
+      {CurveBox::kF3, "F3", true},
+      {CurveBox::kF5, "F5", true},
+      {CurveBox::kF6, "F6", true},
+  };
+  MainWindow window;
+  for (const Initial& b : boxes) {
+    EXPECT_EQ(window.Graphing()->Box(b.box)->text().toStdString(), b.label);
+    EXPECT_EQ(window.Graphing()->IsChecked(b.box), b.checked) << b.label;
+  }
+}
+
+TEST(MainWindowCommands, RunBeforeLoadOnlyLogsWhy) {
+  MainWindow window;
+  window.Actions()->RunButton()->click();
+  EXPECT_EQ(LogText(window), "Can't run. Must load input data before running. Aborting.\r\n");
+  EXPECT_EQ(window.LogView()->toPlainText().toStdString(),
+            "Can't run. Must load input data before running. Aborting.\n");
+  EXPECT_EQ(window.State(), kNotLoaded);
+}
+
+// Each display logs the first line of its message (the log shows first
+// lines only) and draws nothing when its data are not there yet.
+TEST(MainWindowCommands, DisplaysRefuseWithoutTheirData) {
+  MainWindow window;
+  GraphingPage& g = *window.Graphing();
+  g.DisplayResultsButton()->click();
+  g.Box(CurveBox::kChao1)->click();
+  g.RawSadButton()->click();
+  g.ShuffledSadButton()->click();
+  g.IncidenceButton()->click();
+  g.AbundanceButton()->click();
+  EXPECT_EQ(LogText(window),
+            "Can't plot results.\r\n"
+            "Can't plot results.\r\n"
+            "Can't plot Raw Species Abundance Distribution.\r\n"
+            "Can't plot Shuffled Species Abundance Distribution.\r\n"
+            "Can't plot Incidence-based Jaccard Distribution.\r\n"
+            "Can't plot Abundance-based Jaccard Distribution.\r\n");
+}
+
+TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFromHome) {
+  MainWindow window;
+  const auto dialog = window.MakeOpenDialog();
+  EXPECT_EQ(dialog->nameFilters(),
+            QStringList({QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
+                         QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
+                         QStringLiteral("All Files (*.*)")}));
+  EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());
+}
+
+struct SizingCase {
+  const char* name;
+  int width;
+  int height;
+  bool maximize;
+};
+
+class SizingRule : public ::testing::TestWithParam<SizingCase> {};
+
+// Only the plot area follows the window; its bottom-right corner keeps 10
+// and 17 pixels from the client area's right and bottom edges.
+TEST_P(SizingRule, OnlyThePlotAreaFollowsTheWindow) {
+  MainWindow window;
+  window.show();
+  testing::Settle();
+  const QRect sheet = window.Sheet()->geometry();
+  const QRect log = window.LogView()->geometry();
+  const QRect progress = window.Progress()->geometry();
+  const QPoint plotCorner = window.PlotArea()->pos();
+
+  if (GetParam().maximize) {
+    window.showMaximized();
+  } else {
+    window.resize(GetParam().width, GetParam().height);
+  }
+  testing::Settle();
+
+  const QWidget& client = *window.ClientArea();
+  const QRect plot = window.PlotArea()->geometry();
+  EXPECT_EQ(plot.topLeft(), plotCorner);
+  EXPECT_EQ(plot.x() + plot.width(), client.width() - 10);
+  EXPECT_EQ(plot.y() + plot.height(), client.height() - 17);
+  EXPECT_EQ(window.Sheet()->geometry(), sheet);
+  EXPECT_EQ(window.LogView()->geometry(), log);
+  EXPECT_EQ(window.Progress()->geometry(), progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, SizingRule,
+                         ::testing::Values(SizingCase{"Larger", 1300, 950, false},
+                                           SizingCase{"Smaller", 700, 500, false},
+                                           SizingCase{"Maximized", 0, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainWindowAbout, ShowsNameAndVersionAndClosesWithOK) {
+  MainWindow window;
+  QAction* about = nullptr;
+  for (QAction* menu : window.menuBar()->actions()) {
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->text() == QStringLiteral("&About tavo...")) about = item;
+    }
+  }
+  ASSERT_NE(about, nullptr);
+
+  QString title;
+  QStringList texts;
+  bool closed = false;
+  testing::OnNextModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    for (const QLabel* label : modal->findChildren<QLabel*>()) texts << label->text();
+    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("OK")) {
+        button->click();
+        closed = !modal->isVisible();
+      }
+    }
+  });
+  about->trigger();
+  EXPECT_EQ(title, QStringLiteral("About tavo"));
+  EXPECT_TRUE(texts.contains(QStringLiteral("tavo Version 3.2")));
+  EXPECT_TRUE(closed);
+}
+
+TEST(MainWindowClosing, EscapeClosesTheWindow) {
+  MainWindow window;
+  window.show();
+  testing::Settle();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace tavo
