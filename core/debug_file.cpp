@@ -4,12 +4,31 @@
 
 namespace tavo {
 
+void DebugFile::OpenInMemory() {
+  Close();
+  enabled_ = true;
+  memory_ = std::make_unique<MemoryBuffer>();
+  file_.reset(open_memstream(&memory_->data, &memory_->size));
+}
+
+std::string DebugFile::TakeText() {
+  if (!memory_) return {};
+  file_.reset();
+  std::string text(memory_->data != nullptr ? memory_->data : "", memory_->size);
+  memory_.reset();
+  return text;
+}
+
 void DebugFile::Open(const std::string& path) {
+  Close();
   enabled_ = true;
   file_.reset(std::fopen(path.c_str(), "w"));
 }
 
-void DebugFile::Close() { file_.reset(); }
+void DebugFile::Close() {
+  file_.reset();
+  memory_.reset();
+}
 
 void DebugFile::Flush() {
   if (file_) std::fflush(file_.get());

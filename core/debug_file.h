@@ -4,6 +4,7 @@
 // data set is cleared; before the first load nothing is written.
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -34,9 +35,27 @@ class DebugFile {
   const std::string& Path() const { return path_; }
   void Flush();
 
+  // Turns debug output on into memory instead of a file. Work done in
+  // parallel traces into one such buffer each; the buffers are then written
+  // to the real file in a fixed order, so the trace does not depend on the
+  // timing of threads.
+  void OpenInMemory();
+  // Closes the buffer and returns what was written to it; empty when the
+  // output was not in memory.
+  std::string TakeText();
+
  private:
+  // Where open_memstream keeps the buffer's address and length; both are
+  // valid once the stream is flushed or closed.
+  struct MemoryBuffer {
+    char* data = nullptr;
+    std::size_t size = 0;
+    ~MemoryBuffer() { std::free(data); }
+  };
+
   std::string path_;
   bool enabled_ = false;
+  std::unique_ptr<MemoryBuffer> memory_;  // declared before file_: closed after it
   File file_;
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+// The ".out" file of one output file: a header line recording the data set
+// and every setting that shaped the runs, a line of column names, and one row
+// per sample count with the mean curves, their variances, the fits to the
+// mean curve and the accuracy statistics.
+//
+// The text is built by pure functions of the tables and G, so a test can
+// compare it without touching the disk; WriteOutFile only puts it in place.
+
+#include <cstdint>
+#include <string>
+
+#include "core/dataset.h"
+#include "core/message_log.h"
+#include "runs/result_records.h"
+
+namespace tavo {
+
+inline constexpr const char* kVersion = "3.2";
+
+// One value field of the reports: a blank and, for any finite value, at most
+// nine characters ("%9.3f", fewer decimals when wider, "%9.2e" as the last
+// resort); a value that is not finite is written "       -1".
+std::string FormatValue(double v);
+
+// OutputName, the output-file number f in decimal, and the extension.
+std::string ReportFileName(const std::string& outputName, std::int32_t f, const char* extension);
+
+// The ShuffleOption's word in the header; empty for an unknown option.
+std::string ShuffleOptionWord(std::int32_t option);
+
+std::string OutFileHeader(const GlobalRecord& G);
+std::string OutFileText(const RunStatistics& stats, const GlobalRecord& G);
+
+// Writes OutputName<f>.out and, when SummaryFile is set, OutputName<f>.sum
+// (runsHeld is the number of runs the tables hold). False, with a message
+// naming the file, when either cannot be written.
+bool WriteOutFile(const RunStatistics& stats, const GlobalRecord& G, std::int32_t runsHeld,
+                  std::int32_t f, MessageLog& log);
+
+}  // namespace tavo

@@ -1,0 +1,18 @@
+#pragma once
+// The text of the "Random Seed" box, read at every Run.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tavo {
+
+// An unsigned decimal number from 0 to 4294967295, blanks around it allowed;
+// anything else (a sign, letters, a value too large) gives no seed, so that
+// a Run never starts from a number the user did not type.
+std::optional<std::uint32_t> ParseSeedText(const std::string& text);
+
+// The seed as the box shows it.
+std::string SeedText(std::uint32_t seed);
+
+}  // namespace tavo
