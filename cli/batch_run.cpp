@@ -28,7 +28,7 @@ RunObserver ProgressObserver(ProgressBar& bar) {
 
 int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
   Session session;
-  ProgressBar bar(progress);
+  ProgressBar bar(progress, out);
   session.log.SetListener([out, &bar](std::size_t, const std::string& appended) {
     bar.BeforeLog();
     PrintLogText(out, appended);
