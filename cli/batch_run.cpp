@@ -28,7 +28,7 @@ RunObserver ProgressObserver(ProgressBar& bar) {
 
 int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
   Session session;
-  ProgressBar bar(progress);
+  ProgressBar bar(progress, out);
   session.log.SetListener([out, &bar](std::size_t, const std::string& appended) {
     bar.BeforeLog();
     PrintLogText(out, appended);
@@ -44,8 +44,9 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
                              [] { return true; });  // the confirmation is taken as OK
   bar.Finish();
   if (!done) return kExitFailure;
+  const bool plotted = DrawRunPlots(job.plots, session);
   std::fprintf(out, "seed: %s\n", actions.SeedText.c_str());
-  return kExitSuccess;
+  return plotted ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

@@ -6,8 +6,12 @@
 
 namespace tavo {
 
-ProgressBar::ProgressBar(std::FILE* stream)
-    : stream_(stream), enabled_(stream != nullptr && isatty(fileno(stream))) {}
+namespace {
+bool IsTerminal(std::FILE* stream) { return stream != nullptr && isatty(fileno(stream)); }
+}  // namespace
+
+ProgressBar::ProgressBar(std::FILE* stream, std::FILE* logStream)
+    : stream_(stream), enabled_(IsTerminal(stream)), sharesTerminal_(IsTerminal(logStream)) {}
 
 void ProgressBar::SetRange(std::int32_t runs) {
   range_ = runs;
@@ -20,9 +24,12 @@ void ProgressBar::SetPosition(std::int32_t position) {
   Draw();
 }
 
-void ProgressBar::BeforeLog() { Erase(); }
+void ProgressBar::BeforeLog() {
+  if (sharesTerminal_) Erase();
+}
 
 void ProgressBar::AfterLog(bool lineComplete) {
+  if (!sharesTerminal_) return;
   midLine_ = !lineComplete;
   Draw();
 }

@@ -11,8 +11,10 @@ namespace tavo {
 
 class ProgressBar {
  public:
-  // Draws on stream only when it is a terminal; otherwise does nothing.
-  explicit ProgressBar(std::FILE* stream);
+  // Draws on stream only when it is a terminal; otherwise does nothing. The
+  // bar steps aside for the log only when the log (logStream) goes to a
+  // terminal too.
+  ProgressBar(std::FILE* stream, std::FILE* logStream);
 
   void SetRange(std::int32_t runs);
   void SetPosition(std::int32_t position);
@@ -28,6 +30,7 @@ class ProgressBar {
 
   std::FILE* stream_;
   bool enabled_;
+  bool sharesTerminal_;
   bool shown_ = false;
   bool midLine_ = false;
   std::int32_t range_ = 0;

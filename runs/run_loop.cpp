@@ -129,7 +129,7 @@ void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver
   GlobalRecord& G = s.G;
   GlobalRecord view;
   CopyDriverView(G, view);
-  std::thread walker;
+  std::jthread walker;  // joined on the way out, also when an exception passes
   std::exception_ptr failure;
   auto finishWalk = [&](std::int32_t r) {
     if (walker.joinable()) walker.join();
@@ -150,7 +150,7 @@ void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver
       }
     };
     try {
-      walker = std::thread(walk);
+      walker = std::jthread(walk);
     } catch (const std::system_error&) {
       walk();  // no second thread to be had: walk here
     }

@@ -179,6 +179,7 @@ TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
       {"run survey.prn --patchiness 1.5", 1, "Error: patchiness p must be between 0 and 1."},
       {"run survey.prn --seed twelve", 1, "Error: Random Seed must be a whole number"},
       {"run survey.prn --force-inds -1", 1, "Error: Force Inds must be >= 0."},
+      {"run survey.prn --cutoff 2147483647", 1, "Error: Not enough memory for the result tables."},
       {"run survey.prn --out no_dir/x", 1, "Error opening file 'no_dir/x0.out' for writing."},
   };
   for (const auto& c : cases) {

@@ -283,6 +283,26 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
   }
 }
 
+// A vector data set has sample sizes and abundances only: its individuals
+// are always shuffled, and "Shuffle sample order" permutes the sizes.
+TEST_F(RunLoopTest, VectorDataSetRetainsItsSampleSizes) {
+  dir.Write("sizes.vec",
+            "Sizes and abundances\n4 3\n 10 0.4\n 20 0.3\n 30 0.2\n    0.1\n");
+  Session session;
+  ASSERT_TRUE(session.Load("sizes.vec"));
+  actions.ShuffleIndividuals = true;
+  actions.ShuffleSampleOrder = true;
+  actions.Runs = 5;
+  ASSERT_TRUE(Run(session));
+  EXPECT_EQ(session.stats.CountMean[2].Inds, 60.0);
+  EXPECT_EQ(session.stats.CountVar[2].Inds, 0.0);
+  for (int r = 0; r < 5; ++r) {
+    const double first = session.results.Counts[r][0].Inds;
+    EXPECT_TRUE(first == 10 || first == 20 || first == 30) << first;
+  }
+  EXPECT_EQ(Lines(ReadFile("temp0.out")).size(), 5u);
+}
+
 TEST_F(RunLoopTest, OneSampleDataSet) {
   dir.Write("one.prn", "One sample\n3 1\n2 0 1\n");
   Session session;
