@@ -11,9 +11,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -71,7 +71,8 @@ struct Stopwatch {
 
 int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 100;
-  const fs::path dir = fs::temp_directory_path() / ("tavo_run_job_bench_" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("tavo_run_job_bench_" + std::to_string(getpid()));
   fs::create_directories(dir);
   fs::current_path(dir);
   WriteSurvey("survey.prn");
