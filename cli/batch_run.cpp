@@ -45,8 +45,9 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
                              [] { return true; });  // the confirmation is taken as OK
   bar.Finish();
   if (!done) return kExitFailure;
+  const bool plotted = DrawRunPlots(job.plots, session);
   std::fprintf(out, "seed: %s\n", actions.SeedText.c_str());
-  return kExitSuccess;
+  return plotted ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

@@ -83,6 +83,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
   run->add_option("INPUT", job.input, "matrix (.prn) or vector (.vec) file")->required();
   AddActionsOptions(*run, job.actions);
   AddAdvancedOptions(*run, job.advanced);
+  AddRunPlotOptions(*run, job.plots);
+  AddPlotCommands(app, job.plotCommand);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

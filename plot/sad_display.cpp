@@ -143,28 +143,30 @@ bool ShowSAD(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   return true;
 }
 
-void OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
+bool OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
               const GlobalRecord& g, MessageLog& log, const std::string& sad_path) {
   if (load_state < kLoaded) {
     LogPrintf(log, "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
-    return;
+    return false;
   }
-  if (!CheckLogBase("Raw ", ParseLogBase(options.LogBase), log)) return;
-  ShowSAD(plot, kind, options, g.RelAbund, ParseLogBase(options.LogBase), g.TotalInds,
-          FormatString("Species-abundance distribution: %s", g.InputPath.c_str()), log, sad_path);
+  if (!CheckLogBase("Raw ", ParseLogBase(options.LogBase), log)) return false;
+  return ShowSAD(plot, kind, options, g.RelAbund, ParseLogBase(options.LogBase), g.TotalInds,
+                 FormatString("Species-abundance distribution: %s", g.InputPath.c_str()), log,
+                 sad_path);
 }
 
-void OnShuffledSAD(std::int32_t load_state, Plot& plot, PlotKind& kind,
+bool OnShuffledSAD(std::int32_t load_state, Plot& plot, PlotKind& kind,
                    const GraphingOptions& options, const GlobalRecord& g, MessageLog& log,
                    const std::string& sad_path) {
   if (load_state < kRun) {
     LogPrintf(log, "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
-    return;
+    return false;
   }
-  if (!CheckLogBase("Shuffled ", ParseLogBase(options.LogBase), log)) return;
-  ShowSAD(plot, kind, options, g.ShufRelAbund, ParseLogBase(options.LogBase), g.ShufTotalInds,
-          FormatString("Species abundance distribution (last shuffle): %s", g.InputPath.c_str()),
-          log, sad_path);
+  if (!CheckLogBase("Shuffled ", ParseLogBase(options.LogBase), log)) return false;
+  return ShowSAD(
+      plot, kind, options, g.ShufRelAbund, ParseLogBase(options.LogBase), g.ShufTotalInds,
+      FormatString("Species abundance distribution (last shuffle): %s", g.InputPath.c_str()), log,
+      sad_path);
 }
 
 }  // namespace tavo
