@@ -248,6 +248,26 @@ TEST_F(RunLoopTest, WithoutShufflingTheCurvePoolsSamplesInFileOrder) {
   EXPECT_EQ(session.stats.CountMean[3].Sqd, 0.0);
 }
 
+// Without any shuffle, "Shuffle only pooled" walks the same curve point by
+// point that the usual mode walks on its second thread.
+TEST_F(RunLoopTest, BothWaysOfWalkingGiveTheSameCurve) {
+  RunStatistics walked[2];
+  for (const bool onlyPooled : {false, true}) {
+    Session session;
+    ASSERT_TRUE(Load(session));
+    actions.Runs = 2;
+    advanced.ShuffleOnlyPooled = onlyPooled;
+    ASSERT_TRUE(Run(session));
+    walked[onlyPooled] = session.stats;
+  }
+  for (std::size_t q = 0; q < 6; ++q) {
+    EXPECT_EQ(walked[0].CountMean[q].Sobs, walked[1].CountMean[q].Sobs) << q;
+    EXPECT_EQ(walked[0].CountMean[q].Freq, walked[1].CountMean[q].Freq) << q;
+    for (const auto& slot : kEstimateSlots)
+      EXPECT_EQ(walked[0].Mean[q].*slot.member, walked[1].Mean[q].*slot.member) << slot.name;
+  }
+}
+
 struct ShuffleCase {
   const char* name;
   bool samples, individuals, onlyPooled;
