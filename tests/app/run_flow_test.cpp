@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 #include <string>
 
 #include "app/actions_page.h"
 #include "app/graphing_page.h"
+#include "app/log_box.h"
 #include "app/main_window.h"
 #include "plot/plot_window.h"
 #include "tests/app/qt_test_support.h"
@@ -63,6 +68,10 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   EXPECT_TRUE(plot.legendVisible);
   EXPECT_NE(log.find("Done plotting/printing results of run on survey.prn\r\n"), std::string::npos);
 
+  // "Copy" puts the plot image on the clipboard.
+  window.CopyButton()->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window.PlotArea()->size());
+
   // The legend box hides and shows the legend of the picture that stands.
   window.Graphing()->LegendBox()->click();
   EXPECT_FALSE(window.PlotArea()->GetPlot().Model().legendVisible);
@@ -93,6 +102,25 @@ TEST_F(RunFlow, GraphingButtonsDispatchByLoadState) {
   EXPECT_EQ(window.ShownPlot(), kPlotSad);
   window.Graphing()->Box(CurveBox::kChao1)->click();
   EXPECT_EQ(window.ShownPlot(), kPlotResults);
+}
+
+// The window's events are served while a Run works (a timer is one), and by
+// then the log box already shows the lines written so far.
+TEST_F(RunFlow, LogShowsWhileTheRunWorks) {
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  window.Actions()->RunsBox()->setText(QStringLiteral("200"));
+  QString shownMidRun;
+  LoadState stateMidRun = kNotLoaded;
+  QTimer::singleShot(0, [&] {
+    shownMidRun = window.LogView()->toPlainText();
+    stateMidRun = window.State();
+  });
+  window.Actions()->RunButton()->click();
+  EXPECT_EQ(stateMidRun, kLoaded);
+  EXPECT_TRUE(shownMidRun.contains(QStringLiteral("Starting run 0.\n")));
+  EXPECT_EQ(window.State(), kRun);
 }
 
 TEST_F(RunFlow, BadSeedTextStopsTheRunAndKeepsTheBox) {
