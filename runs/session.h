@@ -3,6 +3,10 @@
 // message log, the debug file, the random generator and the two result
 // tables. The main window and tavo-cli each own one; a test makes a fresh
 // one. Everything the core computes is reached from here by reference.
+//
+// The fitting routines' state (FitOk) is not kept here: every fit to the
+// mean curve gets a FittingState of its own, so that the fits at different
+// sample counts can run side by side.
 
 #include <string>
 

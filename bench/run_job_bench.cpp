@@ -1,0 +1,130 @@
+// A whole Run as ecologists make it: 500 samples x 5,000 species with about
+// 500,000 individuals, 100 runs, "Retain sample sizes" without replacement,
+// every estimator and every fit on, the reports written. Prints the wall
+// time of the job, then the time of its parts, each measured again alone on
+// the same data: the individuals shuffles, the estimator driver, the fits to
+// the mean curve, the statistics besides the fits, and the writing.
+//
+// Usage: run_job_bench [runs]   (a Release build; the target is 10 s)
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "estimators/estimate_at_sample_count.h"
+#include "random/null_models.h"
+#include "runs/mean_curve_fits.h"
+#include "runs/out_file.h"
+#include "runs/result_tables.h"
+#include "runs/run_loop.h"
+#include "runs/statistics.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSamples = 500;
+constexpr int kSpecies = 5000;
+
+// Lognormal species densities, Poisson counts per cell: most species rare
+// and sparse, a few abundant; about 1,000 individuals per sample.
+void WriteSurvey(const fs::path& path) {
+  std::mt19937 rng(20261215);
+  std::normal_distribution<double> logDensity(-2.7, 1.5);
+  std::vector<double> density(kSpecies);
+  for (double& d : density) d = std::exp(logDensity(rng));
+  std::ofstream out(path);
+  out << "Benchmark survey\n" << kSpecies << ' ' << kSamples << '\n';
+  for (int q = 0; q < kSamples; ++q) {
+    for (int k = 0; k < kSpecies; ++k)
+      out << std::poisson_distribution<int>(density[k])(rng) << (k + 1 < kSpecies ? ' ' : '\n');
+  }
+}
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Processor time of the whole process (all threads), to tell the job's own
+// work from time lost to other load on the machine.
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 100;
+  const fs::path dir = fs::temp_directory_path() / ("tavo_run_job_bench_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::current_path(dir);
+  WriteSurvey("survey.prn");
+
+  tavo::Session session;
+  if (!session.Load("survey.prn")) {
+    std::fputs(session.log.Text().c_str(), stderr);
+    return 1;
+  }
+  tavo::ActionsPageValues actions;
+  actions.ShuffleIndividuals = true;
+  actions.Method = tavo::kRetainSampleSizes;
+  actions.SampleWithReplacement = false;
+  actions.Runs = runs;
+  const tavo::AdvancedPageValues advanced;  // every estimator and fit on
+
+  auto start = Clock::now();
+  const double processorStart = ProcessorSeconds();
+  if (!tavo::StartRun(session, actions, advanced)) {
+    std::fputs(session.log.Text().c_str(), stderr);
+    return 1;
+  }
+  const double job = Seconds(start);
+  const double jobProcessor = ProcessorSeconds() - processorStart;
+  tavo::GlobalRecord& G = session.G;
+  std::printf("survey: %d samples x %d species, %d individuals; %d runs\n", G.QdMax, G.SpMax,
+              G.TotalInds, runs);
+  std::printf("whole job (StartRun): %.2f s wall, %.2f s processor (all threads)\n", job,
+              jobProcessor);
+
+  // The parts, again one by one on the same data and settings.
+  start = Clock::now();
+  session.random.SeedGenerator(0);
+  for (int r = 0; r < runs; ++r)
+    tavo::ShuffleIndividuals(G, session.random, session.log, G.Matrix, G.SampleSizes, G.QdMax);
+  std::printf("  shuffles:          %.2f s\n", Seconds(start));
+
+  tavo::ResetResults(session.results);
+  std::vector<std::int32_t> pooled(G.SpMax), incidence(G.SpMax);
+  start = Clock::now();
+  for (int r = 0; r < runs; ++r) {
+    std::fill(pooled.begin(), pooled.end(), 0);
+    std::fill(incidence.begin(), incidence.end(), 0);
+    for (int q = 0; q < G.QdMax; ++q)
+      tavo::EstimateAtSampleCount(session.results, q, r, G, pooled, incidence);
+  }
+  std::printf("  estimator driver:  %.2f s\n", Seconds(start));
+
+  tavo::FinalizeCounts(session.results, session.stats);
+  start = Clock::now();
+  tavo::FitMeanCurve(session.stats.CountMean, session.stats.Fit, G, session.debug);
+  std::printf("  fits to the mean:  %.2f s\n", Seconds(start));
+
+  start = Clock::now();
+  tavo::FinalizeStatistics(session.results, session.stats, G, session.debug);
+  std::printf("  statistics (incl. fits again): %.2f s\n", Seconds(start));
+
+  start = Clock::now();
+  tavo::WriteOutFile(session.stats, G, session.results.R, 0, session.log);
+  std::printf("  writing .out/.sum: %.3f s\n", Seconds(start));
+
+  session.Clear();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dir);
+  return 0;
+}

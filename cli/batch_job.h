@@ -1,0 +1,26 @@
+#pragma once
+// What one call of tavo-cli asks for: the input file and the values of the
+// two pages, filled from the command line exactly as the window's pages
+// would hold them.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "core/page_values.h"
+
+namespace tavo {
+
+struct BatchJob {
+  std::string input;  // used as InputPath exactly as given
+  ActionsPageValues actions;
+  AdvancedPageValues advanced;
+};
+
+// Reads "tavo-cli run INPUT [options]" into job. Returns an exit status when
+// the program is to end at once: 0 after --help (usage on out), 2 for a
+// usage error (message and usage on err); nothing when the job is to run.
+std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob& job,
+                                    std::ostream& out, std::ostream& err);
+
+}  // namespace tavo

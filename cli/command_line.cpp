@@ -1,0 +1,91 @@
+#include <CLI/CLI.hpp>
+
+#include <map>
+#include <ostream>
+
+#include "cli/batch_job.h"
+
+namespace tavo {
+namespace {
+
+const std::map<std::string, std::int32_t> kShuffleMethods{
+    {"retain", kRetainSampleSizes},   {"iid", kMakeSamplesIID},
+    {"patchy", kMakePatchy},          {"aggregated", kMakeAggregated},
+    {"exchangeable", kMakeSamplesExchangeable},
+};
+
+const std::map<std::string, std::int32_t> kAceIceMethods{
+    {"simple", kSimpleMethod},
+    {"recalc-c", kRecalcCoverage},
+    {"recalc-cv", kRecalcCV},
+    {"recalc-both", kRecalcCoverageAndCV},
+};
+
+// Flags that switch a setting to the value opposite its default.
+void AddSwitch(CLI::App& run, const std::string& name, bool& field, bool value,
+               const std::string& help) {
+  run.add_flag_callback(name, [&field, value] { field = value; }, help);
+}
+
+void AddActionsOptions(CLI::App& run, ActionsPageValues& a) {
+  run.add_option("--runs", a.Runs, "number of runs; below 1 makes one run (default 1)");
+  run.add_option("--seed", a.SeedText, "random seed, 0 to 4294967295 (default 0)");
+  run.add_option("--out", a.OutputName, "base name of the output files (default temp)");
+  AddSwitch(run, "--shuffle-samples", a.ShuffleSampleOrder, true, "shuffle sample order");
+  run.add_option_function<std::int32_t>(
+         "--shuffle-individuals",
+         [&a](std::int32_t method) {
+           a.ShuffleIndividuals = true;
+           a.Method = method;
+         },
+         "shuffle individuals by METHOD: retain, iid, patchy, aggregated or exchangeable")
+      ->type_name("METHOD")
+      ->transform(CLI::CheckedTransformer(kShuffleMethods).description(""));
+  run.add_option("--patchiness", a.Patchiness, "patchiness p of the patchy method (default 0)");
+  run.add_option("--nb-k", a.AggregNB_k, "negative binomial k of the aggregated method (default 1)");
+  AddSwitch(run, "--without-replacement", a.SampleWithReplacement, false,
+            "resample individuals without replacement");
+}
+
+void AddAdvancedOptions(CLI::App& run, AdvancedPageValues& o) {
+  run.add_option("--cutoff", o.RareInfreqCut, "rare/infrequent cutoff, at least 5 (default 10)");
+  AddSwitch(run, "--no-f3f5f6", o.CalcF3F5F6, false, "skip the F3, F5 and F6 estimators");
+  AddSwitch(run, "--no-mm-fitted", o.CalcMMFitted, false, "leave out the fitted MM estimator");
+  run.add_option("--ace-method", o.AceIceMethod,
+                 "ACE/ICE method: simple, recalc-c, recalc-cv or recalc-both (default)")
+      ->type_name("METHOD")
+      ->transform(CLI::CheckedTransformer(kAceIceMethods).description(""));
+  AddSwitch(run, "--no-interpolate", o.Interpolate, false,
+            "no interpolation between jackknife orders");
+  AddSwitch(run, "--separate-files", o.SeparateOutputFiles, true,
+            "a separate output file for each run");
+  AddSwitch(run, "--no-summary", o.SummaryFile, false, "no summary (.sum) file");
+  AddSwitch(run, "--shuffle-only-pooled", o.ShuffleOnlyPooled, true, "shuffle only pooled");
+  AddSwitch(run, "--incidences-only", o.ShuffleIncidencesOnly, true, "shuffle incidences only");
+  run.add_option("--force-inds", o.ForceInds, "force the number of individuals (default 0: off)");
+  AddSwitch(run, "--save-other-files", o.SaveOtherFiles, true,
+            "also write the quadrat file at load and shuf.prn after the runs");
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob& job,
+                                    std::ostream& out, std::ostream& err) {
+  CLI::App app{"tavo-cli: species-richness estimation from survey data, in batch", "tavo-cli"};
+  app.require_subcommand(1);
+  app.failure_message(CLI::FailureMessage::help);
+  CLI::App* run = app.add_subcommand(
+      "run", "Load INPUT, run it and write the output files into the working directory");
+  app.footer("See \"tavo-cli run --help\" for the options of a Run.");
+  run->add_option("INPUT", job.input, "matrix (.prn) or vector (.vec) file")->required();
+  AddActionsOptions(*run, job.actions);
+  AddAdvancedOptions(*run, job.advanced);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e, out, err) == 0 ? 0 : 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tavo

@@ -1,0 +1,14 @@
+// tavo-cli, the batch front end: "tavo-cli run INPUT [options]".
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli/batch_job.h"
+#include "cli/batch_run.h"
+
+int main(int argc, char* argv[]) {
+  tavo::BatchJob job;
+  if (const auto status = tavo::ParseCommandLine(argc, argv, job, std::cout, std::cerr))
+    return *status;
+  return tavo::RunBatchJob(job, stdout, stderr);
+}

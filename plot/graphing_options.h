@@ -1,0 +1,39 @@
+#pragma once
+// The values of the "Graphing" page: which result curves are drawn, the log
+// base of the species-abundance display, the legend and overlay switches.
+// The page (or tavo-cli) fills it; the displays read it whole.
+
+#include <string>
+
+namespace tavo {
+
+struct GraphingOptions {
+  // "Results of last estimator runs"
+  bool Sobs = true;
+  bool Inds = false;
+  bool OrigSobs = false;
+  bool Frequency = false;
+  bool Ubiquity = false;
+  bool FisherAlpha = false;
+  bool Jack1 = false;
+  bool Jack2 = false;
+  bool BO = true;
+  bool Bootstrap = false;
+  bool Lognormal = false;
+  bool MichMenten = true;
+  bool MMFitted = true;
+  bool Chao1 = false;
+  bool Chao2 = true;
+  bool ACE = false;
+  bool ICE = true;
+  bool F3 = true;
+  bool F5 = true;
+  bool F6 = true;
+  // "Species-Abundance Distributions": the text of the "Log base" box.
+  std::string LogBase = "2";
+  // "Other"
+  bool DisplayLegend = true;
+  bool Overlay = false;
+};
+
+}  // namespace tavo

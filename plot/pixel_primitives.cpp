@@ -1,0 +1,130 @@
+#include "plot/pixel_primitives.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cstdlib>
+
+namespace tavo {
+
+QFont PlotFont(int weight) {
+  QFont font(QStringLiteral("Arial"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(12);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  // Crisp, device-independent glyph pixels, as on the screen of old.
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+namespace {
+
+// Dash patterns of one-pixel pens (on, off, ... in pixels).
+QList<qreal> DashPattern(PenStyle style) {
+  switch (style) {
+    case PenStyle::kDash:
+      return {18, 6};
+    case PenStyle::kDot:
+      return {3, 3};
+    case PenStyle::kDashDot:
+      return {9, 6, 3, 6};
+    case PenStyle::kDashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
+  }
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// The last pixel a line from `from` to `to` covers when `to` is left out:
+// one step back along the major axis, the minor axis in proportion.
+QPoint ExclusiveEnd(QPoint from, QPoint to) {
+  const int dx = to.x() - from.x(), dy = to.y() - from.y();
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  if (steps <= 1) return from;
+  const auto back = [steps](int d) {
+    const long long scaled = static_cast<long long>(d) * (steps - 1);
+    return static_cast<int>((scaled + Sign(d) * (steps / 2)) / steps);
+  };
+  return QPoint(from.x() + back(dx), from.y() + back(dy));
+}
+
+}  // namespace
+
+QPen MakePen(const PenSpec& spec) {
+  if (spec.style == PenStyle::kNone) return QPen(Qt::NoPen);
+  QPen pen(ToQColor(spec.colour));
+  pen.setWidth(spec.width);  // 0: cosmetic, one pixel
+  // Square caps make Qt cover both end pixels of a thin line whatever its
+  // direction; DrawLine then leaves out the end itself.
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  const QList<qreal> dashes = DashPattern(spec.style);
+  // Dashes are counted in pen widths; only thin pens are dashed.
+  if (!dashes.isEmpty() && spec.width <= 1) pen.setDashPattern(dashes);
+  return pen;
+}
+
+void DrawLine(QPainter& painter, QPoint from, QPoint to) {
+  if (from == to) return;
+  painter.drawLine(from, ExclusiveEnd(from, to));
+}
+
+void DrawPolyline(QPainter& painter, const std::vector<QPoint>& points) {
+  if (points.size() < 2) return;
+  std::vector<QPoint> drawn(points);
+  const QPoint before = drawn[drawn.size() - 2];
+  const QPoint end = ExclusiveEnd(before, drawn.back());
+  if (end == before)
+    drawn.pop_back();
+  else
+    drawn.back() = end;
+  if (drawn.size() == 1)
+    painter.drawPoint(drawn[0]);
+  else
+    painter.drawPolyline(drawn.data(), static_cast<int>(drawn.size()));
+}
+
+void DrawRectangle(QPainter& painter, QPoint corner1, QPoint corner2) {
+  const int left = std::min(corner1.x(), corner2.x());
+  const int right = std::max(corner1.x(), corner2.x());
+  const int top = std::min(corner1.y(), corner2.y());
+  const int bottom = std::max(corner1.y(), corner2.y());
+  if (right - left < 1 || bottom - top < 1) return;
+  if (painter.pen().style() == Qt::NoPen) {
+    painter.fillRect(QRect(left, top, right - left, bottom - top), painter.brush());
+    return;
+  }
+  if (right - left == 1 || bottom - top == 1) {  // one column or row: the outline alone
+    painter.drawLine(left, top, right - 1, bottom - 1);
+    return;
+  }
+  // A one-pixel outline covers left..left + w, so the rectangle is w = width - 1.
+  painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlign h, VAlign v,
+                     QColor background) {
+  const QFontMetrics metrics(painter.font());
+  const int width = metrics.horizontalAdvance(text);
+  const int left = h == HAlign::kLeft ? x : h == HAlign::kCenter ? x - width / 2 : x - width;
+  const int baseline = v == VAlign::kTop      ? y + metrics.ascent()
+                       : v == VAlign::kBottom ? y - metrics.descent()
+                                              : y;
+  painter.fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()), background);
+  painter.drawText(QPoint(left, baseline), text);
+}
+
+void DrawTabbedText(QPainter& painter, int x, int y, const QString& text, int tab_width,
+                    QColor background) {
+  const QFontMetrics metrics(painter.font());
+  int column = x;
+  const QStringList parts = text.split(QLatin1Char('\t'));
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0 && tab_width > 0) column = (column / tab_width + 1) * tab_width;
+    DrawAlignedText(painter, column, y, parts[i], HAlign::kLeft, VAlign::kTop, background);
+    column += metrics.horizontalAdvance(parts[i]);
+  }
+}
+
+}  // namespace tavo

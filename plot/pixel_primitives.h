@@ -1,0 +1,50 @@
+#pragma once
+// Pixel-exact drawing primitives on a QPainter with the conventions the plot's
+// geometry is written in: a line leaves out its end point (so a path closes
+// without doubled pixels and a marker stroke "to h + 1" ends at h), a
+// rectangle leaves out its right column and bottom row, and text is placed by
+// a reference point and an alignment, its cell filled with the background.
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+#include "plot/colour.h"
+#include "plot/plot_model.h"
+
+namespace tavo {
+
+inline QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// The face every plot text uses. Its height of 14 pixels is the character
+// cell (ascent + descent), which a 12-pixel em gives; digits are then 7
+// pixels wide, which the margins and the legend width count on.
+QFont PlotFont(int weight);
+
+QPen MakePen(const PenSpec& spec);
+
+// A line from `from` towards `to`, without the pixel of `to`.
+void DrawLine(QPainter& painter, QPoint from, QPoint to);
+// Lines through the points, without the pixel of the last one.
+void DrawPolyline(QPainter& painter, const std::vector<QPoint>& points);
+// The rectangle spanned by two corners, normalized, without its right column
+// and bottom row; outlined with the pen and filled with the brush.
+void DrawRectangle(QPainter& painter, QPoint corner1, QPoint corner2);
+
+enum class HAlign { kLeft, kCenter, kRight };
+enum class VAlign { kTop, kBottom, kBaseline };
+
+// Text at (x, y) by the alignment, in the painter's font and pen colour, its
+// cell filled with `background` first.
+void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlign h, VAlign v,
+                     QColor background);
+
+// Text at (x, y), left and top aligned, with every tab moving the rest of the
+// text to the next multiple of tab_width counted from column 0.
+void DrawTabbedText(QPainter& painter, int x, int y, const QString& text, int tab_width,
+                    QColor background);
+
+}  // namespace tavo

@@ -1,0 +1,121 @@
+#pragma once
+// The state of the plot and its arithmetic: the named series, both axes,
+// titles, legend state, colours, and the geometry of the frame inside the
+// client area. Drawing is elsewhere (plot_painter.h); this holds what every
+// drawing step reads, so the same picture can be drawn onto any device.
+//
+// Fields carry the names under which the design describes them.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plot/colour.h"
+#include "plot/legend_position.h"
+#include "plot/plot_series.h"
+#include "plot/series_style.h"
+
+namespace tavo {
+
+// A pixel rectangle; right and bottom are the first column and row outside.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// A pen as the drawing steps re-create it: style, width (0 = one pixel), colour.
+struct PenSpec {
+  PenStyle style = PenStyle::kSolid;
+  int width = 0;
+  Colour colour{255, 255, 255};
+};
+
+// The bar style value with which DrawHistogram fills its rectangles.
+inline constexpr int kFilledBars = 33;
+
+class PlotModel {
+ public:
+  // Frame margins kept free right of and below the frame by the window size.
+  static constexpr int kRightMargin = 20;
+  static constexpr int kBottomMargin = 32;
+  static constexpr int kTopMargin = 21;
+  // Pixel positions below this are clamped, so a point far off the plot
+  // still gives a line in the right direction.
+  static constexpr double kLowestPixel = -1000.0;
+
+  std::vector<PlotSeries> series;  // drawing and legend order
+  bool legendVisible = false;
+  LegendPosition legendPosition = legend::kRight | legend::kTop;
+  std::string xAxisTitle;
+  std::string yAxisTitle;
+  std::string plotTitle;
+  bool autoScaleOnAdd = true;
+  int xDecimals = 5;
+  int yDecimals = 4;
+  Colour backgroundColour{0, 0, 64};
+  Colour foregroundColour{192, 192, 255};
+  Colour penColour{255, 255, 255};
+  PenStyle penStyle = PenStyle::kSolid;
+  int penWidth = 0;
+  Colour barColour{255, 255, 255};
+  int barStyle = kFilledBars;
+  double xMin = -10.0;
+  double xMax = 10.0;
+  double yMin = -10.0;
+  double yMax = 10.0;
+  int plotHeight = 0;
+  int plotWidth = 0;
+  int bitmapHeight = 0;
+  int bitmapWidth = 0;
+  double xRange = 20.0;
+  double yRange = 20.0;
+  double xStep = 1.0;
+  double yStep = 1.0;
+  double xScale = 0.0;
+  double yScale = 0.0;
+  PixelRect clientRect;
+  PixelRect plotRect;
+  // The pen the curve and legend steps re-create and leave behind; the
+  // histogram draws with whatever it last became.
+  PenSpec windowPen;
+
+  // Axis bounds as given; steps and decimals stay.
+  void SetRanges(double x_min, double x_max, double y_min, double y_max);
+  // Rounds both axes outward to tidy bounds and sets steps and decimals.
+  void AutoScale();
+  // Bounds from the data, zero forced in as zero_mode says, then AutoScale.
+  void FitRangesToData(const double* x, std::size_t nx, const double* y, std::size_t ny,
+                       std::int32_t zero_mode);
+  // Bounds widened to contain the data, then AutoScale.
+  void ExtendRangesToData(const double* x, std::size_t nx, const double* y, std::size_t ny);
+
+  // The window's new client size: image size, frame right and bottom edges.
+  void Resize(int width, int height);
+  // The frame's left and top edges, which follow the y labels' width.
+  void UpdateMargins();
+
+  int ToPixelX(double x) const;
+  int ToPixelY(double y) const;
+
+  // Stores a series, replacing one of the same name in its slot (so the
+  // legend order stays), else appending. Returns its index.
+  std::size_t StoreSeries(PlotSeries s);
+  int VisibleSeriesCount() const;
+
+  // The legend box for the current series, or none when the position code is
+  // not one of the listed ones.
+  std::optional<PixelRect> LegendBox() const;
+
+ private:
+  void UpdateScales();
+};
+
+}  // namespace tavo

@@ -1,0 +1,36 @@
+#pragma once
+// The plot child window: a thin shell over a Plot. Painting copies the plot's
+// image; a size change gives the plot a new image of the client size; Copy
+// puts the image on the clipboard. Everything else is the Plot's.
+
+#include <QWidget>
+#include <string>
+
+#include "core/message_log.h"
+#include "plot/plot.h"
+
+namespace tavo {
+
+class PlotWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PlotWindow(QWidget* parent = nullptr);
+
+  Plot& GetPlot() { return plot_; }
+  const Plot& GetPlot() const { return plot_; }
+
+  // The image, client-sized, on the clipboard; the plot is unchanged.
+  void CopyToClipboard() const;
+  // ".png" or ".pdf"; false, with a message in the log, when not written.
+  bool SaveToFile(const std::string& path, MessageLog& log) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;    // OnPaint
+  void resizeEvent(QResizeEvent* event) override;  // OnSize
+
+ private:
+  Plot plot_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,183 @@
+#include "plot/results_display.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tavo {
+
+namespace {
+
+constexpr SeriesStyle kDotted = style::kLineDot;
+
+// One estimator curve: its label, its slot in the record, colour, style and
+// the page box that shows it.
+template <class Record>
+struct CurveRow {
+  const char* label;
+  double Record::*slot;
+  Colour colour;
+  SeriesStyle style;
+  bool GraphingOptions::*box;
+};
+
+constexpr CurveRow<EstimateRecord> kEstimateRows[] = {
+    {"FA", &EstimateRecord::FAlpha, {180, 180, 180}, kDotted, &GraphingOptions::FisherAlpha},
+    {"Jack1", &EstimateRecord::Jack1, {255, 0, 0}, 0, &GraphingOptions::Jack1},
+    {"Jack2", &EstimateRecord::Jack2, {255, 0, 255}, 0, &GraphingOptions::Jack2},
+    {"BO", &EstimateRecord::BO, {180, 0, 0}, 0, &GraphingOptions::BO},
+    {"Chao1", &EstimateRecord::Chao1, {0, 255, 0}, 0, &GraphingOptions::Chao1},
+    {"Chao2", &EstimateRecord::Chao2, {0, 255, 255}, 0, &GraphingOptions::Chao2},
+    {"ACE", &EstimateRecord::ACE, {0, 0, 255}, 0, &GraphingOptions::ACE},
+    {"ICE", &EstimateRecord::ICE, {255, 255, 0}, 0, &GraphingOptions::ICE},
+    {"Boot", &EstimateRecord::Boot, {255, 95, 0}, 0, &GraphingOptions::Bootstrap},
+    {"LN", &EstimateRecord::LN, {0, 180, 180}, 0, &GraphingOptions::Lognormal},
+};
+
+// The saturation fits, labelled "<OFF>" when they were not computed.
+constexpr CurveRow<FitRecord> kSaturationRows[] = {
+    {"F3m", &FitRecord::F3m_P, {180, 0, 180}, 0, &GraphingOptions::F3},
+    {"F5m", &FitRecord::F5m_P, {0, 180, 0}, 0, &GraphingOptions::F5},
+    {"F6m", &FitRecord::F6m_P, {255, 180, 180}, 0, &GraphingOptions::F6},
+};
+
+// Michaelis-Menten never moves the axes: its early points can run far out.
+constexpr CurveRow<FitRecord> kMMRow = {
+    "MMm", &FitRecord::MMm, {180, 180, 0}, style::kKeepAxes, &GraphingOptions::MichMenten};
+constexpr CurveRow<FitRecord> kMMFittedRow = {
+    "MMFm", &FitRecord::MMFm, {120, 120, 0}, 0, &GraphingOptions::MMFitted};
+
+constexpr int kClassCurves = 5;  // Freq1..5 and Ubiq1..5
+
+// The curves of one results display: q = 0 .. n - 1 is q + 1 samples pooled.
+class ResultCurves {
+ public:
+  ResultCurves(Plot& plot, const GraphingOptions& options, const RunStatistics& stats,
+               const GlobalRecord& g, std::size_t n)
+      : plot_(plot), options_(options), stats_(stats), g_(g), n_(n) {
+    for (std::size_t q = 0; q < n_; ++q) pooled_.push_back(static_cast<double>(q + 1));
+  }
+
+  void AddAll() {
+    AddCounts();
+    for (const auto& row : kEstimateRows) AddEstimate(row);
+    for (const auto& row : kSaturationRows)
+      AddFit(row, g_.CalcF3F5F6 ? FormatString("%s\t%.2f", row.label, Last(row))
+                                : FormatString("%s\t<OFF>", row.label));
+    AddFit(kMMRow, FormatString("MMm\t%.2f", Last(kMMRow)));
+    if (g_.CalcMMFitted) AddFit(kMMFittedRow, FormatString("MMFm\t%.2f", Last(kMMFittedRow)));
+  }
+
+ private:
+  const CountRecord& LastCounts() const { return stats_.CountMean[n_ - 1]; }
+  double Last(const CurveRow<FitRecord>& row) const { return stats_.Fit[n_ - 1].*row.slot; }
+
+  template <class Get>
+  std::vector<double> CountCurve(Get get) const {
+    std::vector<double> y;
+    for (std::size_t q = 0; q < n_; ++q) y.push_back(get(stats_.CountMean[q]));
+    return y;
+  }
+
+  void AddCounts() {
+    plot_.AddCurve(pooled_, CountCurve([](const CountRecord& c) { return c.Sobs; }),
+                   FormatString("Sobs\t%.2f", LastCounts().Sobs), 0, {0, 0, 180}, options_.Sobs);
+    const double zeta = g_.SobsTotal;
+    plot_.AddCurve({0.0, static_cast<double>(n_)}, {zeta, zeta},
+                   FormatString("zeta\t%d", g_.SobsTotal), 0, {255, 255, 255}, options_.OrigSobs);
+    plot_.AddCurve(pooled_, CountCurve([](const CountRecord& c) { return c.Inds; }),
+                   FormatString("Inds\t%.0f", LastCounts().Inds), 0, {160, 110, 70}, options_.Inds);
+    if (options_.Frequency) AddClassCurves("Freq", &CountRecord::Freq, false);
+    if (options_.Ubiquity) AddClassCurves("Ubiq", &CountRecord::Ubiq, true);
+  }
+
+  // Classes 1 to 5, never beyond the last class the records hold; red shades
+  // for abundance classes, grey shades for incidence classes.
+  void AddClassCurves(const char* label, std::vector<double> CountRecord::*classes, bool grey) {
+    const int last =
+        std::min<int>(kClassCurves, static_cast<int>((LastCounts().*classes).size()) - 1);
+    for (int k = 1; k <= last; ++k) {
+      const auto shade = static_cast<std::uint8_t>(255 - 20 * k);
+      const Colour colour = grey ? Colour{shade, shade, shade} : Colour{shade, 0, 0};
+      plot_.AddCurve(pooled_, CountCurve([&](const CountRecord& c) {
+                       return k < static_cast<int>((c.*classes).size()) ? (c.*classes)[k] : 0.0;
+                     }),
+                     FormatString("%s%d\t%.0f", label, k, (LastCounts().*classes)[k]), kDotted,
+                     colour, true);
+    }
+  }
+
+  void AddEstimate(const CurveRow<EstimateRecord>& row) {
+    std::vector<double> y;
+    for (std::size_t q = 0; q < n_; ++q) y.push_back(stats_.Mean[q].*row.slot);
+    plot_.AddCurve(pooled_, y, FormatString("%s\t%.2f", row.label, stats_.Mean[n_ - 1].*row.slot),
+                   row.style, row.colour, options_.*row.box);
+  }
+
+  // Fits to the mean curve start at two samples pooled.
+  void AddFit(const CurveRow<FitRecord>& row, const std::string& name) {
+    std::vector<double> x, y;
+    for (std::size_t q = 1; q < n_; ++q) {
+      x.push_back(pooled_[q]);
+      y.push_back(stats_.Fit[q].*row.slot);
+    }
+    plot_.AddCurve(x, y, name, row.style, row.colour, options_.*row.box);
+  }
+
+  Plot& plot_;
+  const GraphingOptions& options_;
+  const RunStatistics& stats_;
+  const GlobalRecord& g_;
+  std::size_t n_;
+  std::vector<double> pooled_;
+};
+
+bool TablesHold(const RunStatistics& stats, std::size_t n) {
+  return n > 0 && stats.CountMean.size() >= n && stats.Mean.size() >= n && stats.Fit.size() >= n;
+}
+
+}  // namespace
+
+void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
+                 const RunStatistics& stats, const GlobalRecord& g, MessageLog& log) {
+  const std::size_t n = g.QdMax > 0 ? static_cast<std::size_t>(g.QdMax) : 0;
+  if (!TablesHold(stats, n)) {
+    LogPrintf(log, "Can't plot results.\n");
+    LogPrintf(log, "The result tables hold no run of this data set.\n");
+    return;
+  }
+  if (!(options.Overlay && kind == kPlotResults)) {
+    plot.ClearSeries();
+    plot.SetXAxisTitle("number of quadrats pooled", false);
+    plot.SetYAxisTitle("# Species", false);
+    plot.SetBackgroundColour({0, 0, 64}, false);
+    plot.SetForegroundColour({192, 192, 255}, false);
+    plot.SetRanges(0, n <= 2 ? 1.9 : static_cast<double>(n), 0, 1.5 * g.SobsTotal, false);
+    plot.AutoScale(true);
+  }
+  plot.SetPlotTitle(FormatString("Estimation Results: %s", g.InputPath.c_str()));
+  plot.ShowLegendAt(legend::kRight | legend::kBottom);
+  if (!options.DisplayLegend) plot.HideLegend(true);
+  kind = kPlotResults;
+  ResultCurves(plot, options, stats, g, n).AddAll();
+  LogPrintf(log, "Done plotting/printing results of run on %s\n\n", g.InputPath.c_str());
+}
+
+void OnDisplayResults(std::int32_t load_state, Plot& plot, PlotKind& kind,
+                      const GraphingOptions& options, const RunStatistics& stats,
+                      const GlobalRecord& g, MessageLog& log) {
+  if (load_state < kRun) {
+    LogPrintf(log, "Can't plot results.\nMust do a run first.\n");
+    return;
+  }
+  ShowResults(plot, kind, options, stats, g, log);
+}
+
+void OnDisplayLegend(Plot& plot, const GraphingOptions& options) {
+  if (options.DisplayLegend)
+    plot.ShowLegend(true);
+  else
+    plot.HideLegend(true);
+}
+
+}  // namespace tavo

@@ -1,0 +1,225 @@
+#include "runs/run_loop.h"
+
+#include <exception>
+#include <numeric>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "estimators/estimate_at_sample_count.h"
+#include "random/null_models.h"
+#include "random/sample_order.h"
+#include "random/shuffled_dump.h"
+#include "runs/out_file.h"
+#include "runs/result_tables.h"
+#include "runs/seed_text.h"
+#include "runs/statistics.h"
+
+namespace tavo {
+namespace {
+
+std::int32_t RunsPerFile(const GlobalRecord& G) { return G.SepOutfiles ? 1 : G.Runs; }
+std::int32_t OutputFiles(const GlobalRecord& G) { return G.SepOutfiles ? G.Runs : 1; }
+
+// The working arrays of one run loop, allocated once and reused run by run.
+struct RunWork {
+  explicit RunWork(const GlobalRecord& G)
+      : PooledAbundance(static_cast<std::size_t>(G.SpMax)),
+        Incidence(static_cast<std::size_t>(G.SpMax)),
+        table(static_cast<std::size_t>(G.QdMax),
+              std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
+        sizes(static_cast<std::size_t>(G.QdMax)) {}
+
+  std::vector<std::int32_t> PooledAbundance;
+  std::vector<std::int32_t> Incidence;
+  Table table;
+  std::vector<std::int32_t> sizes;
+};
+
+// The run's copy of the data before the walk: the sample sizes of a vector
+// data set, or the table of a matrix data set, each shuffled in sample order
+// when asked (under "Shuffle only pooled" the table is shuffled at every
+// point of the curve instead).
+void PrepareRunData(Session& s, RunWork& w) {
+  GlobalRecord& G = s.G;
+  if (G.IsVectorInput) {
+    w.sizes = G.SampleSizes;
+    if (G.ShufSamples) ShuffleSampleSizes(s.random, w.sizes, G.QdMax);
+    return;
+  }
+  w.table = G.Matrix;
+  if (G.ShufSamples && !G.ShufOnlyPooled) ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax);
+  for (std::int32_t q = 0; q < G.QdMax; ++q)
+    w.sizes[q] = std::accumulate(w.table[q].begin(), w.table[q].end(), std::int32_t{0});
+}
+
+// Fills ShufMatrix for the point k of the curve (k + 1 samples pooled). The
+// order of the steps is the order of the draws.
+void RandomizeForSampleCount(Session& s, RunWork& w, std::int32_t k) {
+  GlobalRecord& G = s.G;
+  const bool reshuffleEveryPoint = G.ShufSamples && G.ShufOnlyPooled;
+  if (reshuffleEveryPoint) {
+    if (G.ShufInds) {
+      ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax);
+      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, k + 1);
+    } else {
+      ShuffleSampleOrder(s.random, G.ShufMatrix, w.table, k + 1);
+    }
+  }
+  if (G.ShufInds && !reshuffleEveryPoint) {
+    if (G.ShufOnlyPooled)
+      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, k + 1);
+    else if (k == 0)
+      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, G.QdMax);
+  }
+  // With all three options on, this replaces at k = 0 what the reshuffle
+  // made: the first point sees the sample-shuffled table as it is.
+  if ((!G.ShufInds || reshuffleEveryPoint) && k == 0) G.ShufMatrix = w.table;
+}
+
+}  // namespace
+
+namespace {
+
+void ReportProgress(const RunObserver& observer, std::int32_t position) {
+  if (observer.progress_position) observer.progress_position(position);
+}
+
+// Under "Shuffle only pooled" the table is randomized again at every point of
+// the curve, so randomizing and walking interleave point by point.
+void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
+  GlobalRecord& G = s.G;
+  for (std::int32_t r = 0; r < runs; ++r) {
+    LogPrintf(s.log, "Run == %d.\n", r);
+    std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
+    std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
+    PrepareRunData(s, w);
+    for (std::int32_t k = 0; k < G.QdMax; ++k) {
+      RandomizeForSampleCount(s, w, k);
+      EstimateAtSampleCount(s.results, k, r, G, w.PooledAbundance, w.Incidence);
+    }
+    ReportProgress(observer, r + 1);
+  }
+}
+
+// What the estimator driver reads of G: the settings, the sizes and the
+// run's shuffled table.
+void CopyDriverView(const GlobalRecord& G, GlobalRecord& view) {
+  static_cast<RunSettings&>(view) = G;
+  view.SpMax = G.SpMax;
+  view.QdMax = G.QdMax;
+  view.FreqClasses = G.FreqClasses;
+  view.UbiqClasses = G.UbiqClasses;
+  view.ShufMatrix = G.ShufMatrix;
+}
+
+// Walks run r's accumulation curve over view.ShufMatrix.
+void WalkCurve(RunResults& results, const GlobalRecord& view, RunWork& w, std::int32_t r) {
+  std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
+  std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
+  for (std::int32_t k = 0; k < view.QdMax; ++k)
+    EstimateAtSampleCount(results, k, r, view, w.PooledAbundance, w.Incidence);
+}
+
+// Otherwise a run is randomized once, before its walk. The randomizing must
+// stay on this thread, drawing from the one generator in order, but the walk
+// of run r only reads run r's table: it goes to a second thread while run
+// r + 1 is randomized here. The log and the progress stay on this thread.
+void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
+  GlobalRecord& G = s.G;
+  GlobalRecord view;
+  CopyDriverView(G, view);
+  std::jthread walker;  // joined on the way out, also when an exception passes
+  std::exception_ptr failure;
+  auto finishWalk = [&](std::int32_t r) {
+    if (walker.joinable()) walker.join();
+    if (failure) std::rethrow_exception(failure);
+    if (r >= 0) ReportProgress(observer, r + 1);
+  };
+  for (std::int32_t r = 0; r < runs; ++r) {
+    LogPrintf(s.log, "Run == %d.\n", r);
+    PrepareRunData(s, w);
+    RandomizeForSampleCount(s, w, 0);
+    finishWalk(r - 1);
+    std::swap(G.ShufMatrix, view.ShufMatrix);
+    auto walk = [&s, &view, &w, &failure, r] {
+      try {
+        WalkCurve(s.results, view, w, r);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    };
+    try {
+      walker = std::jthread(walk);
+    } catch (const std::system_error&) {
+      walk();  // no second thread to be had: walk here
+    }
+  }
+  finishWalk(runs - 1);
+  std::swap(G.ShufMatrix, view.ShufMatrix);  // G keeps the last run's table
+}
+
+}  // namespace
+
+void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
+  GlobalRecord& G = s.G;
+  RunWork w(G);
+  G.ShufRelAbund = G.RelAbund;
+  G.ShufTotalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
+  if (observer.progress_range) observer.progress_range(runs);
+  if (G.ShufOnlyPooled)
+    RunsPointByPoint(s, w, runs, observer);
+  else
+    RunsOverlapped(s, w, runs, observer);
+  if (G.SaveOtherFiles)
+    WriteShuffledDump(s.log, "shuf.prn", G.ShufMatrix, G.QdMax, G.SpMax, G.ShufRelAbund);
+}
+
+void RunBatch(Session& s, const RunObserver& observer) {
+  s.random.SeedGenerator(s.G.Seed);
+  RunLoop(s, RunsPerFile(s.G), observer);
+  FinalizeCounts(s.results, s.stats);
+  FinalizeStatistics(s.results, s.stats, s.G, s.debug);
+}
+
+namespace {
+
+// The checks before anything is computed; each failure logs its reason.
+bool PrepareRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& advanced,
+                const ConfirmCallback& confirm) {
+  if (s.loadState < kLoaded) {
+    LogPrintf(s.log, "Can't run. Must load input data before running. Aborting.\n");
+    return false;
+  }
+  if (!ValidateSettings(s.G, actions, advanced, s.log, confirm)) return false;
+  const std::optional<std::uint32_t> seed = ParseSeedText(actions.SeedText);
+  if (!seed) {
+    LogPrintf(s.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
+    return false;
+  }
+  s.G.Seed = *seed;
+  return AllocateResults(s.results, s.stats, RunsPerFile(s.G), s.G.QdMax, s.G.UbiqClasses,
+                         s.G.FreqClasses, s.log);
+}
+
+}  // namespace
+
+bool StartRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& advanced,
+              const RunObserver& observer, const ConfirmCallback& confirm) {
+  if (!PrepareRun(s, actions, advanced, confirm)) return false;
+  GlobalRecord& G = s.G;
+  for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
+    LogPrintf(s.log, "Starting run %d.\n", f);
+    if (G.SepOutfiles) ResetResults(s.results);
+    RunBatch(s, observer);
+    if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return false;
+    if (observer.batch_written) observer.batch_written(f);
+    G.Seed = s.random.GeneratorState();
+    actions.SeedText = SeedText(G.Seed);
+  }
+  s.loadState = kRun;
+  LogPrintf(s.log, "Run using infile %s complete.\n\n", G.InputPath.c_str());
+  return true;
+}
+
+}  // namespace tavo

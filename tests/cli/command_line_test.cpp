@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "cli/batch_job.h"
+
+namespace tavo {
+namespace {
+
+struct Parsed {
+  std::optional<int> status;
+  BatchJob job;
+  std::string out, err;
+};
+
+Parsed Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "tavo-cli");
+  Parsed p;
+  std::ostringstream out, err;
+  p.status = ParseCommandLine(static_cast<int>(args.size()), args.data(), p.job, out, err);
+  p.out = out.str();
+  p.err = err.str();
+  return p;
+}
+
+TEST(ParseCommandLine, DefaultsAreThePagesDefaults) {
+  const Parsed p = Parse({"run", "data/a.prn"});
+  ASSERT_FALSE(p.status);
+  EXPECT_EQ(p.job.input, "data/a.prn");
+  const ActionsPageValues a;
+  const AdvancedPageValues o;
+  EXPECT_EQ(p.job.actions.Runs, a.Runs);
+  EXPECT_EQ(p.job.actions.SeedText, "0");
+  EXPECT_EQ(p.job.actions.OutputName, "temp");
+  EXPECT_FALSE(p.job.actions.ShuffleIndividuals);
+  EXPECT_TRUE(p.job.actions.SampleWithReplacement);
+  EXPECT_EQ(p.job.advanced.RareInfreqCut, 10);
+  EXPECT_EQ(p.job.advanced.AceIceMethod, kRecalcCoverageAndCV);
+  EXPECT_TRUE(p.job.advanced.SummaryFile);
+  EXPECT_EQ(p.job.advanced.CalcMMFitted, o.CalcMMFitted);
+}
+
+TEST(ParseCommandLine, EveryOptionSetsItsField) {
+  const Parsed p = Parse({"run", "x.vec", "--runs", "7", "--seed", "99", "--out", "dir/name",
+                          "--shuffle-samples", "--shuffle-individuals", "aggregated",
+                          "--patchiness", "0.25", "--nb-k", "2.5", "--without-replacement",
+                          "--cutoff", "12", "--no-f3f5f6", "--no-mm-fitted", "--ace-method",
+                          "recalc-cv", "--no-interpolate", "--separate-files", "--no-summary",
+                          "--shuffle-only-pooled", "--incidences-only", "--force-inds", "40",
+                          "--save-other-files"});
+  ASSERT_FALSE(p.status) << p.err;
+  const ActionsPageValues& a = p.job.actions;
+  const AdvancedPageValues& o = p.job.advanced;
+  EXPECT_EQ(a.Runs, 7);
+  EXPECT_EQ(a.SeedText, "99");
+  EXPECT_EQ(a.OutputName, "dir/name");
+  EXPECT_TRUE(a.ShuffleSampleOrder);
+  EXPECT_TRUE(a.ShuffleIndividuals);
+  EXPECT_EQ(a.Method, kMakeAggregated);
+  EXPECT_EQ(a.Patchiness, 0.25);
+  EXPECT_EQ(a.AggregNB_k, 2.5);
+  EXPECT_FALSE(a.SampleWithReplacement);
+  EXPECT_EQ(o.RareInfreqCut, 12);
+  EXPECT_FALSE(o.CalcF3F5F6);
+  EXPECT_FALSE(o.CalcMMFitted);
+  EXPECT_EQ(o.AceIceMethod, kRecalcCV);
+  EXPECT_FALSE(o.Interpolate);
+  EXPECT_TRUE(o.SeparateOutputFiles);
+  EXPECT_FALSE(o.SummaryFile);
+  EXPECT_TRUE(o.ShuffleOnlyPooled);
+  EXPECT_TRUE(o.ShuffleIncidencesOnly);
+  EXPECT_EQ(o.ForceInds, 40);
+  EXPECT_TRUE(o.SaveOtherFiles);
+}
+
+TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
+  const std::pair<const char*, std::int32_t> shuffles[] = {
+      {"retain", kRetainSampleSizes}, {"iid", kMakeSamplesIID}, {"patchy", kMakePatchy},
+      {"aggregated", kMakeAggregated}, {"exchangeable", kMakeSamplesExchangeable}};
+  for (const auto& [word, method] : shuffles)
+    EXPECT_EQ(Parse({"run", "a.prn", "--shuffle-individuals", word}).job.actions.Method, method);
+  const std::pair<const char*, std::int32_t> aces[] = {{"simple", kSimpleMethod},
+                                                       {"recalc-c", kRecalcCoverage},
+                                                       {"recalc-cv", kRecalcCV},
+                                                       {"recalc-both", kRecalcCoverageAndCV}};
+  for (const auto& [word, method] : aces)
+    EXPECT_EQ(Parse({"run", "a.prn", "--ace-method", word}).job.advanced.AceIceMethod, method);
+}
+
+TEST(ParseCommandLine, HelpPrintsTheUsage) {
+  const Parsed p = Parse({"--help"});
+  EXPECT_EQ(p.status, 0);
+  EXPECT_NE(p.out.find("run"), std::string::npos);
+  const Parsed run = Parse({"run", "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("--shuffle-individuals"), std::string::npos);
+}
+
+TEST(ParseCommandLine, UsageErrorsExitWithTwoAndTheUsageOnStandardError) {
+  const std::vector<std::vector<const char*>> cases = {
+      {},
+      {"run"},
+      {"walk", "a.prn"},
+      {"run", "a.prn", "--no-such-option"},
+      {"run", "a.prn", "--shuffle-individuals", "sideways"},
+      {"run", "a.prn", "--ace-method", "complex"},
+      {"run", "a.prn", "--runs", "many"},
+  };
+  for (const auto& args : cases) {
+    const Parsed p = Parse(args);
+    EXPECT_EQ(p.status, 2) << (args.empty() ? "(none)" : args.back());
+    EXPECT_NE(p.err.find("Usage"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tavo

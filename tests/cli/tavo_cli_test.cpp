@@ -1,0 +1,203 @@
+// tavo-cli end to end: the program is run in a directory of its own and the
+// files it leaves there are read back.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/core/temp_dir.h"
+
+namespace tavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct CliResult {
+  int status;
+  std::string out, err;
+};
+
+class TavoCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"survey.prn", "incidences.prn"})
+      fs::copy_file(fs::path(TAVO_TEST_DATA_DIR) / name, dir.Path() / name);
+  }
+  CliResult Run(const std::string& args) const {
+    const fs::path out = dir.Path() / "stdout.txt", err = dir.Path() / "stderr.txt";
+    const std::string command = "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " +
+                                args + " > stdout.txt 2> stderr.txt";
+    const int raw = std::system(command.c_str());
+    CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return result;
+  }
+  std::string File(const char* name) const { return ReadFile(dir.Path() / name); }
+
+  TempDir dir;
+};
+
+// The header keys of the .out file, in order.
+const char* const kHeaderKeys[] = {
+    "(SpMax=",        ",Sobs=",          ",QdMax=",         ")(ShufInds=",     ";shuffleoption=",
+    ";patchiness=",   ";aggregNB_k=",    ";replace=",       ";shuf samples=",  ")(Runs=",
+    ",seed=",         ")(shuf only pooled=", ",shuf inc only=", ";force inds=", ";sep outfiles=",
+    ")(CalcTEst=",    ",CalcTEst2=",     ",CalcTM1m=",      ",TM1mStep=",      ",CalcF3,F5,F6=",
+    ")(B&O: interpolate=", ")(xCE: recalc C=", ",recalc CV=", ",rareinfreqcut=", ")(Version=3.2)",
+};
+
+const char* const kSummaryLabels[] = {"Sobs", "Boot", "BO",  "Chao1", "Chao2", "ACE", "ICE", "JK1",
+                                      "JK2",  "JK3",  "JK4", "JK5",   "LN",    "F3m", "F5m", "F6m",
+                                      "MMm",  "MMFm"};
+
+void ExpectOutFileStructure(const std::string& text, const std::string& input, int rows) {
+  const auto lines = Lines(text);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(rows) + 2);
+  EXPECT_EQ(lines[0].rfind(input + "(SpMax=", 0), 0u);
+  std::size_t at = 0;
+  for (const char* key : kHeaderKeys) {
+    at = lines[0].find(key, at);
+    EXPECT_NE(at, std::string::npos) << key;
+  }
+  const std::string& names = lines[1];
+  ASSERT_EQ(names.size() % 10, 0u);
+  EXPECT_EQ(names.substr(0, 30), "        Qd      Sobs   Sobs_BV");
+  EXPECT_EQ(names.substr(names.size() - 10), "  MMFm_QPC");
+  for (int r = 0; r < rows; ++r) EXPECT_EQ(lines[2 + r].size(), names.size()) << r;
+}
+
+void ExpectSummaryStructure(const std::string& text, int runs) {
+  const auto lines = Lines(text);
+  ASSERT_EQ(lines.size(), 8u + std::size(kSummaryLabels));
+  EXPECT_EQ(lines[5], "  Method  _____________Stats calculated over " +
+                          std::string(7 - std::to_string(runs).size(), ' ') +
+                          std::to_string(runs) + " runs_____________");
+  EXPECT_EQ(lines[6], "               RMean      RVar      RDev     RPDev    RPOver   QPClose");
+  for (std::size_t i = 0; i < std::size(kSummaryLabels); ++i) {
+    const std::string& row = lines[8 + i];
+    EXPECT_EQ(row.substr(0, 10), (std::string(kSummaryLabels[i]) + "          ").substr(0, 10));
+    EXPECT_EQ(row.size(), i == 0 ? 30u : 70u) << kSummaryLabels[i];
+  }
+}
+
+struct ShuffleCase {
+  const char* name;
+  const char* input;
+  const char* options;
+};
+
+TEST_F(TavoCliTest, EveryShuffleOptionWritesWellFormedFiles) {
+  const ShuffleCase cases[] = {
+      {"no shuffle", "survey.prn", ""},
+      {"sample order", "survey.prn", "--shuffle-samples"},
+      {"retain", "survey.prn", "--shuffle-individuals retain --without-replacement"},
+      {"iid", "survey.prn", "--shuffle-individuals iid"},
+      {"patchy", "survey.prn", "--shuffle-individuals patchy --patchiness 0.5"},
+      {"aggregated", "survey.prn", "--shuffle-individuals aggregated --nb-k 2"},
+      {"exchangeable", "survey.prn", "--shuffle-individuals exchangeable --shuffle-samples"},
+      {"only pooled", "survey.prn",
+       "--shuffle-samples --shuffle-individuals retain --shuffle-only-pooled"},
+      {"force inds", "survey.prn", "--shuffle-individuals iid --force-inds 50"},
+      {"incidences retain", "incidences.prn", "--shuffle-individuals retain --incidences-only"},
+      {"incidences exchangeable", "incidences.prn",
+       "--shuffle-individuals exchangeable --without-replacement --incidences-only"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliResult r = Run(std::string("run ") + c.input + " --runs 3 " + c.options);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const int samples = std::string(c.input) == "survey.prn" ? 6 : 5;
+    ExpectOutFileStructure(File("temp0.out"), c.input, samples);
+    ExpectSummaryStructure(File("temp0.sum"), 3);
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    EXPECT_NE(r.out.find("Run == 2.\n"), std::string::npos);
+    const auto lines = Lines(r.out);
+    EXPECT_EQ(lines.back().rfind("seed: ", 0), 0u);
+    EXPECT_EQ(lines[lines.size() - 2], "Run using infile " + std::string(c.input) + " complete.");
+  }
+}
+
+TEST_F(TavoCliTest, SameSeedSettingsAndDataGiveTheSameFiles) {
+  const char* run = "run survey.prn --runs 4 --seed 31 --shuffle-samples "
+                    "--shuffle-individuals patchy --patchiness 0.3 --save-other-files";
+  std::string first;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(Run(run).status, 0);
+    const std::string files =
+        File("temp0.out") + File("temp0.sum") + File("tavo.dbg") + File("shuf.prn");
+    if (i == 0) first = files;
+    else EXPECT_EQ(files, first);
+  }
+  EXPECT_TRUE(fs::exists(dir.Path() / "survey.vec"));  // the quadrat file, written at load
+  EXPECT_NE(File("tavo.dbg").find("MM:Run -1, 2 QUADS:"), std::string::npos);
+}
+
+TEST_F(TavoCliTest, SeparateFilesOnePerRun) {
+  const CliResult r = Run("run survey.prn --runs 3 --separate-files --out part --no-mm-fitted");
+  ASSERT_EQ(r.status, 0) << r.out;
+  for (const char* name : {"part0.out", "part1.out", "part2.out", "part0.sum", "part2.sum"})
+    EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
+  EXPECT_EQ(File("part1.out").find("MMFm"), std::string::npos);
+  EXPECT_NE(File("part1.sum").find("calculated over       1 runs"), std::string::npos);
+}
+
+TEST_F(TavoCliTest, NoSummaryFile) {
+  ASSERT_EQ(Run("run survey.prn --no-summary").status, 0);
+  EXPECT_TRUE(fs::exists(dir.Path() / "temp0.out"));
+  EXPECT_FALSE(fs::exists(dir.Path() / "temp0.sum"));
+}
+
+struct FailureCase {
+  const char* args;
+  int status;
+  const char* message;  // expected on standard output (the log)
+};
+
+TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
+  const FailureCase cases[] = {
+      {"run missing.prn", 1, "Error opening file 'missing.prn' for reading."},
+      {"run survey.txt", 1, "Error. Must have valid input file name. Aborting."},
+      {"run survey.prn --cutoff 3", 1, "Error: Rare/Infrequent Cutoff must be between"},
+      {"run survey.prn --patchiness 1.5", 1, "Error: patchiness p must be between 0 and 1."},
+      {"run survey.prn --seed twelve", 1, "Error: Random Seed must be a whole number"},
+      {"run survey.prn --force-inds -1", 1, "Error: Force Inds must be >= 0."},
+      {"run survey.prn --cutoff 2147483647", 1, "Error: Not enough memory for the result tables."},
+      {"run survey.prn --out no_dir/x", 1, "Error opening file 'no_dir/x0.out' for writing."},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.out.find("seed: "), std::string::npos) << c.args;
+  }
+}
+
+TEST_F(TavoCliTest, UsageErrorExitsWithTwo) {
+  const CliResult r = Run("run");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("Usage"), std::string::npos);
+  const CliResult help = Run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,177 @@
+#include "plot/sad_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "gui_application.h"
+
+namespace tavo {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+// Abundances 0, 1, 1, 3, 10 of 15 individuals.
+const std::vector<double> kRel = {0, 1 / 15.0, 1 / 15.0, 3 / 15.0, 10 / 15.0};
+
+TEST(SadTables, DescribedExampleInBaseTwo) {
+  const SadTables t = ComputeSad(kRel, 2, 15);
+  EXPECT_EQ(t.edges, (std::vector<double>{0, 1, 2, 4, 8, 16}));
+  EXPECT_EQ(t.counts, (std::vector<double>{1, 2, 1, 0, 1, 0}));
+  EXPECT_EQ(t.values, (std::vector<double>{1, 3, 10}));
+  EXPECT_EQ(t.cumObs, (std::vector<double>{2, 3, 4}));
+  EXPECT_EQ(t.lnCum.size(), 3u);
+  EXPECT_EQ(t.lsClass.size(), 6u);
+  // The log-series expects fewer species up to 1 than up to 10.
+  EXPECT_LT(t.lsCum[0], t.lsCum[2]);
+}
+
+TEST(SadTables, LargestAbundanceOnAPowerGetsOneMoreClass) {
+  const SadTables t = ComputeSad({1 / 17.0, 16 / 17.0}, 2, 17);
+  EXPECT_EQ(t.edges.back(), 32);
+  EXPECT_EQ(t.counts[t.counts.size() - 2], 1);  // 16 inside 16..32
+  EXPECT_EQ(t.counts.back(), 0);
+}
+
+TEST(SadFile, TwoTablesSideBySideTheShorterPadded) {
+  SadTables t;
+  t.base = 2;
+  t.mean = 1.5;
+  t.variance = 0.25;
+  t.values = {1, 3};
+  t.cumObs = {2, 3};
+  t.lnCum = {1.234, 2.5};
+  t.lsCum = {2.0, 2.75};
+  t.edges = {0, 1, 2};
+  t.counts = {1, 2, 0};
+  t.lnClass = {-0.5, 1.25, 0.125};
+  t.lsClass = {0, 2, 0.5};
+  EXPECT_EQ(FormatSadFile(t),
+            "log base:    2.000000\n"
+            "LN log mean: 1.500000\n"
+            "LN log stdev:0.500000\n"
+            "abund\tc_obs\tc_expLN\tc_expLS\trbins\tf_obs\tf_expLN\tf_expLS\n"
+            "1.00\t2.00\t1.23\t2.00\t0.00\t1.00\t-0.50\t0.00\n"
+            "3.00\t3.00\t2.50\t2.75\t1.00\t2.00\t1.25\t2.00\n"
+            "\t\t\t\t2.00\t0.00\t0.12\t0.50\n");
+  t.edges.resize(1);
+  EXPECT_EQ(Lines(FormatSadFile(t)).back(), "3.00\t3.00\t2.50\t2.75\t");
+}
+
+TEST(SadFile, ParsesTheLeadingNumberOfTheBaseText) {
+  const struct {
+    const char* text;
+    double base;
+  } cases[] = {{"2", 2}, {"10", 10}, {" 2.5x", 2.5}, {"abc", 0}, {"", 0}, {"1e1", 10}};
+  for (const auto& c : cases) EXPECT_EQ(ParseLogBase(c.text), c.base) << c.text;
+}
+
+struct SadDisplay : testing::GuiTest {
+  SadDisplay() {
+    g.SpMax = 5;
+    g.RelAbund = kRel;
+    g.TotalInds = 15;
+    g.ShufRelAbund = {0, 0, 2 / 15.0, 3 / 15.0, 10 / 15.0};
+    g.ShufTotalInds = 15;
+    g.InputPath = "five.prn";
+    sad_path = QDir(dir.path()).filePath("tavo_SAD.txt").toStdString();
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const PlotSeries& s : plot.Model().series) names.push_back(s.name);
+    return names;
+  }
+
+  QTemporaryDir dir;
+  std::string sad_path;
+  GlobalRecord g;
+  GraphingOptions options;
+  Plot plot{470, 535};
+  PlotKind kind = kPlotNothing;
+  MessageLog log;
+};
+
+TEST_F(SadDisplay, RawSadDrawsBarsAndCurvesAndWritesTheFile) {
+  OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
+  EXPECT_EQ(log.Text(), "");
+  EXPECT_EQ(kind, kPlotSad);
+  const PlotModel& m = plot.Model();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"obs pdf", "obs cdf", "LN exp cdf", "LS exp cdf",
+                                               "LN exp", "LS exp"}));
+  EXPECT_EQ(m.series[0].x, (std::vector<double>{0, 0, 1, 2, 3, 4}));
+  EXPECT_EQ(m.series[0].y, (std::vector<double>{1, 2, 1, 0, 1}));
+  EXPECT_EQ(m.series[0].colour, (Colour{0, 0, 200}));
+  EXPECT_EQ(m.series[2].style, 0x4800u);
+  EXPECT_EQ(m.series[3].style, 0x5100u);
+  // The cumulative staircase reaches just below the top of the frame.
+  const double scale = (m.yMax / 4) * m.plotHeight / (m.plotHeight + 2.0);
+  EXPECT_DOUBLE_EQ(m.series[1].y.back(), 4 * scale);
+  EXPECT_DOUBLE_EQ(m.series[1].x[1], std::log10(3.0) / std::log10(2.0));
+  // Per-class expectations sit over the middle of each bar.
+  EXPECT_EQ(m.series[4].x, (std::vector<double>{0, 0.5, 1.5, 2.5, 3.5}));
+  EXPECT_EQ(m.xAxisTitle, "Log(base 2.00) Abundance");
+  EXPECT_EQ(m.yAxisTitle, "# Species");
+  EXPECT_EQ(m.plotTitle, "Species-abundance distribution: five.prn");
+  EXPECT_EQ(m.legendPosition, 0xB0);
+
+  const std::vector<std::string> lines = Lines(ReadFile(sad_path));
+  ASSERT_EQ(lines.size(), 4u + 6u);
+  EXPECT_EQ(lines[0], "log base:    2.000000");
+  EXPECT_EQ(lines[4].substr(0, 10), "1.00\t2.00\t");
+  for (int i = 7; i < 10; ++i) EXPECT_EQ(lines[i].substr(0, 4), "\t\t\t\t") << i;
+  EXPECT_EQ(lines[9].substr(4, 11), "16.00\t0.00\t");
+}
+
+TEST_F(SadDisplay, OverlayReplacesTheSixSeriesInPlace) {
+  options.Overlay = true;
+  OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
+  OnShuffledSAD(kRun, plot, kind, options, g, log, sad_path);
+  EXPECT_EQ(plot.Model().series.size(), 6u);
+  EXPECT_EQ(plot.Model().series[0].y, (std::vector<double>{2, 0, 2, 0, 1}));
+  EXPECT_EQ(plot.Model().plotTitle, "Species abundance distribution (last shuffle): five.prn");
+}
+
+TEST_F(SadDisplay, RefusesEarlyStatesAndMeaninglessBases) {
+  OnRawSAD(kNotLoaded, plot, kind, options, g, log, sad_path);
+  OnShuffledSAD(kLoaded, plot, kind, options, g, log, sad_path);
+  for (const char* base : {"1", "0.5", "abc", "-2"}) {
+    options.LogBase = base;
+    OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
+  }
+  const std::string refused =
+      "Can't plot Raw Species Abundance Distribution.\r\n"
+      "Log base must be a number greater than 1.\r\n";
+  EXPECT_EQ(log.Text(),
+            "Can't plot Raw Species Abundance Distribution.\r\n"
+            "Can't plot Shuffled Species Abundance Distribution.\r\n" +
+                refused + refused + refused + refused);
+  EXPECT_EQ(kind, kPlotNothing);
+  EXPECT_TRUE(plot.Model().series.empty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(sad_path)));
+}
+
+TEST_F(SadDisplay, AnUnwritableFileIsReportedAndThePlotStillDrawn) {
+  OnRawSAD(kLoaded, plot, kind, options, g, log, "/no/such/dir/tavo_SAD.txt");
+  EXPECT_EQ(log.Text(), "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n");
+  EXPECT_EQ(plot.Model().series.size(), 6u);
+}
+
+}  // namespace
+}  // namespace tavo

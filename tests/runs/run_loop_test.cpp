@@ -1,0 +1,318 @@
+#include "runs/run_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "random/sample_order.h"
+#include "tests/core/temp_dir.h"
+
+namespace tavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Six samples of eight species, with singletons, doubletons and an empty
+// sample, so that every estimator has something to count.
+constexpr const char* kSurvey =
+    "Run loop survey\n"
+    "8 6\n"
+    "3 0 1 0 0 2 0 0\n"
+    "0 1 0 4 0 0 1 0\n"
+    "1 0 0 0 2 0 0 0\n"
+    "0 0 0 0 0 0 0 0\n"
+    "2 1 0 1 0 0 0 1\n"
+    "5 0 2 0 1 0 0 0\n";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines of the log that start with prefix, in order.
+std::vector<std::string> LogLines(const MessageLog& log, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (std::string line : Lines(log.Text())) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+std::string HeaderSeed(const fs::path& out) {
+  const std::string header = Lines(ReadFile(out)).at(0);
+  const std::size_t at = header.find(",seed=") + 6;
+  return header.substr(at, header.find(')', at) - at);
+}
+
+// Runs in a directory of its own: the reports, "tavo.dbg" and "shuf.prn"
+// land in the working directory.
+class RunLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = fs::current_path();
+    fs::current_path(dir.Path());
+    dir.Write("survey.prn", kSurvey);
+  }
+  void TearDown() override { fs::current_path(previous); }
+
+  bool Load(Session& session) { return session.Load("survey.prn"); }
+  bool Run(Session& session, const RunObserver& observer = {}) {
+    return StartRun(session, actions, advanced, observer, [] { return true; });
+  }
+
+  TempDir dir;
+  fs::path previous;
+  ActionsPageValues actions;
+  AdvancedPageValues advanced;
+};
+
+TEST_F(RunLoopTest, RunBeforeLoadIsRefused) {
+  Session session;
+  EXPECT_FALSE(Run(session));
+  EXPECT_EQ(session.log.Text(), "Can't run. Must load input data before running. Aborting.\r\n");
+  EXPECT_EQ(session.loadState, kNotLoaded);
+  EXPECT_FALSE(fs::exists("temp0.out"));
+}
+
+TEST_F(RunLoopTest, ThreeRunsInOneFile) {
+  Session session;
+  ASSERT_TRUE(Load(session));
+  actions.Runs = 3;
+  actions.SeedText = "12345";
+  actions.ShuffleSampleOrder = true;
+  std::vector<std::int32_t> progress;
+  RunObserver observer;
+  observer.progress_range = [&](std::int32_t runs) { progress.push_back(-runs); };
+  observer.progress_position = [&](std::int32_t position) { progress.push_back(position); };
+  ASSERT_TRUE(Run(session, observer));
+
+  EXPECT_EQ(LogLines(session.log, "Starting run"), std::vector<std::string>{"Starting run 0."});
+  EXPECT_EQ(LogLines(session.log, "Run == "),
+            (std::vector<std::string>{"Run == 0.", "Run == 1.", "Run == 2."}));
+  EXPECT_EQ(LogLines(session.log, "Run using"),
+            std::vector<std::string>{"Run using infile survey.prn complete."});
+  EXPECT_EQ(progress, (std::vector<std::int32_t>{-3, 1, 2, 3}));
+  EXPECT_TRUE(fs::exists("temp0.out"));
+  EXPECT_TRUE(fs::exists("temp0.sum"));
+  EXPECT_FALSE(fs::exists("temp1.out"));
+  EXPECT_EQ(HeaderSeed("temp0.out"), "12345");
+  EXPECT_EQ(actions.SeedText, std::to_string(session.random.GeneratorState()));
+  EXPECT_EQ(session.G.Seed, session.random.GeneratorState());
+  EXPECT_EQ(session.loadState, kRun);
+  EXPECT_EQ(session.results.R, 3);
+}
+
+// Each file's batch starts from the state the one before ended in; seeding
+// a single run with the seed in file 1's header gives file 1's numbers.
+TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
+  Session session;
+  ASSERT_TRUE(Load(session));
+  actions.Runs = 3;
+  actions.SeedText = "777";
+  actions.ShuffleSampleOrder = true;
+  advanced.SeparateOutputFiles = true;
+  ASSERT_TRUE(Run(session));
+
+  EXPECT_EQ(LogLines(session.log, "Starting run"),
+            (std::vector<std::string>{"Starting run 0.", "Starting run 1.", "Starting run 2."}));
+  EXPECT_EQ(LogLines(session.log, "Run == "),
+            (std::vector<std::string>{"Run == 0.", "Run == 0.", "Run == 0."}));
+  for (const char* name : {"temp0.out", "temp1.out", "temp2.out", "temp0.sum", "temp2.sum"})
+    EXPECT_TRUE(fs::exists(name)) << name;
+  EXPECT_NE(ReadFile("temp2.sum").find("calculated over       1 runs"), std::string::npos);
+  EXPECT_EQ(HeaderSeed("temp0.out"), "777");
+  const std::string seed1 = HeaderSeed("temp1.out");
+  EXPECT_NE(seed1, "777");
+  EXPECT_NE(HeaderSeed("temp2.out"), seed1);
+  EXPECT_NE(actions.SeedText, HeaderSeed("temp2.out"));
+
+  const auto file1 = Lines(ReadFile("temp1.out"));
+  Session again;
+  ASSERT_TRUE(Load(again));
+  actions.Runs = 1;
+  actions.SeedText = seed1;
+  actions.OutputName = "again";
+  ASSERT_TRUE(Run(again));
+  const auto replay = Lines(ReadFile("again0.out"));
+  ASSERT_EQ(replay.size(), file1.size());
+  // The shape parameters of a failed fit keep what the file before left in
+  // them, so only the columns from the runs themselves are compared: Qd to
+  // Chao2_BV, and Jack1 to Boot_BV.
+  auto fromRuns = [](const std::string& row) { return row.substr(0, 110) + row.substr(180, 160); };
+  for (std::size_t i = 2; i < replay.size(); ++i) EXPECT_EQ(fromRuns(replay[i]), fromRuns(file1[i]));
+}
+
+TEST_F(RunLoopTest, SecondRunContinuesFromTheAdvancedSeed) {
+  Session session;
+  ASSERT_TRUE(Load(session));
+  actions.ShuffleSampleOrder = true;
+  actions.ShuffleIndividuals = true;
+  actions.Runs = 2;
+  actions.SeedText = "0";
+  ASSERT_TRUE(Run(session));
+  const std::string first = ReadFile("temp0.out");
+  const std::string advancedSeed = actions.SeedText;
+  ASSERT_TRUE(Run(session));
+  EXPECT_EQ(HeaderSeed("temp0.out"), advancedSeed);
+  EXPECT_NE(ReadFile("temp0.out"), first);
+  actions.SeedText = "0";
+  ASSERT_TRUE(Run(session));
+  EXPECT_EQ(ReadFile("temp0.out"), first);
+}
+
+TEST_F(RunLoopTest, SeedTextThatIsNotAnUnsignedNumberRefusesTheRun) {
+  Session session;
+  ASSERT_TRUE(Load(session));
+  actions.SeedText = "42";
+  ASSERT_TRUE(Run(session));
+  const std::uint32_t seed = session.G.Seed;
+  for (const char* text : {"", "abc", "-5", "12x", "4294967296"}) {
+    actions.SeedText = text;
+    EXPECT_FALSE(Run(session)) << text;
+    EXPECT_EQ(session.G.Seed, seed) << text;
+  }
+  EXPECT_EQ(LogLines(session.log, "Error: Random Seed").size(), 5u);
+  EXPECT_EQ(LogLines(session.log, "Error: Random Seed")[0],
+            "Error: Random Seed must be a whole number from 0 to 4294967295.");
+}
+
+TEST_F(RunLoopTest, UnwritableOutputFailsTheRunAndNamesTheFile) {
+  Session session;
+  ASSERT_TRUE(Load(session));
+  actions.OutputName = "no_such_dir/temp";
+  EXPECT_FALSE(Run(session));
+  EXPECT_EQ(LogLines(session.log, "Error opening file"),
+            std::vector<std::string>{"Error opening file 'no_such_dir/temp0.out' for writing."});
+  EXPECT_TRUE(LogLines(session.log, "Run using").empty());
+  EXPECT_EQ(session.loadState, kLoaded);
+}
+
+// A summary that cannot be written fails the Run, after the ".out" file.
+TEST_F(RunLoopTest, UnwritableSummaryFailsTheRun) {
+  Session session;
+  ASSERT_TRUE(Load(session));
+  fs::create_directories("temp0.sum/taken");
+  EXPECT_FALSE(Run(session));
+  EXPECT_EQ(LogLines(session.log, "Error writing file"),
+            std::vector<std::string>{"Error writing file 'temp0.sum'."});
+  EXPECT_TRUE(fs::exists("temp0.out"));
+  EXPECT_TRUE(fs::is_directory("temp0.sum/taken"));
+  EXPECT_EQ(session.loadState, kLoaded);
+}
+
+// The sample-order shuffle alone draws one permutation of all samples per
+// run; under "Shuffle only pooled" one permutation of the pooled samples at
+// every point of the curve.
+TEST_F(RunLoopTest, SampleOrderShufflesDrawInTheStatedOrder) {
+  for (const bool onlyPooled : {false, true}) {
+    Session session;
+    ASSERT_TRUE(Load(session));
+    actions.ShuffleSampleOrder = true;
+    actions.Runs = 2;
+    actions.SeedText = "99";
+    advanced.ShuffleOnlyPooled = onlyPooled;
+    ASSERT_TRUE(Run(session));
+    RandomGenerator expected;
+    expected.SeedGenerator(99);
+    for (int r = 0; r < 2; ++r) {
+      if (!onlyPooled) RandomPermutation(expected, 6);
+      for (int k = 0; onlyPooled && k < 6; ++k) RandomPermutation(expected, k + 1);
+    }
+    EXPECT_EQ(actions.SeedText, std::to_string(expected.GeneratorState())) << onlyPooled;
+  }
+}
+
+TEST_F(RunLoopTest, WithoutShufflingTheCurvePoolsSamplesInFileOrder) {
+  Session session;
+  ASSERT_TRUE(Load(session));
+  ASSERT_TRUE(Run(session));
+  const double sobs[] = {3, 6, 7, 7, 8, 8};
+  const double inds[] = {6, 12, 15, 15, 20, 28};
+  for (int q = 0; q < 6; ++q) {
+    EXPECT_EQ(session.stats.CountMean[q].Sobs, sobs[q]) << q;
+    EXPECT_EQ(session.stats.CountMean[q].Inds, inds[q]) << q;
+  }
+  EXPECT_EQ(session.stats.CountMean[3].Sqd, 0.0);
+}
+
+struct ShuffleCase {
+  const char* name;
+  bool samples, individuals, onlyPooled;
+};
+
+// Every combination of the three shuffle switches makes a whole Run, and the
+// same seed, settings and data give the same files, byte for byte.
+TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
+  const ShuffleCase cases[] = {
+      {"none", false, false, false},           {"samples", true, false, false},
+      {"individuals", false, true, false},     {"both", true, true, false},
+      {"pooled", false, false, true},          {"samples pooled", true, false, true},
+      {"individuals pooled", false, true, true}, {"all three", true, true, true},
+  };
+  for (const auto& c : cases) {
+    std::string files[2];
+    for (std::string& text : files) {
+      Session session;
+      ASSERT_TRUE(Load(session));
+      actions.ShuffleSampleOrder = c.samples;
+      actions.ShuffleIndividuals = c.individuals;
+      actions.SampleWithReplacement = false;
+      actions.Runs = 3;
+      actions.SeedText = "2024";
+      advanced.ShuffleOnlyPooled = c.onlyPooled;
+      advanced.SaveOtherFiles = true;
+      ASSERT_TRUE(Run(session)) << c.name;
+      session.Clear();  // closes "tavo.dbg"
+      text = ReadFile("temp0.out") + ReadFile("temp0.sum") + ReadFile("tavo.dbg") +
+             ReadFile("shuf.prn");
+      EXPECT_EQ(Lines(ReadFile("temp0.out")).size(), 8u) << c.name;
+    }
+    EXPECT_EQ(files[0], files[1]) << c.name;
+  }
+}
+
+// A vector data set has sample sizes and abundances only: its individuals
+// are always shuffled, and "Shuffle sample order" permutes the sizes.
+TEST_F(RunLoopTest, VectorDataSetRetainsItsSampleSizes) {
+  dir.Write("sizes.vec",
+            "Sizes and abundances\n4 3\n 10 0.4\n 20 0.3\n 30 0.2\n    0.1\n");
+  Session session;
+  ASSERT_TRUE(session.Load("sizes.vec"));
+  actions.ShuffleIndividuals = true;
+  actions.ShuffleSampleOrder = true;
+  actions.Runs = 5;
+  ASSERT_TRUE(Run(session));
+  EXPECT_EQ(session.stats.CountMean[2].Inds, 60.0);
+  EXPECT_EQ(session.stats.CountVar[2].Inds, 0.0);
+  for (int r = 0; r < 5; ++r) {
+    const double first = session.results.Counts[r][0].Inds;
+    EXPECT_TRUE(first == 10 || first == 20 || first == 30) << first;
+  }
+  EXPECT_EQ(Lines(ReadFile("temp0.out")).size(), 5u);
+}
+
+TEST_F(RunLoopTest, OneSampleDataSet) {
+  dir.Write("one.prn", "One sample\n3 1\n2 0 1\n");
+  Session session;
+  ASSERT_TRUE(session.Load("one.prn"));
+  actions.ShuffleIndividuals = true;
+  ASSERT_TRUE(Run(session));
+  const auto lines = Lines(ReadFile("temp0.out"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[2].find("   100.000"), std::string::npos);  // QPClose in the only row
+}
+
+}  // namespace
+}  // namespace tavo
