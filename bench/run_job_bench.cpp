@@ -11,9 +11,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -57,11 +57,22 @@ double Seconds(Clock::time_point since) {
 // work from time lost to other load on the machine.
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+struct Stopwatch {
+  Clock::time_point wall = Clock::now();
+  double processor = ProcessorSeconds();
+
+  void Print(const char* what) const {
+    std::printf("  %-20s %6.2f s wall, %6.2f s processor\n", what, Seconds(wall),
+                ProcessorSeconds() - processor);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 100;
-  const fs::path dir = fs::temp_directory_path() / ("tavo_run_job_bench_" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("tavo_run_job_bench_" + std::to_string(getpid()));
   fs::create_directories(dir);
   fs::current_path(dir);
   WriteSurvey("survey.prn");
@@ -93,35 +104,35 @@ int main(int argc, char* argv[]) {
               jobProcessor);
 
   // The parts, again one by one on the same data and settings.
-  start = Clock::now();
+  Stopwatch watch;
   session.random.SeedGenerator(0);
   for (int r = 0; r < runs; ++r)
     tavo::ShuffleIndividuals(G, session.random, session.log, G.Matrix, G.SampleSizes, G.QdMax);
-  std::printf("  shuffles:          %.2f s\n", Seconds(start));
+  watch.Print("shuffles:");
 
   tavo::ResetResults(session.results);
   std::vector<std::int32_t> pooled(G.SpMax), incidence(G.SpMax);
-  start = Clock::now();
+  watch = Stopwatch();
   for (int r = 0; r < runs; ++r) {
     std::fill(pooled.begin(), pooled.end(), 0);
     std::fill(incidence.begin(), incidence.end(), 0);
     for (int q = 0; q < G.QdMax; ++q)
       tavo::EstimateAtSampleCount(session.results, q, r, G, pooled, incidence);
   }
-  std::printf("  estimator driver:  %.2f s\n", Seconds(start));
+  watch.Print("estimator driver:");
 
   tavo::FinalizeCounts(session.results, session.stats);
-  start = Clock::now();
+  watch = Stopwatch();
   tavo::FitMeanCurve(session.stats.CountMean, session.stats.Fit, G, session.debug);
-  std::printf("  fits to the mean:  %.2f s\n", Seconds(start));
+  watch.Print("fits to the mean:");
 
-  start = Clock::now();
+  watch = Stopwatch();
   tavo::FinalizeStatistics(session.results, session.stats, G, session.debug);
-  std::printf("  statistics (incl. fits again): %.2f s\n", Seconds(start));
+  watch.Print("statistics and fits:");
 
-  start = Clock::now();
+  watch = Stopwatch();
   tavo::WriteOutFile(session.stats, G, session.results.R, 0, session.log);
-  std::printf("  writing .out/.sum: %.3f s\n", Seconds(start));
+  watch.Print("writing .out/.sum:");
 
   session.Clear();
   fs::current_path(fs::temp_directory_path());

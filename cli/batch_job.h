@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/plot_commands.h"
 #include "core/page_values.h"
 
 namespace tavo {
@@ -15,11 +16,14 @@ struct BatchJob {
   std::string input;  // used as InputPath exactly as given
   ActionsPageValues actions;
   AdvancedPageValues advanced;
+  RunPlotRequests plots;    // run: --plot, --shuffled-sad, --base, --sad-plot
+  PlotCommand plotCommand;  // the sad or jaccard command, when given instead of run
 };
 
-// Reads "tavo-cli run INPUT [options]" into job. Returns an exit status when
-// the program is to end at once: 0 after --help (usage on out), 2 for a
-// usage error (message and usage on err); nothing when the job is to run.
+// Reads "tavo-cli run INPUT [options]" (or the sad or jaccard command) into
+// job. Returns an exit status when the program is to end at once: 0 after
+// --help (usage on out), 2 for a usage error (message and usage on err);
+// nothing when the job is to run.
 std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob& job,
                                     std::ostream& out, std::ostream& err);
 

@@ -11,7 +11,8 @@ namespace {
 // want "\n".
 void PrintLogText(std::FILE* out, const std::string& appended) {
   for (std::size_t i = 0; i < appended.size(); ++i) {
-    const bool lineBreak = appended[i] == '\r' && i + 1 < appended.size() && appended[i + 1] == '\n';
+    const bool lineBreak =
+        appended[i] == '\r' && i + 1 < appended.size() && appended[i + 1] == '\n';
     if (!lineBreak) std::fputc(appended[i], out);
   }
   std::fflush(out);
@@ -44,8 +45,9 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
                              [] { return true; });  // the confirmation is taken as OK
   bar.Finish();
   if (!done) return kExitFailure;
+  const bool plotted = DrawRunPlots(job.plots, session);
   std::fprintf(out, "seed: %s\n", actions.SeedText.c_str());
-  return kExitSuccess;
+  return plotted ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

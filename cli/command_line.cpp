@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-
 #include <map>
 #include <ostream>
 
@@ -9,8 +8,10 @@ namespace tavo {
 namespace {
 
 const std::map<std::string, std::int32_t> kShuffleMethods{
-    {"retain", kRetainSampleSizes},   {"iid", kMakeSamplesIID},
-    {"patchy", kMakePatchy},          {"aggregated", kMakeAggregated},
+    {"retain", kRetainSampleSizes},
+    {"iid", kMakeSamplesIID},
+    {"patchy", kMakePatchy},
+    {"aggregated", kMakeAggregated},
     {"exchangeable", kMakeSamplesExchangeable},
 };
 
@@ -24,7 +25,8 @@ const std::map<std::string, std::int32_t> kAceIceMethods{
 // Flags that switch a setting to the value opposite its default.
 void AddSwitch(CLI::App& run, const std::string& name, bool& field, bool value,
                const std::string& help) {
-  run.add_flag_callback(name, [&field, value] { field = value; }, help);
+  run.add_flag_callback(
+      name, [&field, value] { field = value; }, help);
 }
 
 void AddActionsOptions(CLI::App& run, ActionsPageValues& a) {
@@ -42,7 +44,8 @@ void AddActionsOptions(CLI::App& run, ActionsPageValues& a) {
       ->type_name("METHOD")
       ->transform(CLI::CheckedTransformer(kShuffleMethods).description(""));
   run.add_option("--patchiness", a.Patchiness, "patchiness p of the patchy method (default 0)");
-  run.add_option("--nb-k", a.AggregNB_k, "negative binomial k of the aggregated method (default 1)");
+  run.add_option("--nb-k", a.AggregNB_k,
+                 "negative binomial k of the aggregated method (default 1)");
   AddSwitch(run, "--without-replacement", a.SampleWithReplacement, false,
             "resample individuals without replacement");
 }
@@ -80,6 +83,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
   run->add_option("INPUT", job.input, "matrix (.prn) or vector (.vec) file")->required();
   AddActionsOptions(*run, job.actions);
   AddAdvancedOptions(*run, job.advanced);
+  AddRunPlotOptions(*run, job.plots);
+  AddPlotCommands(app, job.plotCommand);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

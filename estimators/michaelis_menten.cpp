@@ -39,8 +39,8 @@ void MichaelisMentenModel(double x, const Vector& a, double& y, Vector& dyda, in
 
 }  // namespace
 
-void MMFm(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit,
-          std::int32_t q, std::int32_t run) {
+void MMFm(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+          std::int32_t run) {
   const auto n = static_cast<std::size_t>(q) + 1;
   try {
     std::vector<double> x(n), y(n);

@@ -5,8 +5,8 @@
 //
 // MMm is the closed-form estimate on observed species against pooled samples
 // (Raaijmakers 1987, Biometrics 43: the maximum-likelihood solution in the
-// Eadie-Hofstee form, X = S/m against Y = S). MMFm is the least-squares fit on observed species against pooled
-// individuals.
+// Eadie-Hofstee form, X = S/m against Y = S). MMFm is the least-squares fit on observed species
+// against pooled individuals.
 
 #include <cstdint>
 #include <span>
@@ -23,7 +23,7 @@ void MMm(std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q);
 // From the curve's points 0..q: MMFm and MMFm_B on success; on a failed fit
 // (or any exception inside it) MMFm = -1 and MMFm_B keeps its value. The run
 // only labels the trace line.
-void MMFm(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit,
-          std::int32_t q, std::int32_t run);
+void MMFm(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+          std::int32_t run);
 
 }  // namespace tavo

@@ -68,8 +68,8 @@ bool FitSaturation(FittingState& state, std::span<const CountRecord> curve, std:
 
 }  // namespace
 
-void F3Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit,
-           std::int32_t q, std::int32_t run) {
+void F3Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+           std::int32_t run) {
   std::vector<double> params{0.0, 0.038};
   if (!FitSaturation(state, curve, q, run, "F3", F3Model, params, 100)) {
     fit.F3m_P = -1.0;
@@ -79,8 +79,8 @@ void F3Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& f
   fit.F3m_q = params[1];
 }
 
-void F5Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit,
-           std::int32_t q, std::int32_t run) {
+void F5Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+           std::int32_t run) {
   std::vector<double> params{0.0, 0.15};
   if (!FitSaturation(state, curve, q, run, "F5", F5Model, params, 100)) {
     fit.F5m_P = -1.0;
@@ -90,8 +90,8 @@ void F5Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& f
   fit.F5m_q = params[1];
 }
 
-void F6Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit,
-           std::int32_t q, std::int32_t run) {
+void F6Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+           std::int32_t run) {
   std::vector<double> params{0.0, 0.2, 0.4};
   if (!FitSaturation(state, curve, q, run, "F6", F6Model, params, 50)) {
     fit.F6m_P = -1.0;

@@ -21,11 +21,11 @@
 
 namespace tavo {
 
-void F3Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit,
-           std::int32_t q, std::int32_t run);
-void F5Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit,
-           std::int32_t q, std::int32_t run);
-void F6Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit,
-           std::int32_t q, std::int32_t run);
+void F3Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+           std::int32_t run);
+void F5Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+           std::int32_t run);
+void F6Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+           std::int32_t run);
 
 }  // namespace tavo

@@ -79,11 +79,11 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                     style::kKeepAxes);
 }
 
-void OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& kind,
+bool OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& kind,
                const GraphingOptions& options, const GlobalRecord& g, MessageLog& log) {
-  if (!CanCompute(incidence, load_state, g, log)) return;
+  if (!CanCompute(incidence, load_state, g, log)) return false;
   JaccardMatrices jm;
-  if (!Compute(incidence, g, jm, log)) return;
+  if (!Compute(incidence, g, jm, log)) return false;
   plot.SetXAxisTitle(incidence ? "Incidence-based Jaccard Association Index"
                                : "Abundance-based Jaccard Association Index",
                      false);
@@ -93,6 +93,7 @@ void OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& ki
                 : FormatString("Pairwise abundance-based Jaccard indices: %s", g.InputPath.c_str());
   ShowJaccard(plot, kind, options, jm, incidence, caption);
   FreeJaccard(jm);
+  return true;
 }
 
 bool JaccardCountsOf(bool incidence, const GlobalRecord& g, std::vector<double>& counts,

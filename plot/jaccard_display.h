@@ -27,8 +27,8 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                  const JaccardMatrices& jm, bool incidence, const std::string& caption);
 
 // "Incidence-based" (incidence true) and "Abundance-based": need a loaded
-// matrix data set.
-void OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& kind,
+// matrix data set. True when drawn.
+bool OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& kind,
                const GraphingOptions& options, const GlobalRecord& g, MessageLog& log);
 
 // The counts alone, for tavo-cli; false, with the messages in the log, when

@@ -1,6 +1,7 @@
 #include "plot/plot_window.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QResizeEvent>
@@ -35,6 +36,20 @@ void PlotWindow::CopyToClipboard() const {
 
 bool PlotWindow::SaveToFile(const std::string& path, MessageLog& log) const {
   return SavePlot(plot_, path, log);
+}
+
+// The chosen filter decides the kind when the name has no known ending.
+bool PlotWindow::SaveWithDialog(MessageLog& log) {
+  const QString png_filter = tr("PNG image (*.png)");
+  const QString pdf_filter = tr("PDF document (*.pdf)");
+  QString filter = png_filter;
+  QString name = QFileDialog::getSaveFileName(
+      this, tr("Save Plot"), QString(), png_filter + QStringLiteral(";;") + pdf_filter, &filter);
+  if (name.isEmpty()) return false;
+  if (!name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+      !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    name += filter == pdf_filter ? QStringLiteral(".pdf") : QStringLiteral(".png");
+  return SaveToFile(name.toStdString(), log);
 }
 
 }  // namespace tavo

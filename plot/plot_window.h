@@ -24,6 +24,9 @@ class PlotWindow : public QWidget {
   void CopyToClipboard() const;
   // ".png" or ".pdf"; false, with a message in the log, when not written.
   bool SaveToFile(const std::string& path, MessageLog& log) const;
+  // "Save...": asks for a file name (PNG or PDF), then SaveToFile. False
+  // when the user cancels or the file is not written.
+  bool SaveWithDialog(MessageLog& log);
 
  protected:
   void paintEvent(QPaintEvent* event) override;    // OnPaint

@@ -105,11 +105,29 @@ void AddClassCurves(Plot& plot, const std::vector<double>& log_edges, const SadT
   plot.AddCurve(mid, ls, "LS exp", style::kMarkerPlus, {0, 255, 0}, true);
 }
 
+// A base barely above 1 would make millions of classes (and bars).
+constexpr double kMaxSadClasses = 10000;
+
 // Logarithms to a base of 1 or less, or to no number, mean nothing.
-bool CheckLogBase(const char* which, double base, MessageLog& log) {
-  if (std::isfinite(base) && base > 1.0) return true;
+bool CheckSadInput(const char* which, const std::vector<double>& rel, double base, double total,
+                   MessageLog& log) {
+  if (!(std::isfinite(base) && base > 1.0)) {
+    LogPrintf(log, "Can't plot %sSpecies Abundance Distribution.\n", which);
+    LogPrintf(log, "Log base must be a number greater than 1.\n");
+    return false;
+  }
+  double highest = 0.0, lowest = 0.0;
+  for (double r : rel) {
+    const double a = total * r;
+    if (!(a > 0.0)) continue;
+    highest = std::max(highest, a);
+    lowest = lowest == 0.0 ? a : std::min(lowest, a);
+  }
+  if (highest == 0.0) return true;
+  const double classes = LogBase(highest, base) - std::min(0.0, LogBase(lowest, base)) + 3;
+  if (classes <= kMaxSadClasses) return true;
   LogPrintf(log, "Can't plot %sSpecies Abundance Distribution.\n", which);
-  LogPrintf(log, "Log base must be a number greater than 1.\n");
+  LogPrintf(log, "Log base %.10g makes more than %.0f abundance classes.\n", base, kMaxSadClasses);
   return false;
 }
 
@@ -118,7 +136,7 @@ bool CheckLogBase(const char* which, double base, MessageLog& log) {
 bool ShowSAD(Plot& plot, PlotKind& kind, const GraphingOptions& options,
              const std::vector<double>& rel, double base, double total, const std::string& title,
              MessageLog& log, const std::string& sad_path) {
-  if (!CheckLogBase("", base, log)) return false;
+  if (!CheckSadInput("", rel, base, total, log)) return false;
   if (!(options.Overlay && kind == kPlotSad)) {
     plot.ClearSeries();
     plot.SetXAxisTitle(FormatString("Log(base %.2f) Abundance", base), false);
@@ -143,28 +161,33 @@ bool ShowSAD(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   return true;
 }
 
-void OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
+bool OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
               const GlobalRecord& g, MessageLog& log, const std::string& sad_path) {
   if (load_state < kLoaded) {
     LogPrintf(log, "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
-    return;
+    return false;
   }
-  if (!CheckLogBase("Raw ", ParseLogBase(options.LogBase), log)) return;
-  ShowSAD(plot, kind, options, g.RelAbund, ParseLogBase(options.LogBase), g.TotalInds,
-          FormatString("Species-abundance distribution: %s", g.InputPath.c_str()), log, sad_path);
+  if (!CheckSadInput("Raw ", g.RelAbund, ParseLogBase(options.LogBase), g.TotalInds, log))
+    return false;
+  return ShowSAD(plot, kind, options, g.RelAbund, ParseLogBase(options.LogBase), g.TotalInds,
+                 FormatString("Species-abundance distribution: %s", g.InputPath.c_str()), log,
+                 sad_path);
 }
 
-void OnShuffledSAD(std::int32_t load_state, Plot& plot, PlotKind& kind,
+bool OnShuffledSAD(std::int32_t load_state, Plot& plot, PlotKind& kind,
                    const GraphingOptions& options, const GlobalRecord& g, MessageLog& log,
                    const std::string& sad_path) {
   if (load_state < kRun) {
     LogPrintf(log, "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
-    return;
+    return false;
   }
-  if (!CheckLogBase("Shuffled ", ParseLogBase(options.LogBase), log)) return;
-  ShowSAD(plot, kind, options, g.ShufRelAbund, ParseLogBase(options.LogBase), g.ShufTotalInds,
-          FormatString("Species abundance distribution (last shuffle): %s", g.InputPath.c_str()),
-          log, sad_path);
+  if (!CheckSadInput("Shuffled ", g.ShufRelAbund, ParseLogBase(options.LogBase), g.ShufTotalInds,
+                     log))
+    return false;
+  return ShowSAD(
+      plot, kind, options, g.ShufRelAbund, ParseLogBase(options.LogBase), g.ShufTotalInds,
+      FormatString("Species abundance distribution (last shuffle): %s", g.InputPath.c_str()), log,
+      sad_path);
 }
 
 }  // namespace tavo

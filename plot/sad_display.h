@@ -53,11 +53,11 @@ bool ShowSAD(Plot& plot, PlotKind& kind, const GraphingOptions& options,
              const std::vector<double>& rel, double base, double total, const std::string& title,
              MessageLog& log, const std::string& sad_path = kSadFileName);
 
-// "Raw SAD": the loaded data set. Needs a loaded data set.
-void OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
+// "Raw SAD": the loaded data set. Needs a loaded data set. True when drawn.
+bool OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
               const GlobalRecord& g, MessageLog& log, const std::string& sad_path = kSadFileName);
 // "Shuffled SAD": the abundances of the last randomized run. Needs a Run.
-void OnShuffledSAD(std::int32_t load_state, Plot& plot, PlotKind& kind,
+bool OnShuffledSAD(std::int32_t load_state, Plot& plot, PlotKind& kind,
                    const GraphingOptions& options, const GlobalRecord& g, MessageLog& log,
                    const std::string& sad_path = kSadFileName);
 

@@ -62,7 +62,8 @@ class ColumnList {
 
   void AddCounts(const char* name, double CountRecord::*member) {
     Add(name, [this, member](std::size_t q) { return s_.CountMean[q].*member; });
-    Add(std::string(name) + "_BV", [this, member](std::size_t q) { return s_.CountVar[q].*member; });
+    Add(std::string(name) + "_BV",
+        [this, member](std::size_t q) { return s_.CountVar[q].*member; });
   }
   void AddMean(const std::string& name, double EstimateRecord::*member) {
     Add(name, [this, member](std::size_t q) { return s_.Mean[q].*member; });

@@ -12,8 +12,9 @@ namespace {
 constexpr const char* kNotApplicable = "        NA";
 
 std::string SumFileHead(const GlobalRecord& G, std::int32_t runsHeld, const std::string& outName) {
-  std::string text = FormatString(
-      "This is a TAVO summary file. See corresponding file %s for options used.\n", outName.c_str());
+  std::string text =
+      FormatString("This is a TAVO summary file. See corresponding file %s for options used.\n",
+                   outName.c_str());
   text += FormatString("'Actual' number of species zeta=%d\n", G.SobsTotal);
   text += FormatString("The following statistics are calculated using all %d samples.\n", G.QdMax);
   text += "Extrapolation-based estimators calculated with fit to mean of all runs.\n";
@@ -30,8 +31,9 @@ std::string Label(const char* name) { return FormatString("%-10s", name); }
 
 std::string EstimatorRow(const RunStatistics& s, std::size_t q, const Slot<EstimateRecord>& slot) {
   const auto m = slot.member;
-  return Label(slot.name) + FormatValue(s.Mean[q].*m) + FormatValue(s.Var[q].*m) + FormatValue(s.Dev[q].*m) +
-         FormatValue(s.PDev[q].*m) + FormatValue(s.POver[q].*m) + FormatValue(s.QPClose.*m) + "\n";
+  return Label(slot.name) + FormatValue(s.Mean[q].*m) + FormatValue(s.Var[q].*m) +
+         FormatValue(s.Dev[q].*m) + FormatValue(s.PDev[q].*m) + FormatValue(s.POver[q].*m) +
+         FormatValue(s.QPClose.*m) + "\n";
 }
 
 std::string FitRow(const RunStatistics& s, std::size_t q, const Slot<FitRecord>& slot) {

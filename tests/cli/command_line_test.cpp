@@ -42,12 +42,35 @@ TEST(ParseCommandLine, DefaultsAreThePagesDefaults) {
 }
 
 TEST(ParseCommandLine, EveryOptionSetsItsField) {
-  const Parsed p = Parse({"run", "x.vec", "--runs", "7", "--seed", "99", "--out", "dir/name",
-                          "--shuffle-samples", "--shuffle-individuals", "aggregated",
-                          "--patchiness", "0.25", "--nb-k", "2.5", "--without-replacement",
-                          "--cutoff", "12", "--no-f3f5f6", "--no-mm-fitted", "--ace-method",
-                          "recalc-cv", "--no-interpolate", "--separate-files", "--no-summary",
-                          "--shuffle-only-pooled", "--incidences-only", "--force-inds", "40",
+  const Parsed p = Parse({"run",
+                          "x.vec",
+                          "--runs",
+                          "7",
+                          "--seed",
+                          "99",
+                          "--out",
+                          "dir/name",
+                          "--shuffle-samples",
+                          "--shuffle-individuals",
+                          "aggregated",
+                          "--patchiness",
+                          "0.25",
+                          "--nb-k",
+                          "2.5",
+                          "--without-replacement",
+                          "--cutoff",
+                          "12",
+                          "--no-f3f5f6",
+                          "--no-mm-fitted",
+                          "--ace-method",
+                          "recalc-cv",
+                          "--no-interpolate",
+                          "--separate-files",
+                          "--no-summary",
+                          "--shuffle-only-pooled",
+                          "--incidences-only",
+                          "--force-inds",
+                          "40",
                           "--save-other-files"});
   ASSERT_FALSE(p.status) << p.err;
   const ActionsPageValues& a = p.job.actions;
@@ -76,8 +99,11 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
 
 TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
   const std::pair<const char*, std::int32_t> shuffles[] = {
-      {"retain", kRetainSampleSizes}, {"iid", kMakeSamplesIID}, {"patchy", kMakePatchy},
-      {"aggregated", kMakeAggregated}, {"exchangeable", kMakeSamplesExchangeable}};
+      {"retain", kRetainSampleSizes},
+      {"iid", kMakeSamplesIID},
+      {"patchy", kMakePatchy},
+      {"aggregated", kMakeAggregated},
+      {"exchangeable", kMakeSamplesExchangeable}};
   for (const auto& [word, method] : shuffles)
     EXPECT_EQ(Parse({"run", "a.prn", "--shuffle-individuals", word}).job.actions.Method, method);
   const std::pair<const char*, std::int32_t> aces[] = {{"simple", kSimpleMethod},

@@ -42,8 +42,8 @@ class TavoCliTest : public ::testing::Test {
   }
   CliResult Run(const std::string& args) const {
     const fs::path out = dir.Path() / "stdout.txt", err = dir.Path() / "stderr.txt";
-    const std::string command = "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " +
-                                args + " > stdout.txt 2> stderr.txt";
+    const std::string command = "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " + args +
+                                " > stdout.txt 2> stderr.txt";
     const int raw = std::system(command.c_str());
     CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
     fs::remove(out);
@@ -57,16 +57,20 @@ class TavoCliTest : public ::testing::Test {
 
 // The header keys of the .out file, in order.
 const char* const kHeaderKeys[] = {
-    "(SpMax=",        ",Sobs=",          ",QdMax=",         ")(ShufInds=",     ";shuffleoption=",
-    ";patchiness=",   ";aggregNB_k=",    ";replace=",       ";shuf samples=",  ")(Runs=",
-    ",seed=",         ")(shuf only pooled=", ",shuf inc only=", ";force inds=", ";sep outfiles=",
-    ")(CalcTEst=",    ",CalcTEst2=",     ",CalcTM1m=",      ",TM1mStep=",      ",CalcF3,F5,F6=",
-    ")(B&O: interpolate=", ")(xCE: recalc C=", ",recalc CV=", ",rareinfreqcut=", ")(Version=3.2)",
+    "(SpMax=",          ",Sobs=",          ",QdMax=",
+    ")(ShufInds=",      ";shuffleoption=", ";patchiness=",
+    ";aggregNB_k=",     ";replace=",       ";shuf samples=",
+    ")(Runs=",          ",seed=",          ")(shuf only pooled=",
+    ",shuf inc only=",  ";force inds=",    ";sep outfiles=",
+    ")(CalcTEst=",      ",CalcTEst2=",     ",CalcTM1m=",
+    ",TM1mStep=",       ",CalcF3,F5,F6=",  ")(B&O: interpolate=",
+    ")(xCE: recalc C=", ",recalc CV=",     ",rareinfreqcut=",
+    ")(Version=3.2)",
 };
 
-const char* const kSummaryLabels[] = {"Sobs", "Boot", "BO",  "Chao1", "Chao2", "ACE", "ICE", "JK1",
-                                      "JK2",  "JK3",  "JK4", "JK5",   "LN",    "F3m", "F5m", "F6m",
-                                      "MMm",  "MMFm"};
+const char* const kSummaryLabels[] = {"Sobs", "Boot", "BO",  "Chao1", "Chao2", "ACE",
+                                      "ICE",  "JK1",  "JK2", "JK3",   "JK4",   "JK5",
+                                      "LN",   "F3m",  "F5m", "F6m",   "MMm",   "MMFm"};
 
 void ExpectOutFileStructure(const std::string& text, const std::string& input, int rows) {
   const auto lines = Lines(text);
@@ -88,8 +92,8 @@ void ExpectSummaryStructure(const std::string& text, int runs) {
   const auto lines = Lines(text);
   ASSERT_EQ(lines.size(), 8u + std::size(kSummaryLabels));
   EXPECT_EQ(lines[5], "  Method  _____________Stats calculated over " +
-                          std::string(7 - std::to_string(runs).size(), ' ') +
-                          std::to_string(runs) + " runs_____________");
+                          std::string(7 - std::to_string(runs).size(), ' ') + std::to_string(runs) +
+                          " runs_____________");
   EXPECT_EQ(lines[6], "               RMean      RVar      RDev     RPDev    RPOver   QPClose");
   for (std::size_t i = 0; i < std::size(kSummaryLabels); ++i) {
     const std::string& row = lines[8 + i];
@@ -136,15 +140,18 @@ TEST_F(TavoCliTest, EveryShuffleOptionWritesWellFormedFiles) {
 }
 
 TEST_F(TavoCliTest, SameSeedSettingsAndDataGiveTheSameFiles) {
-  const char* run = "run survey.prn --runs 4 --seed 31 --shuffle-samples "
-                    "--shuffle-individuals patchy --patchiness 0.3 --save-other-files";
+  const char* run =
+      "run survey.prn --runs 4 --seed 31 --shuffle-samples "
+      "--shuffle-individuals patchy --patchiness 0.3 --save-other-files";
   std::string first;
   for (int i = 0; i < 2; ++i) {
     ASSERT_EQ(Run(run).status, 0);
     const std::string files =
         File("temp0.out") + File("temp0.sum") + File("tavo.dbg") + File("shuf.prn");
-    if (i == 0) first = files;
-    else EXPECT_EQ(files, first);
+    if (i == 0)
+      first = files;
+    else
+      EXPECT_EQ(files, first);
   }
   EXPECT_TRUE(fs::exists(dir.Path() / "survey.vec"));  // the quadrat file, written at load
   EXPECT_NE(File("tavo.dbg").find("MM:Run -1, 2 QUADS:"), std::string::npos);

@@ -249,6 +249,21 @@ TEST_F(PlotRendering, HistogramSeriesSurvivesARedrawInPenAndBarColours) {
   EXPECT_TRUE(Is(image_, a + 2, base - 2, kGreen));              // fill in the bar brush
 }
 
+TEST_F(PlotRendering, LineStylesCoverTheirShareOfAHorizontalCurve) {
+  const struct {
+    SeriesStyle style;
+    double share;  // of the line's pixels that are drawn
+  } cases[] = {{0x000, 1.0},       {0x200, 1.0},     {0x700, 1.0},       {0x100, 0.0},
+               {0x300, 18 / 24.0}, {0x400, 3 / 6.0}, {0x500, 12 / 24.0}, {0x600, 15 / 24.0}};
+  for (const auto& c : cases) {
+    Prepare(plot_);
+    plot_.AddCurve({0, 10}, {20, 20}, "line", c.style | 0x20, kRed, true);
+    const int length = m_.ToPixelX(10) - m_.ToPixelX(0);
+    const int drawn = CountColour(image_, kRed, QRect(0, m_.ToPixelY(20), 400, 1));
+    EXPECT_NEAR(drawn, c.share * length, 0.06 * length) << std::hex << c.style;
+  }
+}
+
 TEST(Plot, DrawingWithoutASizeDoesNothing) {
   testing::EnsureGuiApplication();
   Plot plot;

@@ -148,6 +148,16 @@ TEST_F(ResultsFixture, TwoSamplesAndNothingShownGiveTheRoundedDefaultAxis) {
   EXPECT_EQ(plot.Model().yMax, 16);  // 1.5 x zeta rounded: 0..15 -> 0..16 by 2
 }
 
+TEST_F(ResultsFixture, OneSampleGivesOnePointCurvesAndEmptyFits) {
+  g.QdMax = 1;
+  ShowResults(plot, kind, options, stats, g, log);
+  EXPECT_EQ(Series("Sobs\t4.00").x.size(), 1u);
+  EXPECT_TRUE(Series("F3m\t<OFF>").x.empty());
+  EXPECT_EQ(plot.Model().xMin, 0);
+  EXPECT_GT(plot.Model().xMax, 0);
+  EXPECT_TRUE(plot.Model().legendVisible);
+}
+
 TEST_F(ResultsFixture, LegendValuesLineUpAtTheTabColumn) {
   ShowResults(plot, kind, options, stats, g, log);
   const PixelRect box = *plot.Model().LegendBox();

@@ -167,6 +167,16 @@ TEST_F(SadDisplay, RefusesEarlyStatesAndMeaninglessBases) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(sad_path)));
 }
 
+TEST_F(SadDisplay, RefusesABaseThatMakesMillionsOfClasses) {
+  options.LogBase = "1.000001";
+  EXPECT_FALSE(OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path));
+  EXPECT_EQ(log.Text(),
+            "Can't plot Raw Species Abundance Distribution.\r\n"
+            "Log base 1.000001 makes more than 10000 abundance classes.\r\n");
+  options.LogBase = "1.001";  // about 2300 classes: still drawn
+  EXPECT_TRUE(OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path));
+}
+
 TEST_F(SadDisplay, AnUnwritableFileIsReportedAndThePlotStillDrawn) {
   OnRawSAD(kLoaded, plot, kind, options, g, log, "/no/such/dir/tavo_SAD.txt");
   EXPECT_EQ(log.Text(), "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n");

@@ -19,19 +19,33 @@ struct FormatCase {
 TEST(FormatValue, FitsEveryNumberIntoABlankAndNineCharacters) {
   const double inf = std::numeric_limits<double>::infinity();
   const FormatCase cases[] = {
-      {0.0, "     0.000"},        {1.0, "     1.000"},        {-1.0, "    -1.000"},
-      {12345.678, " 12345.678"},  {-12345.678, " -12345.68"}, {123456.789, " 123456.79"},
-      {1234567.89, " 1234567.9"}, {12345678.9, "  12345679"}, {-12345678.9, " -12345679"},
-      {1e9, "  1.00e+09"},        {1.5e12, "  1.50e+12"},     {-1.5e12, " -1.50e+12"},
-      {inf, "        -1"},        {-inf, "        -1"},
+      {0.0, "     0.000"},
+      {1.0, "     1.000"},
+      {-1.0, "    -1.000"},
+      {12345.678, " 12345.678"},
+      {-12345.678, " -12345.68"},
+      {123456.789, " 123456.79"},
+      {1234567.89, " 1234567.9"},
+      {12345678.9, "  12345679"},
+      {-12345678.9, " -12345679"},
+      {1e9, "  1.00e+09"},
+      {1.5e12, "  1.50e+12"},
+      {-1.5e12, " -1.50e+12"},
+      {inf, "        -1"},
+      {-inf, "        -1"},
       {std::numeric_limits<double>::quiet_NaN(), "        -1"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatValue(c.value), c.text) << c.value;
 }
 
 TEST(ShuffleOptionWord, NamesTheFiveMethodsAndNothingElse) {
-  const char* words[] = {"", "retain_samp_sizes", "make_iid", "make_iid_patchiness",
-                         "make_iid_aggregationnb", "exchangeable", ""};
+  const char* words[] = {"",
+                         "retain_samp_sizes",
+                         "make_iid",
+                         "make_iid_patchiness",
+                         "make_iid_aggregationnb",
+                         "exchangeable",
+                         ""};
   for (int option = -1; option <= 5; ++option)
     EXPECT_EQ(ShuffleOptionWord(option), words[option + 1]) << option;
 }
@@ -75,21 +89,21 @@ TEST(OutFileHeader, RecordsDataSetAndSettingsOnOneLine) {
 }
 
 const char* const kAllColumns[] = {
-    "Qd",       "Sobs",     "Sobs_BV",  "Sqd",       "Sqd_BV",    "Inds",     "Inds_BV",
-    "Chao1",    "Chao1_BV", "Chao2",    "Chao2_BV",  "F3m_P",     "F3m_q",    "F5m_P",
-    "F5m_q",    "F6m_P",    "F6m_q",    "F6m_a",     "Jack1",     "Jack2",    "Jack3",
-    "Jack4",    "Jack5",    "BO",       "BO_BV",     "Order",     "FAlpha",   "FAlpha_BV",
-    "ACE",      "ACE_BV",   "ICE",      "ICE_BV",    "Boot",      "Boot_BV",  "MMm",
-    "MMm_B",    "MMFm",     "MMFm_B",   "LN",        "LN_BV",     "LN_log2mn", "LN_log2sd",
-    "Boot_RD",  "BO_RD",    "Chao1_RD", "Chao2_RD",  "ACE_RD",    "ICE_RD",   "JK1_RD",
-    "JK2_RD",   "JK3_RD",   "JK4_RD",   "JK5_RD",    "LN_RD",     "F3m_D",    "F5m_D",
-    "F6m_D",    "MMm_D",    "MMFm_D",   "Boot_RPD",  "BO_RPD",    "Chao1_RPD", "Chao2_RPD",
-    "ACE_RPD",  "ICE_RPD",  "JK1_RPD",  "JK2_RPD",   "JK3_RPD",   "JK4_RPD",  "JK5_RPD",
-    "LN_RPD",   "F3m_PD",   "F5m_PD",   "F6m_PD",    "MMm_PD",    "MMFm_PD",  "Boot_RPO",
-    "BO_RPO",   "Chao1_RPO", "Chao2_RPO", "ACE_RPO", "ICE_RPO",   "JK1_RPO",  "JK2_RPO",
-    "JK3_RPO",  "JK4_RPO",  "JK5_RPO",  "LN_RPO",    "Boot_QPC",  "BO_QPC",   "Chao1_QPC",
-    "Chao2_QPC", "ACE_QPC", "ICE_QPC",  "JK1_QPC",   "JK2_QPC",   "JK3_QPC",  "JK4_QPC",
-    "JK5_QPC",  "LN_QPC",   "F3m_QPC",  "F5m_QPC",   "F6m_QPC",   "MMm_QPC",  "MMFm_QPC",
+    "Qd",        "Sobs",      "Sobs_BV",   "Sqd",      "Sqd_BV",   "Inds",      "Inds_BV",
+    "Chao1",     "Chao1_BV",  "Chao2",     "Chao2_BV", "F3m_P",    "F3m_q",     "F5m_P",
+    "F5m_q",     "F6m_P",     "F6m_q",     "F6m_a",    "Jack1",    "Jack2",     "Jack3",
+    "Jack4",     "Jack5",     "BO",        "BO_BV",    "Order",    "FAlpha",    "FAlpha_BV",
+    "ACE",       "ACE_BV",    "ICE",       "ICE_BV",   "Boot",     "Boot_BV",   "MMm",
+    "MMm_B",     "MMFm",      "MMFm_B",    "LN",       "LN_BV",    "LN_log2mn", "LN_log2sd",
+    "Boot_RD",   "BO_RD",     "Chao1_RD",  "Chao2_RD", "ACE_RD",   "ICE_RD",    "JK1_RD",
+    "JK2_RD",    "JK3_RD",    "JK4_RD",    "JK5_RD",   "LN_RD",    "F3m_D",     "F5m_D",
+    "F6m_D",     "MMm_D",     "MMFm_D",    "Boot_RPD", "BO_RPD",   "Chao1_RPD", "Chao2_RPD",
+    "ACE_RPD",   "ICE_RPD",   "JK1_RPD",   "JK2_RPD",  "JK3_RPD",  "JK4_RPD",   "JK5_RPD",
+    "LN_RPD",    "F3m_PD",    "F5m_PD",    "F6m_PD",   "MMm_PD",   "MMFm_PD",   "Boot_RPO",
+    "BO_RPO",    "Chao1_RPO", "Chao2_RPO", "ACE_RPO",  "ICE_RPO",  "JK1_RPO",   "JK2_RPO",
+    "JK3_RPO",   "JK4_RPO",   "JK5_RPO",   "LN_RPO",   "Boot_QPC", "BO_QPC",    "Chao1_QPC",
+    "Chao2_QPC", "ACE_QPC",   "ICE_QPC",   "JK1_QPC",  "JK2_QPC",  "JK3_QPC",   "JK4_QPC",
+    "JK5_QPC",   "LN_QPC",    "F3m_QPC",   "F5m_QPC",  "F6m_QPC",  "MMm_QPC",   "MMFm_QPC",
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -29,8 +29,8 @@ TEST(AllocateResults, SizesEveryTableAndZeroesEveryRecord) {
   }
   EXPECT_EQ(t.stats.CountMean.size(), 4u);
   EXPECT_EQ(t.stats.CountVar[3].Freq.size(), 11u);
-  for (const auto* member : {&t.stats.Mean, &t.stats.Var, &t.stats.Dev, &t.stats.PDev,
-                             &t.stats.POver})
+  for (const auto* member :
+       {&t.stats.Mean, &t.stats.Var, &t.stats.Dev, &t.stats.PDev, &t.stats.POver})
     EXPECT_EQ(member->size(), 4u);
   EXPECT_EQ(t.stats.Fit.size(), 4u);
   EXPECT_EQ(t.stats.FitPDev.size(), 4u);

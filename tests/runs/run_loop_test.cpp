@@ -151,7 +151,8 @@ TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
   // them, so only the columns from the runs themselves are compared: Qd to
   // Chao2_BV, and Jack1 to Boot_BV.
   auto fromRuns = [](const std::string& row) { return row.substr(0, 110) + row.substr(180, 160); };
-  for (std::size_t i = 2; i < replay.size(); ++i) EXPECT_EQ(fromRuns(replay[i]), fromRuns(file1[i]));
+  for (std::size_t i = 2; i < replay.size(); ++i)
+    EXPECT_EQ(fromRuns(replay[i]), fromRuns(file1[i]));
 }
 
 TEST_F(RunLoopTest, SecondRunContinuesFromTheAdvancedSeed) {
@@ -247,6 +248,26 @@ TEST_F(RunLoopTest, WithoutShufflingTheCurvePoolsSamplesInFileOrder) {
   EXPECT_EQ(session.stats.CountMean[3].Sqd, 0.0);
 }
 
+// Without any shuffle, "Shuffle only pooled" walks the same curve point by
+// point that the usual mode walks on its second thread.
+TEST_F(RunLoopTest, BothWaysOfWalkingGiveTheSameCurve) {
+  RunStatistics walked[2];
+  for (const bool onlyPooled : {false, true}) {
+    Session session;
+    ASSERT_TRUE(Load(session));
+    actions.Runs = 2;
+    advanced.ShuffleOnlyPooled = onlyPooled;
+    ASSERT_TRUE(Run(session));
+    walked[onlyPooled] = session.stats;
+  }
+  for (std::size_t q = 0; q < 6; ++q) {
+    EXPECT_EQ(walked[0].CountMean[q].Sobs, walked[1].CountMean[q].Sobs) << q;
+    EXPECT_EQ(walked[0].CountMean[q].Freq, walked[1].CountMean[q].Freq) << q;
+    for (const auto& slot : kEstimateSlots)
+      EXPECT_EQ(walked[0].Mean[q].*slot.member, walked[1].Mean[q].*slot.member) << slot.name;
+  }
+}
+
 struct ShuffleCase {
   const char* name;
   bool samples, individuals, onlyPooled;
@@ -256,10 +277,14 @@ struct ShuffleCase {
 // same seed, settings and data give the same files, byte for byte.
 TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
   const ShuffleCase cases[] = {
-      {"none", false, false, false},           {"samples", true, false, false},
-      {"individuals", false, true, false},     {"both", true, true, false},
-      {"pooled", false, false, true},          {"samples pooled", true, false, true},
-      {"individuals pooled", false, true, true}, {"all three", true, true, true},
+      {"none", false, false, false},
+      {"samples", true, false, false},
+      {"individuals", false, true, false},
+      {"both", true, true, false},
+      {"pooled", false, false, true},
+      {"samples pooled", true, false, true},
+      {"individuals pooled", false, true, true},
+      {"all three", true, true, true},
   };
   for (const auto& c : cases) {
     std::string files[2];
@@ -286,8 +311,7 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
 // A vector data set has sample sizes and abundances only: its individuals
 // are always shuffled, and "Shuffle sample order" permutes the sizes.
 TEST_F(RunLoopTest, VectorDataSetRetainsItsSampleSizes) {
-  dir.Write("sizes.vec",
-            "Sizes and abundances\n4 3\n 10 0.4\n 20 0.3\n 30 0.2\n    0.1\n");
+  dir.Write("sizes.vec", "Sizes and abundances\n4 3\n 10 0.4\n 20 0.3\n 30 0.2\n    0.1\n");
   Session session;
   ASSERT_TRUE(session.Load("sizes.vec"));
   actions.ShuffleIndividuals = true;

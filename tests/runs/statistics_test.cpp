@@ -17,8 +17,8 @@ struct WithinCase {
 
 TEST(IsWithinFraction, BothBoundsAreInclusive) {
   const WithinCase cases[] = {
-      {100, 95, true},  {100, 105, true}, {100, 94.99, false}, {100, 105.01, false},
-      {-100, -95, true}, {-100, -106, false}, {0, 0, true},   {0, 1e-300, false},
+      {100, 95, true},   {100, 105, true},    {100, 94.99, false}, {100, 105.01, false},
+      {-100, -95, true}, {-100, -106, false}, {0, 0, true},        {0, 1e-300, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsWithinFraction(c.ref, c.value, 0.05), c.within) << c.ref << " " << c.value;

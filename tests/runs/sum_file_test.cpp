@@ -57,9 +57,9 @@ constexpr const char* kFitRow = "     4.000        NA     2.000   100.000       
 TEST_F(SumFileTextTest, LabelsAndFieldsLineUpUnderTheHeader) {
   std::string expected = kHead;
   expected += "Sobs           2.000     0.500\n";
-  for (const char* label : {"Boot      ", "BO        ", "Chao1     ", "Chao2     ", "ACE       ",
-                            "ICE       ", "JK1       ", "JK2       ", "JK3       ", "JK4       ",
-                            "JK5       "})
+  for (const char* label :
+       {"Boot      ", "BO        ", "Chao1     ", "Chao2     ", "ACE       ", "ICE       ",
+        "JK1       ", "JK2       ", "JK3       ", "JK4       ", "JK5       "})
     expected += std::string(label) + kRow;
   expected += "LN          1.50e+12     1.000     1.000    50.000   100.000    50.000\n";
   expected += std::string("F3m       ") + kFitRow;
