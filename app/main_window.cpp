@@ -22,10 +22,10 @@
 #include "app/graphing_page.h"
 #include "app/log_box.h"
 #include "app/program_icon.h"
-#include "core/dataset_ops.h"
-#include "core/input_file.h"
 #include "core/page_values.h"
 #include "core/validation.h"
+#include "runs/run_loop.h"
+#include "runs/seed_text.h"
 
 namespace tavo {
 namespace {
@@ -82,15 +82,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   BuildClientArea(du);
   BuildMenu();
   ConnectPages();
-  log_.SetListener([this](std::size_t trimmed, const std::string& appended) {
+  session_.log.SetListener([this](std::size_t trimmed, const std::string& appended) {
     OnLogAppended(trimmed, appended);
   });
   resize(du.X(kClientWidth), du.Y(kClientHeight) + menuBar()->sizeHint().height());
 }
 
 MainWindow::~MainWindow() {
-  log_.SetListener({});
-  if (load_state_ != kNotLoaded) ClearDataSet(G_, debug_);
+  session_.log.SetListener({});
+  session_.Clear();
 }
 
 void MainWindow::BuildClientArea(const DialogUnits& du) {
@@ -163,7 +163,7 @@ void MainWindow::ConnectPages() {
 }
 
 void MainWindow::OnLogAppended(std::size_t trimmed, const std::string& appended) {
-  log_box_->Mirror(log_, trimmed, appended);
+  log_box_->Mirror(session_.log, trimmed, appended);
   KeepPainting();
 }
 
@@ -193,10 +193,10 @@ QString MainWindow::InitialDirectory() const {
 
 void MainWindow::LoadInputFile() {
   Command command(*this);
-  LogPrintf(log_, "Loading input file...\n");
+  LogPrintf(session_.log, "Loading input file...\n");
   const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
-    LogPrintf(log_, "..Input file load cancelled\n");
+    LogPrintf(session_.log, "..Input file load cancelled\n");
     return;
   }
   LoadChosenFile(dialog->selectedFiles().front());
@@ -204,40 +204,63 @@ void MainWindow::LoadInputFile() {
 
 bool MainWindow::LoadFile(const QString& path) {
   Command command(*this);
-  LogPrintf(log_, "Loading input file...\n");
+  LogPrintf(session_.log, "Loading input file...\n");
   return LoadChosenFile(path);
 }
 
 bool MainWindow::LoadChosenFile(const QString& path) {
-  std::string label;
-  const bool loaded = LoadFromPath(G_, load_state_, log_, debug_,
-                                   QFileInfo(path).absoluteFilePath().toStdString(), label);
-  actions_->SetStatus(LabelText(label));
+  const bool loaded = session_.Load(path.toStdString());
+  actions_->SetStatus(LabelText(session_.statusLabel));
   if (loaded) last_loaded_dir_ = QFileInfo(path).absolutePath();
   return loaded;
 }
 
+// The pages' values are exchanged only when a data set is loaded: without
+// one, the Run refuses before it looks at them.
 void MainWindow::StartRun() {
   Command command(*this);
-  if (load_state_ < kLoaded) {
-    LogPrintf(log_, "Can't run. Must load input data before running. Aborting.\n");
-    return;
-  }
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  if (!actions_->TakeValues(actions) || !advanced_->TakeValues(advanced)) return;
+  if (session_.loadState >= kLoaded &&
+      !(actions_->TakeValues(actions) && advanced_->TakeValues(advanced))) {
+    return;
+  }
   const auto confirm = [this] {
     return QMessageBox::question(this, QStringLiteral("tavo"),
                                  QString::fromLatin1(kShuffleOnlyPooledConfirmation),
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   };
-  if (!ValidateSettings(G_, actions, advanced, log_, confirm)) return;
+  tavo::StartRun(session_, actions, advanced, MakeRunObserver(), confirm);
+  actions_->SetSeedText(QString::fromStdString(actions.SeedText));
 }
+
+RunObserver MainWindow::MakeRunObserver() {
+  RunObserver observer;
+  observer.progress_range = [this](std::int32_t runs) {
+    progress_->setRange(0, runs);
+    progress_->setValue(0);
+    KeepPainting(true);
+  };
+  observer.progress_position = [this](std::int32_t position) {
+    progress_->setValue(position);
+    KeepPainting();
+  };
+  // Each output file's results are shown as soon as it is written, and the
+  // seed box already shows where the next batch starts.
+  observer.batch_written = [this](std::int32_t) {
+    ShowRunResults();
+    actions_->SetSeedText(QString::fromStdString(SeedText(session_.random.GeneratorState())));
+    KeepPainting(true);
+  };
+  return observer;
+}
+
+void MainWindow::ShowRunResults() {}
 
 void MainWindow::DisplayResults() {
   Command command(*this);
-  if (load_state_ < kRun) {
-    LogPrintf(log_, "Can't plot results.\nMust do a run first.\n");
+  if (session_.loadState < kRun) {
+    LogPrintf(session_.log, "Can't plot results.\nMust do a run first.\n");
     return;
   }
 }
@@ -246,25 +269,27 @@ void MainWindow::ToggleLegend(bool /*shown*/) { Command command(*this); }
 
 void MainWindow::ShowRawSad() {
   Command command(*this);
-  if (load_state_ < kLoaded) {
-    LogPrintf(log_, "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
+  if (session_.loadState < kLoaded) {
+    LogPrintf(session_.log,
+              "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
     return;
   }
 }
 
 void MainWindow::ShowShuffledSad() {
   Command command(*this);
-  if (load_state_ < kRun) {
-    LogPrintf(log_, "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
+  if (session_.loadState < kRun) {
+    LogPrintf(session_.log,
+              "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
     return;
   }
 }
 
 void MainWindow::ShowJaccardDisplay(bool incidence) {
   Command command(*this);
-  if (load_state_ < kLoaded) {
+  if (session_.loadState < kLoaded) {
     LogPrintf(
-        log_,
+        session_.log,
         incidence
             ? "Can't plot Incidence-based Jaccard Distribution.\nMust load input data first\n"
             : "Can't plot Abundance-based Jaccard Distribution.\nMust load input data first\n");

@@ -13,9 +13,8 @@
 #include <QString>
 #include <memory>
 
-#include "core/dataset.h"
-#include "core/debug_file.h"
-#include "core/message_log.h"
+#include "runs/run_observer.h"
+#include "runs/session.h"
 
 class QFileDialog;
 class QFrame;
@@ -69,9 +68,10 @@ class MainWindow : public QMainWindow {
   QWidget* ClientArea() const { return client_; }
   QPushButton* CopyButton() const { return copy_; }
   QPushButton* SaveButton() const { return save_; }
-  const GlobalRecord& Record() const { return G_; }
-  LoadState State() const { return load_state_; }
-  const MessageLog& Messages() const { return log_; }
+  const Session& GetSession() const { return session_; }
+  const GlobalRecord& Record() const { return session_.G; }
+  LoadState State() const { return session_.loadState; }
+  const MessageLog& Messages() const { return session_.log; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,14 +89,14 @@ class MainWindow : public QMainWindow {
   void OnLogAppended(std::size_t trimmed, const std::string& appended);
   void KeepPainting(bool now = false);
   void ApplySizingRule();
+  RunObserver MakeRunObserver();
+  void ShowRunResults();
   void CopyPlot();
   void SavePlot();
 
-  // Session state.
-  GlobalRecord G_{};
-  LoadState load_state_ = kNotLoaded;
-  MessageLog log_;
-  DebugFile debug_;
+  // G, the load state, the log, the debug file, the generator and the result
+  // tables; cleared when the window is destroyed.
+  Session session_;
   QString last_loaded_dir_;
 
   // Widgets.

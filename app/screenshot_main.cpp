@@ -1,8 +1,11 @@
 // tavo-screenshot FILE OUT.png [PAGE]: opens the main window, loads FILE,
-// presses Run, shows the page named PAGE (default "Actions") and saves a
-// picture of the window. Used to make the README's screenshot under Xvfb.
+// sets 50 runs with shuffled sample order, presses Run, shows the page named
+// PAGE (default "Actions") and saves a picture of the window. Used to make
+// the README's screenshot under Xvfb (scripts/screenshot.sh).
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,6 +26,8 @@ int main(int argc, char* argv[]) {
   tavo::MainWindow window;
   window.show();
   window.LoadFile(QString::fromLocal8Bit(argv[1]));
+  window.Actions()->RunsBox()->setText(QStringLiteral("50"));
+  window.Actions()->ShuffleSamplesBox()->click();
   window.Actions()->RunButton()->click();
   if (argc > 3) {
     for (int i = 0; i < window.Sheet()->count(); ++i) {

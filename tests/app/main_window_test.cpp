@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <fstream>
 #include <string>
 
 #include "app/actions_page.h"
@@ -154,6 +156,32 @@ TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFromHome) {
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());
 }
 
+// Writes the three-species survey into dir as name; returns its path.
+QString WriteSurvey(const QTemporaryDir& dir, const char* name) {
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  std::ofstream(path.toStdString()) << "Three species, two samples\n3 2\n1 0 2\n0 0 5\n";
+  return path;
+}
+
+TEST(MainWindowCommands, LoadShowsTheStatusAndOpensTheDialogThereNextTime) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MainWindow window;
+  ASSERT_TRUE(window.LoadFile(WriteSurvey(dir, "three.prn")));
+  EXPECT_EQ(window.State(), kLoaded);
+  EXPECT_EQ(window.Actions()->StatusLabel()->text(),
+            QStringLiteral("Loaded: three.prn\n2 samples   3 spp   8 inds"));
+  EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(LogText(window).rfind("Loading input file...\r\n", 0), 0u);
+
+  // A failed load leaves no data set and an empty label; the dialog still
+  // opens where the last good file was.
+  EXPECT_FALSE(window.LoadFile(dir.filePath(QStringLiteral("missing.prn"))));
+  EXPECT_EQ(window.State(), kNotLoaded);
+  EXPECT_TRUE(window.Actions()->StatusLabel()->text().isEmpty());
+  EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+}
+
 struct SizingCase {
   const char* name;
   int width;
@@ -232,6 +260,36 @@ TEST(MainWindowClosing, EscapeClosesTheWindow) {
   testing::Settle();
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QCoreApplication::sendEvent(&window, &escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+// A close asked for while a command works (here: while the confirmation of
+// "Shuffle only pooled" waits) is carried out once the command has ended.
+TEST(MainWindowClosing, CloseWaitsForTheRunningCommand) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(WriteSurvey(dir, "three.prn")));
+  window.Actions()->ShuffleSamplesBox()->click();
+  window.Actions()->ShuffleIndividualsBox()->click();
+  window.Advanced()->ShuffleOnlyPooledBox()->click();
+
+  bool visibleAfterClose = false;
+  QString question;
+  testing::OnNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    window.close();
+    visibleAfterClose = window.isVisible();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  window.Actions()->RunButton()->click();
+  EXPECT_TRUE(question.startsWith(QStringLiteral("You have selected Shuffle Only Pooled")));
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_TRUE(window.isVisible());
+  testing::Settle();
   EXPECT_FALSE(window.isVisible());
 }
 
