@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
-#include <cstdlib>
 
 #include "app/page_layout.h"
 
@@ -51,12 +49,6 @@ constexpr CurveBoxInfo kCurveBoxes[] = {
 };
 
 }  // namespace
-
-double LeadingNumber(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  const double value = std::strtod(bytes.constData(), nullptr);
-  return std::isfinite(value) ? value : 0.0;
-}
 
 GraphingPage::GraphingPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
@@ -150,6 +142,32 @@ QWidget* GraphingPage::MakeOtherGroup() {
 
 bool GraphingPage::IsChecked(CurveBox box) const { return Box(box)->isChecked(); }
 
-double GraphingPage::LogBase() const { return LeadingNumber(log_base_->text()); }
+GraphingOptions GraphingPage::Options() const {
+  GraphingOptions o;
+  o.Sobs = IsChecked(CurveBox::kSobs);
+  o.Inds = IsChecked(CurveBox::kInds);
+  o.OrigSobs = IsChecked(CurveBox::kOrigSobs);
+  o.Frequency = IsChecked(CurveBox::kFrequency);
+  o.Ubiquity = IsChecked(CurveBox::kUbiquity);
+  o.FisherAlpha = IsChecked(CurveBox::kFisherAlpha);
+  o.Jack1 = IsChecked(CurveBox::kJack1);
+  o.Jack2 = IsChecked(CurveBox::kJack2);
+  o.BO = IsChecked(CurveBox::kBO);
+  o.Bootstrap = IsChecked(CurveBox::kBootstrap);
+  o.Lognormal = IsChecked(CurveBox::kLognormal);
+  o.MichMenten = IsChecked(CurveBox::kMichaelisMenten);
+  o.MMFitted = IsChecked(CurveBox::kMMFitted);
+  o.Chao1 = IsChecked(CurveBox::kChao1);
+  o.Chao2 = IsChecked(CurveBox::kChao2);
+  o.ACE = IsChecked(CurveBox::kACE);
+  o.ICE = IsChecked(CurveBox::kICE);
+  o.F3 = IsChecked(CurveBox::kF3);
+  o.F5 = IsChecked(CurveBox::kF5);
+  o.F6 = IsChecked(CurveBox::kF6);
+  o.LogBase = log_base_->text().toStdString();
+  o.DisplayLegend = legend_->isChecked();
+  o.Overlay = overlay_->isChecked();
+  return o;
+}
 
 }  // namespace tavo

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "plot/graphing_options.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -47,8 +49,8 @@ class GraphingPage : public QWidget {
   QCheckBox* LegendBox() const { return legend_; }
   QCheckBox* OverlayBox() const { return overlay_; }
   QLineEdit* LogBaseBox() const { return log_base_; }
-  // The "Log base" text read as its leading decimal number, 0 if none.
-  double LogBase() const;
+  // The page's values, as the displays take them.
+  GraphingOptions Options() const;
   QPushButton* DisplayResultsButton() const { return display_results_; }
   QPushButton* RawSadButton() const { return raw_sad_; }
   QPushButton* ShuffledSadButton() const { return shuffled_sad_; }
@@ -79,8 +81,5 @@ class GraphingPage : public QWidget {
   QCheckBox* legend_;
   QCheckBox* overlay_;
 };
-
-// Leading decimal number of a text, as C's atof reads it; 0 if there is none.
-double LeadingNumber(const QString& text);
 
 }  // namespace tavo

@@ -24,6 +24,10 @@
 #include "app/program_icon.h"
 #include "core/page_values.h"
 #include "core/validation.h"
+#include "plot/jaccard_display.h"
+#include "plot/plot_window.h"
+#include "plot/results_display.h"
+#include "plot/sad_display.h"
 #include "runs/run_loop.h"
 #include "runs/seed_text.h"
 
@@ -108,12 +112,9 @@ void MainWindow::BuildClientArea(const DialogUnits& du) {
   progress_->setValue(0);
   progress_->setGeometry(du.Rect(179, 256, 8, 87));
 
-  auto* placeholder = new QFrame(client_);
-  placeholder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  placeholder->setAutoFillBackground(true);
-  placeholder->setPalette(QPalette(QColor(0, 0, 64)));
-  plot_area_ = placeholder;
-  plot_area_->setGeometry(du.Rect(204, 7, 313, 329));
+  plot_ = new PlotWindow(client_);
+  plot_->setGeometry(du.Rect(204, 7, 313, 329));
+  plot_->GetPlot().ClearSeries();
 
   auto make_small_button = [&](int x, const QString& label, const QString& tip) {
     auto* button = new QPushButton(client_);
@@ -255,46 +256,38 @@ RunObserver MainWindow::MakeRunObserver() {
   return observer;
 }
 
-void MainWindow::ShowRunResults() {}
+void MainWindow::ShowRunResults() {
+  ShowResults(plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.stats, session_.G,
+              session_.log);
+}
 
 void MainWindow::DisplayResults() {
   Command command(*this);
-  if (session_.loadState < kRun) {
-    LogPrintf(session_.log, "Can't plot results.\nMust do a run first.\n");
-    return;
-  }
+  OnDisplayResults(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
+                   session_.stats, session_.G, session_.log);
 }
 
-void MainWindow::ToggleLegend(bool /*shown*/) { Command command(*this); }
+void MainWindow::ToggleLegend(bool) {
+  Command command(*this);
+  OnDisplayLegend(plot_->GetPlot(), graphing_->Options());
+}
 
 void MainWindow::ShowRawSad() {
   Command command(*this);
-  if (session_.loadState < kLoaded) {
-    LogPrintf(session_.log,
-              "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
-    return;
-  }
+  OnRawSAD(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.G,
+           session_.log);
 }
 
 void MainWindow::ShowShuffledSad() {
   Command command(*this);
-  if (session_.loadState < kRun) {
-    LogPrintf(session_.log,
-              "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
-    return;
-  }
+  OnShuffledSAD(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.G,
+                session_.log);
 }
 
 void MainWindow::ShowJaccardDisplay(bool incidence) {
   Command command(*this);
-  if (session_.loadState < kLoaded) {
-    LogPrintf(
-        session_.log,
-        incidence
-            ? "Can't plot Incidence-based Jaccard Distribution.\nMust load input data first\n"
-            : "Can't plot Abundance-based Jaccard Distribution.\nMust load input data first\n");
-    return;
-  }
+  OnJaccard(incidence, session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
+            session_.G, session_.log);
 }
 
 void MainWindow::ShowAbout() {
@@ -302,9 +295,23 @@ void MainWindow::ShowAbout() {
   about.exec();
 }
 
-void MainWindow::CopyPlot() {}
+void MainWindow::CopyPlot() {
+  Command command(*this);
+  plot_->CopyToClipboard();
+}
 
-void MainWindow::SavePlot() {}
+// The file type follows the chosen filter when the name has no extension.
+void MainWindow::SavePlot() {
+  Command command(*this);
+  const QString png = QStringLiteral("PNG image (*.png)");
+  const QString pdf = QStringLiteral("PDF document (*.pdf)");
+  QString filter = png;
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Plot"), InitialDirectory(),
+                                              png + QStringLiteral(";;") + pdf, &filter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += filter == pdf ? ".pdf" : ".png";
+  plot_->SaveToFile(path.toStdString(), session_.log);
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) ApplySizingRule();
@@ -314,10 +321,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // Only the plot area follows the window's size; the sheet, the log and the
 // progress bar keep their places.
 void MainWindow::ApplySizingRule() {
-  const QPoint corner = plot_area_->pos();
+  const QPoint corner = plot_->pos();
   const int width = std::max(0, client_->width() - kPlotRightGap - corner.x());
   const int height = std::max(0, client_->height() - kPlotBottomGap - corner.y());
-  plot_area_->setGeometry(corner.x(), corner.y(), width, height);
+  plot_->setGeometry(corner.x(), corner.y(), width, height);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

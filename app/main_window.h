@@ -13,6 +13,7 @@
 #include <QString>
 #include <memory>
 
+#include "plot/plot_kind.h"
 #include "runs/run_observer.h"
 #include "runs/session.h"
 
@@ -30,6 +31,7 @@ class AdvancedPage;
 class DialogUnits;
 class GraphingPage;
 class LogBox;
+class PlotWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -64,7 +66,8 @@ class MainWindow : public QMainWindow {
   QTabWidget* Sheet() const { return sheet_; }
   LogBox* LogView() const { return log_box_; }
   QProgressBar* Progress() const { return progress_; }
-  QWidget* PlotArea() const { return plot_area_; }
+  PlotWindow* PlotArea() const { return plot_; }
+  PlotKind ShownPlot() const { return plot_kind_; }
   QWidget* ClientArea() const { return client_; }
   QPushButton* CopyButton() const { return copy_; }
   QPushButton* SaveButton() const { return save_; }
@@ -107,7 +110,8 @@ class MainWindow : public QMainWindow {
   GraphingPage* graphing_ = nullptr;
   LogBox* log_box_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QWidget* plot_area_ = nullptr;
+  PlotWindow* plot_ = nullptr;
+  PlotKind plot_kind_ = kPlotNothing;
   QPushButton* copy_ = nullptr;
   QPushButton* save_ = nullptr;
 

@@ -25,6 +25,7 @@
 #include "app/advanced_page.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
+#include "plot/plot_window.h"
 #include "tests/app/qt_test_support.h"
 
 namespace tavo {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -10,7 +11,9 @@
 #include <string>
 
 #include "app/actions_page.h"
+#include "app/graphing_page.h"
 #include "app/main_window.h"
+#include "plot/plot_window.h"
 #include "tests/app/qt_test_support.h"
 
 namespace tavo {
@@ -51,9 +54,45 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   EXPECT_NE(log.find("Starting run 0.\r\nRun == 0.\r\n"), std::string::npos);
   EXPECT_NE(log.find("Run using infile survey.prn complete.\r\n"), std::string::npos);
 
+  // The Run ends with the results display: every series in the legend,
+  // named by its label and final value.
+  EXPECT_EQ(window.ShownPlot(), kPlotResults);
+  const PlotModel& plot = window.PlotArea()->GetPlot().Model();
+  ASSERT_FALSE(plot.series.empty());
+  EXPECT_EQ(plot.series.front().name.rfind("Sobs\t", 0), 0u);
+  EXPECT_TRUE(plot.legendVisible);
+  EXPECT_NE(log.find("Done plotting/printing results of run on survey.prn\r\n"), std::string::npos);
+
+  // The legend box hides and shows the legend of the picture that stands.
+  window.Graphing()->LegendBox()->click();
+  EXPECT_FALSE(window.PlotArea()->GetPlot().Model().legendVisible);
+  window.Graphing()->LegendBox()->click();
+  EXPECT_TRUE(window.PlotArea()->GetPlot().Model().legendVisible);
+
   // The next Run continues from the seed the box now shows.
   window.Actions()->RunButton()->click();
   EXPECT_NE(window.Actions()->SeedBox()->text(), seed);
+}
+
+// After a load, the data-set displays draw; the results display still
+// needs a Run.
+TEST_F(RunFlow, GraphingButtonsDispatchByLoadState) {
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  window.Graphing()->RawSadButton()->click();
+  EXPECT_EQ(window.ShownPlot(), kPlotSad);
+  EXPECT_TRUE(QFileInfo::exists(QStringLiteral("tavo_SAD.txt")));
+  window.Graphing()->IncidenceButton()->click();
+  EXPECT_EQ(window.ShownPlot(), kPlotJaccard);
+  window.Graphing()->DisplayResultsButton()->click();
+  EXPECT_EQ(window.ShownPlot(), kPlotJaccard);
+
+  window.Actions()->RunButton()->click();
+  window.Graphing()->ShuffledSadButton()->click();
+  EXPECT_EQ(window.ShownPlot(), kPlotSad);
+  window.Graphing()->Box(CurveBox::kChao1)->click();
+  EXPECT_EQ(window.ShownPlot(), kPlotResults);
 }
 
 TEST_F(RunFlow, BadSeedTextStopsTheRunAndKeepsTheBox) {
