@@ -88,8 +88,10 @@ class IndividualSource {
     weights_total_ = weights_.Sum() + 1e-10 < RandomGenerator::kMaxUniform ? weights_.Sum() : 1.0;
   }
 
-  // Nothing to draw from: counts mode with an empty pool.
-  bool Empty() const { return !p_.weightsMode && p_.remaining <= 0; }
+  // Individuals to place but none to draw them from: counts mode with an
+  // empty pool. No individual at all (only empty samples pooled so far) is
+  // not this case: the procedures then make no draw.
+  bool Empty() const { return !p_.weightsMode && p_.remaining <= 0 && p_.total > 0; }
 
   std::int32_t Pick() {
     if (p_.weightsMode) return weights_.Pick(rng_, weights_total_);

@@ -402,6 +402,33 @@ TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
   EXPECT_EQ(CellsAbove(crowded.ShufMatrix, 2, 1), 0);
 }
 
+// Shuffling only the pooled samples while they are still empty is no error:
+// there is nothing to draw, the log says only what every shuffle says, and
+// the filled rows are empty.
+TEST(ShuffleIndividuals, EmptyPooledSamplesShuffleQuietly) {
+  const char* const kFirstLine[] = {
+      "....shuffling: making quadrats independent.\r\n",
+      "....shuffling: making quadrats independent & identically distributed.\r\n",
+      "....shuffling: making quadrats iid with patchiness.\r\n",
+  };
+  for (std::int32_t option : {0, 1, 2}) {
+    GlobalRecord G = MatrixData({{0, 0}, {2, 3}});
+    G.ShuffleOption = option;
+    G.ShufOnlyPooled = true;
+    RandomGenerator rng, twin;
+    rng.SeedGenerator(1);
+    twin.SeedGenerator(1);
+    MessageLog log;
+    ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, 1));
+    EXPECT_EQ(log.Text(), std::string(kFirstLine[option]) +
+                              "..done shuffling..Most abundant species in shuffled data has 0 "
+                              "individuals.\r\n....shuffled data has 0 individuals.\r\n");
+    EXPECT_EQ(G.ShufMatrix[0], (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(G.ShufMatrix[1], (std::vector<std::int32_t>(2, option == 2 ? 0 : -15000)));
+    EXPECT_EQ(rng.GeneratorState(), twin.GeneratorState());  // nothing drawn
+  }
+}
+
 TEST(ShuffleIndividuals, NoIndividualsLeavesProportionsAtZero) {
   GlobalRecord G = MatrixData({{0, 0}, {2, 3}});
   G.ShuffleOption = 4;
