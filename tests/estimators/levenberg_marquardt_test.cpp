@@ -9,6 +9,8 @@
 
 #include "debug_capture.h"
 
+#include "tests/core/temp_dir.h"
+
 namespace tavo {
 namespace {
 
@@ -33,12 +35,6 @@ CurvePoints MichaelisMentenPoints(double smax, double b, int n) {
   return p;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST(FitCurve, RecoversMichaelisMentenParametersFromExactData) {
   const CurvePoints p = MichaelisMentenPoints(50.0, 4.0, 20);

@@ -10,6 +10,8 @@
 #include "estimators/saturation_fits.h"
 #include "runs/mean_curve_fits.h"
 
+#include "tests/core/temp_dir.h"
+
 namespace tavo {
 namespace {
 
@@ -25,12 +27,6 @@ std::vector<CountRecord> Curve(const std::vector<double>& sobs, const std::vecto
   return curve;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class CurveFitTest : public ::testing::Test {
  protected:

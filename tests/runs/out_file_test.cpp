@@ -8,6 +8,8 @@
 
 #include "runs/result_tables.h"
 
+#include "tests/core/temp_dir.h"
+
 namespace tavo {
 namespace {
 
@@ -106,12 +108,6 @@ const char* const kAllColumns[] = {
     "JK5_QPC",   "LN_QPC",    "F3m_QPC",   "F5m_QPC",  "F6m_QPC",  "MMm_QPC",   "MMFm_QPC",
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // Cuts a names or values line into its fields of ten characters.
 std::vector<std::string> Fields(const std::string& line) {

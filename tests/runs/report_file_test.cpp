@@ -6,17 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/core/temp_dir.h"
+
 namespace tavo {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class ReplaceFileContentsTest : public ::testing::Test {
  protected:

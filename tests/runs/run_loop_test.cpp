@@ -26,19 +26,7 @@ constexpr const char* kSurvey =
     "2 1 0 1 0 0 0 1\n"
     "5 0 2 0 1 0 0 0\n";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The lines of the log that start with prefix, in order.
 std::vector<std::string> LogLines(const MessageLog& log, const std::string& prefix) {
