@@ -59,7 +59,11 @@ HillCurve::HillCurve(const SurveyProfile& p, const LogTables& tables)
   observed_ = {static_cast<double>(p.observed), ObservedShannon(), 1.0 / squares};
   coverageAtSize_ = 1.0 - static_cast<double>(p.Frequency(1)) / total * undetected_.factor;
   shannonBelow_ = ShannonAtSizeBelow();
-  shannonLimit_ = AsymptoticShannon(p, undetected_, tables);
+}
+
+double HillCurve::ShannonLimit() const {
+  if (!shannonLimit_) shannonLimit_ = AsymptoticShannon(p_, undetected_, tables_);
+  return *shannonLimit_;
 }
 
 double HillCurve::ObservedShannon() const {
@@ -159,9 +163,10 @@ double HillCurve::Extrapolated(int order, double extra) const {
     if (undetected_.f0 == 0.0) return observed_[0];
     return observed_[0] + undetected_.f0 * (1.0 - std::pow(undetected_.factor, extra));
   }
-  const double range = shannonLimit_ - shannonBelow_;
+  const double limit = ShannonLimit();
+  const double range = limit - shannonBelow_;
   const double beta = range == 0.0 ? 0.0 : (observed_[1] - shannonBelow_) / range;
-  return observed_[1] + (shannonLimit_ - observed_[1]) * (1.0 - std::pow(1.0 - beta, extra));
+  return observed_[1] + (limit - observed_[1]) * (1.0 - std::pow(1.0 - beta, extra));
 }
 
 double HillCurve::Diversity(int order, double m) const {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "diversity/log_tables.h"
 #include "diversity/survey_profile.h"
@@ -33,8 +34,10 @@ class HillCurve {
   const Undetected& UndetectedPart() const { return undetected_; }
   // qD at m = N - 1, kept for the extrapolation of order 1 and for tests.
   double ShannonOneBelow() const { return shannonBelow_; }
-  // The asymptotic order-1 diversity the extrapolation approaches.
-  double ShannonLimit() const { return shannonLimit_; }
+  // The asymptotic order-1 diversity the extrapolation approaches. Its tail
+  // costs O(N), so it is computed at the first call; a curve therefore
+  // belongs to one thread.
+  double ShannonLimit() const;
 
  private:
   // Up to N: between integer sizes, the straight line.
@@ -54,7 +57,7 @@ class HillCurve {
   std::array<double, 3> observed_{};
   double coverageAtSize_ = 1.0;
   double shannonBelow_ = 0.0;
-  double shannonLimit_ = 0.0;
+  mutable std::optional<double> shannonLimit_;
 };
 
 }  // namespace tavo

@@ -11,6 +11,7 @@
 
 #include "diversity/asymptotic_diversity.h"
 #include "diversity/chao_richness.h"
+#include "diversity/coverage_target.h"
 #include "diversity/normal_quantile.h"
 #include "girdled.h"
 
@@ -75,6 +76,28 @@ TEST(HillCurveTest, ClosedFormOneBelowAgreesWithRarefaction) {
   const LogTables tables(p.size);
   const HillCurve curve(p, tables);
   EXPECT_NEAR(curve.Diversity(1, 167), curve.ShannonOneBelow(), 1e-12);
+}
+
+// Coverage-based sizes are exact: the bisection with its linear step below
+// C(n), the closed form above it, m raised to 1 below C(1).
+TEST(HillCurveTest, SizesForTargetCoverages) {
+  const SurveyProfile p = GirdledProfile();
+  const LogTables tables(p.size);
+  const HillCurve curve(p, tables);
+  const auto at90 = SizeForCoverage(curve, 0.9);
+  ASSERT_TRUE(at90);
+  EXPECT_NEAR(84.87563, at90->size, 1e-5);
+  EXPECT_NEAR(0.9, at90->coverage, 1e-14);
+  const auto at95 = SizeForCoverage(curve, 0.95);
+  ASSERT_TRUE(at95);
+  EXPECT_NEAR(167.0 + std::log(168.0 * 0.05 / 12.0) / std::log(2004.0 / 2012.0), at95->size, 1e-9);
+  EXPECT_NEAR(0.95, at95->coverage, 1e-14);
+  const auto atLow = SizeForCoverage(curve, 0.05);
+  ASSERT_TRUE(atLow);
+  EXPECT_EQ(1.0, atLow->size);
+  ExpectSix(0.122327, atLow->coverage, "C(1)");
+  EXPECT_EQ(168.0, SizeForCoverage(curve, curve.Coverage(168))->size);
+  EXPECT_FALSE(SizeForCoverage(curve, 1.0));
 }
 
 // A value of the table: what to evaluate and what it should give.
