@@ -27,13 +27,13 @@ std::int64_t FromZero(double u, std::int64_t n, double p) {
 std::int64_t FromMode(double u, std::int64_t n, double p) {
   const double q = 1.0 - p;
   const auto mode = static_cast<std::int64_t>(std::floor(static_cast<double>(n + 1) * p));
-  const long double logAtMode =
-      std::lgamma(static_cast<long double>(n) + 1.0L) -
-      std::lgamma(static_cast<long double>(mode) + 1.0L) -
-      std::lgamma(static_cast<long double>(n - mode) + 1.0L) +
-      static_cast<long double>(mode) * std::log(static_cast<long double>(p)) +
-      static_cast<long double>(n - mode) * std::log(static_cast<long double>(q));
-  const auto atMode = static_cast<double>(std::exp(logAtMode));
+  // Double lgamma loses about 1e-11 of the pmf at the mode for a million
+  // trials: far below what one uniform of 31 bits resolves.
+  const auto x = static_cast<double>(mode);
+  const auto trials = static_cast<double>(n);
+  const double atMode =
+      std::exp(std::lgamma(trials + 1.0) - std::lgamma(x + 1.0) - std::lgamma(trials - x + 1.0) +
+               x * std::log(p) + (trials - x) * std::log1p(-p));
   if (u <= atMode) return mode;
   u -= atMode;
   double below = atMode;

@@ -11,6 +11,10 @@ namespace {
 // The coverage travels the same routes as the orders, under this index.
 constexpr int kCoverageSeries = 3;
 
+// The logarithms are differences of large long doubles and need their
+// precision; the exponential does not, and is far cheaper in double.
+double ExpOf(long double logarithm) { return std::exp(static_cast<double>(logarithm)); }
+
 // Order-1 diversity from the moment sum_k f_k k ln k of a sample whose
 // frequencies sum (weighted by k) to total: exp(-sum (k/U) ln(k/U)).
 double ShannonFromMoment(double moment, double total) {
@@ -93,16 +97,16 @@ double HillCurve::ShannonAtSizeBelow() const {
 
 double HillCurve::RarefiedRichness(std::int64_t m) const {
   const std::int64_t N = p_.size;
-  long double expected = 0.0L;
+  double expected = 0.0;
   for (const AbundanceClass& c : p_.classes) {
-    long double missed = 0.0L;
+    double missed = 0.0;
     if (N - c.value >= m) {
-      missed = std::exp(tables_.LogFactorial(N - c.value) - tables_.LogFactorial(N - c.value - m) -
-                        tables_.LogFactorial(N) + tables_.LogFactorial(N - m));
+      missed = ExpOf(tables_.LogFactorial(N - c.value) - tables_.LogFactorial(N - c.value - m) -
+                     tables_.LogFactorial(N) + tables_.LogFactorial(N - m));
     }
-    expected += static_cast<long double>(c.species) * (1.0L - missed);
+    expected += static_cast<double>(c.species) * (1.0 - missed);
   }
-  return static_cast<double>(expected);
+  return expected;
 }
 
 double HillCurve::RarefiedShannon(std::int64_t m) const {
@@ -127,16 +131,16 @@ double HillCurve::Simpson(double m) const {
 
 double HillCurve::RarefiedCoverage(std::int64_t m) const {
   const std::int64_t N = p_.size;
-  long double deficit = 0.0L;
+  double deficit = 0.0;
   for (const AbundanceClass& c : p_.classes) {
     if (c.value > N - m) break;
-    const long double ratio =
-        std::exp(tables_.LogFactorial(N - c.value) - tables_.LogFactorial(N - c.value - m) -
-                 tables_.LogFactorial(N - 1) + tables_.LogFactorial(N - 1 - m));
-    deficit += static_cast<long double>(c.species) * static_cast<long double>(c.value) /
-               static_cast<long double>(p_.total) * ratio;
+    const double ratio =
+        ExpOf(tables_.LogFactorial(N - c.value) - tables_.LogFactorial(N - c.value - m) -
+              tables_.LogFactorial(N - 1) + tables_.LogFactorial(N - 1 - m));
+    deficit += static_cast<double>(c.species) * static_cast<double>(c.value) /
+               static_cast<double>(p_.total) * ratio;
   }
-  return static_cast<double>(1.0L - deficit);
+  return 1.0 - deficit;
 }
 
 double HillCurve::AtIntegerBelow(int order, std::int64_t m) const {
