@@ -5,10 +5,7 @@
 #include "runs/session.h"
 
 namespace tavo {
-namespace {
 
-// The log keeps the window's line breaks (CR LF); a terminal and a text file
-// want "\n".
 void PrintLogText(std::FILE* out, const std::string& appended) {
   for (std::size_t i = 0; i < appended.size(); ++i) {
     const bool lineBreak =
@@ -17,6 +14,8 @@ void PrintLogText(std::FILE* out, const std::string& appended) {
   }
   std::fflush(out);
 }
+
+namespace {
 
 RunObserver ProgressObserver(ProgressBar& bar) {
   RunObserver observer;

@@ -1,5 +1,6 @@
 // tavo-cli, the batch front end: "tavo-cli run INPUT [options]", and the
-// plotting commands "tavo-cli sad INPUT" and "tavo-cli jaccard INPUT".
+// plotting commands "tavo-cli sad INPUT" and "tavo-cli jaccard INPUT", and
+// "tavo-cli diversity INPUT [options]".
 
 #include <cstdio>
 #include <iostream>
@@ -12,5 +13,6 @@ int main(int argc, char* argv[]) {
   if (const auto status = tavo::ParseCommandLine(argc, argv, job, std::cout, std::cerr))
     return *status;
   if (!job.plotCommand.command.empty()) return tavo::RunPlotCommand(job.plotCommand, stdout);
+  if (job.diversity.requested) return tavo::RunDiversityJob(job.diversity, stdout);
   return tavo::RunBatchJob(job, stdout, stderr);
 }

@@ -44,16 +44,6 @@ class OffscreenGui {
   std::unique_ptr<QGuiApplication> app_;
 };
 
-// The log keeps the window's line breaks (CR LF); a terminal wants "\n".
-void PrintLogText(std::FILE* out, const std::string& appended) {
-  for (std::size_t i = 0; i < appended.size(); ++i) {
-    const bool cr_of_crlf =
-        appended[i] == '\r' && i + 1 < appended.size() && appended[i + 1] == '\n';
-    if (!cr_of_crlf) std::fputc(appended[i], out);
-  }
-  std::fflush(out);
-}
-
 bool SaveIfAsked(const Plot& plot, const std::string& file, MessageLog& log) {
   return file.empty() || SavePlot(plot, file, log);
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/csv_number.h"
+
 namespace tavo {
 namespace {
 
@@ -29,8 +31,6 @@ std::string Bounds(const DiversityResult& r, const Estimate& e) {
 }
 
 }  // namespace
-
-std::string CsvNumber(double x) { return Spelled(x, "%.15g"); }
 
 std::string CurvesCsv(const DiversityResult& r) {
   std::string text = "order,m,method,estimate,lower,upper,coverage,coverage_lower,coverage_upper\n";

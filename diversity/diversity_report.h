@@ -21,7 +21,4 @@ std::string CoverageCsv(const DiversityResult& r);
 // Q1..Q10), the asymptotic table and the warnings, one line each.
 std::string DiversitySummary(const DiversityResult& r);
 
-// %.15g, with "inf", "-inf" and "nan" spelled out whatever the C library.
-std::string CsvNumber(double x);
-
 }  // namespace tavo

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+#include "core/csv_number.h"
+
 namespace tavo {
 namespace {
 
