@@ -5,10 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "cli/batch_run.h"
+#include "cli/exit_status.h"
+#include "cli/log_printer.h"
+#include "core/report_file.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/diversity_report.h"
-#include "runs/report_file.h"
 #include "runs/seed_text.h"
 #include "runs/session.h"
 

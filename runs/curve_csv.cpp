@@ -6,7 +6,7 @@
 #include "core/csv_number.h"
 #include "estimators/descriptive_statistics.h"
 #include "runs/out_file.h"
-#include "runs/report_file.h"
+#include "core/report_file.h"
 
 namespace tavo {
 namespace {
