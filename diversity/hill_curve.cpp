@@ -50,6 +50,23 @@ double HypergeometricMomentKLogK(std::int64_t N, std::int64_t X, std::int64_t m,
   return sum;
 }
 
+// ln[bin(N-X, m) / bin(N, m)], the log chance that a species of X misses a
+// subsample of m. When m X is small against N the chance is close to 1 and
+// the species' term, 1 minus it, would lose digits to the rounding of the
+// log-factorials; there the product over min(m, X) factors is short and
+// exact.
+double LogMissRatio(std::int64_t N, std::int64_t X, std::int64_t m, const LogTables& t) {
+  if (m * X >= N) {
+    return static_cast<double>(t.LogFactorial(N - X) - t.LogFactorial(N - X - m) -
+                               t.LogFactorial(N) + t.LogFactorial(N - m));
+  }
+  const std::int64_t factors = std::min(m, X);
+  const auto other = static_cast<double>(std::max(m, X));
+  double sum = 0.0;
+  for (std::int64_t j = 0; j < factors; ++j) sum += std::log1p(-other / static_cast<double>(N - j));
+  return sum;
+}
+
 }  // namespace
 
 HillCurve::HillCurve(const SurveyProfile& p, const LogTables& tables)
@@ -99,12 +116,8 @@ double HillCurve::RarefiedRichness(std::int64_t m) const {
   const std::int64_t N = p_.size;
   double expected = 0.0;
   for (const AbundanceClass& c : p_.classes) {
-    double missed = 0.0;
-    if (N - c.value >= m) {
-      missed = ExpOf(tables_.LogFactorial(N - c.value) - tables_.LogFactorial(N - c.value - m) -
-                     tables_.LogFactorial(N) + tables_.LogFactorial(N - m));
-    }
-    expected += static_cast<double>(c.species) * (1.0 - missed);
+    const double found = N - c.value >= m ? -std::expm1(LogMissRatio(N, c.value, m, tables_)) : 1.0;
+    expected += static_cast<double>(c.species) * found;
   }
   return expected;
 }

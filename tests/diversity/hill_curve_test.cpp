@@ -309,6 +309,9 @@ TEST(HillCurveTest, LargeSampleStaysFiniteAndMonotone) {
     EXPECT_GE(d, previous);
     previous = d;
   }
+  // A single individual is one species: no rounding of the log-factorials
+  // may show there.
+  for (int order = 0; order <= 2; ++order) EXPECT_NEAR(1.0, curve.Diversity(order, 1), 1e-15);
   // Rarefying to n - 1 loses exactly the species of one individual with
   // probability 1/n each: 0D(n - 1) = S_obs - f1/n.
   const auto n = static_cast<double>(p.size);
