@@ -113,6 +113,8 @@ void ClearDataSet(GlobalRecord& G, DebugFile& debug,
   Free(G.ShufMatrix);
   Free(G.ShufRelAbund);
   Free(G.ShufSizes);
+  Free(G.SampleNames);
+  Free(G.SpeciesNames);
   // Counts of freed arrays would only invite reading past them.
   G.Title.clear();
   G.IsVectorInput = 0;

@@ -13,6 +13,10 @@ namespace tavo {
 // The input path with its last four characters (".prn") replaced by ".vec".
 std::string QAFileName(const std::string& inputPath);
 
+// Lines 1 and 2: those of the matrix file (read again from the open
+// InFile), or for a community table its Title and "SpMax QdMax".
+std::string QAFileHeader(const GlobalRecord& G);
+
 // The rows after the two header lines: sample size i ("%10d", or ten blanks
 // past the last sample) joined to relative abundance i ("%10.6f", or ten
 // blanks past the last species), one line each.
