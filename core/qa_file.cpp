@@ -28,7 +28,7 @@ std::string QAFileHeader(const GlobalRecord& G) {
   return header;
 }
 
-std::string QAFileRows(const GlobalRecord& G) {
+std::string QAFileRows(const DataSet& G) {
   static const std::string kBlank(10, ' ');
   std::string rows;
   const std::int32_t n = std::max(G.QdMax, G.SpMax);
