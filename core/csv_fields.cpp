@@ -32,15 +32,26 @@ char DetectDelimiter(std::string_view text) {
   bool inQuotes = false;
   bool seenText = false;
   bool semicolon = false;
+  bool comma = false;
+  bool blankAfterText = false;
+  bool blankBetween = false;  // fields apart by blanks alone, as R's write.table writes them
   for (char c : text) {
-    if (c == '"') inQuotes = !inQuotes;
-    if (inQuotes) continue;
+    if (inQuotes) {
+      inQuotes = c != '"';
+      continue;
+    }
+    inQuotes = c == '"';  // an opening quote is the start of a word
     if (IsLineEnd(c) && seenText) break;
     if (c == '\t') return '\t';
     semicolon = semicolon || c == ';';
-    seenText = seenText || (c != ' ' && !IsLineEnd(c));
+    comma = comma || c == ',';
+    const bool blank = c == ' ' || IsLineEnd(c);
+    blankBetween = blankBetween || (blankAfterText && !blank);
+    blankAfterText = seenText && (blankAfterText || c == ' ');
+    seenText = seenText || !blank;
   }
-  return semicolon ? ';' : ',';
+  if (semicolon) return ';';
+  return comma || !blankBetween ? ',' : ' ';
 }
 
 bool CsvReader::Next(CsvRecord& record) {
@@ -58,7 +69,10 @@ bool CsvReader::ReadRecord(CsvRecord& record) {
     CsvField& field = record.fields.emplace_back();
     field.line = line_;
     if (!ReadField(field, column)) return false;
-    if (pos_ < text_.size() && text_[pos_] == delimiter_) {
+    if (delimiter_ == ' ') {
+      while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+      if (!AtLineEnd()) continue;  // a run of blanks is one delimiter
+    } else if (pos_ < text_.size() && text_[pos_] == delimiter_) {
       ++pos_;
       continue;
     }

@@ -36,7 +36,9 @@ struct CsvError {
 
 // The delimiter of a table, decided from its first line (quoted parts
 // aside): a tab if there is one, else a semicolon if there is one (so that a
-// decimal comma of a semicolon file does not split a cell), else a comma.
+// decimal comma of a semicolon file does not split a cell), else a comma if
+// there is one, else a blank when blanks separate words (any run of blanks
+// is then one delimiter), else a comma (a table of one column).
 char DetectDelimiter(std::string_view text);
 
 // The text without a leading UTF-8 byte-order mark.

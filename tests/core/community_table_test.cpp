@@ -50,6 +50,9 @@ const LayoutCase kLayouts[] = {
     {"RWriteTableTabs",  // the header is one field shorter than the rows
      "Carabus "
      "nemoralis\tPoecilus\tAmara\tNebria\ns1\t3\t0\t1\t0\ns2\t0\t2\t0\t4\ns3\t1\t1\t0\t0\n"},
+    {"RWriteTableDefault",  // blanks between quoted names, header one field shorter
+     "\"Carabus nemoralis\" \"Poecilus\" \"Amara\" \"Nebria\"\n"
+     "\"s1\" 3 0 1 0\n\"s2\" 0 2 0 4\n\"s3\" 1 1 0 0\n"},
     {"PandasToCsv",
      ",Carabus nemoralis,Poecilus,Amara,Nebria\ns1,3,0,1,0\ns2,0,2,0,4\ns3,1,1,0,0\n"},
     {"SpreadsheetSemicolonsCrLfAndBom",

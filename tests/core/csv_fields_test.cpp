@@ -71,6 +71,11 @@ const SplitCase kSplitCases[] = {
      {2, 6}},
     {"CrLfAndLoneCr", "1,2\r\n3,4\r5,6\r\n", ',', {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 2, 3}},
     {"TextAfterClosingQuoteKept", "\"a\"b,1\n", ',', {{"\"ab", "1"}}, {1}},
+    {"BlankRunsAreOneDelimiter",
+     "\"sp 1\"  \"sp 2\"\n  \"s1\" 1   2  \n",
+     ' ',
+     {{"\"sp 1", "\"sp 2"}, {"\"s1", "1", "2"}},
+     {1, 2}},
     {"Empty", "", ',', {}, {}},
 };
 
@@ -93,10 +98,11 @@ TEST(CsvReader, RefusesAnUnclosedQuoteAndBinaryBytesWithLineAndColumn) {
 TEST(DetectDelimiter, FromTheFirstLineOutsideQuotes) {
   const std::pair<std::string, char> cases[] = {
       {"a,b,c\n1;2;3\n", ','}, {"a;b\n", ';'},
-      {"\"a,b\";c\n", ';'},                           // the comma is inside quotes
-      {"a\tb,c\n", '\t'},      {"\n\n  \na;b", ';'},  // blank lines before the header
-      {"1,5;2,5\n", ';'},                             // decimal commas of a semicolon file
-      {"single\n", ','},
+      {"\"a,b\";c\n", ';'},                                   // the comma is inside quotes
+      {"a\tb,c\n", '\t'},      {"\n\n  \na;b", ';'},          // blank lines before the header
+      {"1,5;2,5\n", ';'},                                     // decimal commas of a semicolon file
+      {"single\n", ','},       {"\"sp 1\" \"sp 2\"\n", ' '},  // R's write.table without sep
+      {"  a  b\n", ' '},       {"a b,c\n", ','},
   };
   for (const auto& [text, delimiter] : cases) EXPECT_EQ(DetectDelimiter(text), delimiter) << text;
 }

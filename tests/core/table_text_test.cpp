@@ -1,3 +1,5 @@
+#include "core/table_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "core/community_table.h"
 #include "core/dataset_ops.h"
 #include "core/table_summary.h"
-#include "core/table_text.h"
 
 namespace tavo {
 namespace {
