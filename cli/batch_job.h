@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/plot_commands.h"
+#include "cli/table_commands.h"
 #include "core/page_values.h"
 
 namespace tavo {
@@ -16,8 +17,10 @@ struct BatchJob {
   std::string input;  // used as InputPath exactly as given
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  RunPlotRequests plots;    // run: --plot, --shuffled-sad, --base, --sad-plot
-  PlotCommand plotCommand;  // the sad or jaccard command, when given instead of run
+  RunPlotRequests plots;      // run: --plot, --shuffled-sad, --base, --sad-plot
+  PlotCommand plotCommand;    // the sad or jaccard command, when given instead of run
+  TableCommand tableCommand;  // the info or convert command, when given instead of run
+  TableOptions tableOptions;  // how a community table INPUT is read, for every command
 };
 
 // Reads "tavo-cli run INPUT [options]" (or the sad or jaccard command) into

@@ -7,6 +7,15 @@
 namespace tavo {
 namespace {
 
+RunObserver ProgressObserver(ProgressBar& bar) {
+  RunObserver observer;
+  observer.progress_range = [&bar](std::int32_t runs) { bar.SetRange(runs); };
+  observer.progress_position = [&bar](std::int32_t position) { bar.SetPosition(position); };
+  return observer;
+}
+
+}  // namespace
+
 // The log keeps the window's line breaks (CR LF); a terminal and a text file
 // want "\n".
 void PrintLogText(std::FILE* out, const std::string& appended) {
@@ -17,15 +26,6 @@ void PrintLogText(std::FILE* out, const std::string& appended) {
   }
   std::fflush(out);
 }
-
-RunObserver ProgressObserver(ProgressBar& bar) {
-  RunObserver observer;
-  observer.progress_range = [&bar](std::int32_t runs) { bar.SetRange(runs); };
-  observer.progress_position = [&bar](std::int32_t position) { bar.SetPosition(position); };
-  return observer;
-}
-
-}  // namespace
 
 int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
   Session session;
@@ -38,7 +38,7 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
   // As if an earlier Run had switched the auxiliary files on: the quadrat
   // file is written at load.
   session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;
-  if (!session.Load(job.input)) return kExitFailure;
+  if (!session.Load(job.input, job.tableOptions)) return kExitFailure;
 
   ActionsPageValues actions = job.actions;
   const bool done = StartRun(session, actions, job.advanced, ProgressObserver(bar),

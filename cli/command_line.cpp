@@ -80,11 +80,17 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
   CLI::App* run = app.add_subcommand(
       "run", "Load INPUT, run it and write the output files into the working directory");
   app.footer("See \"tavo-cli run --help\" for the options of a Run.");
-  run->add_option("INPUT", job.input, "matrix (.prn) or vector (.vec) file")->required();
+  run->add_option("INPUT", job.input,
+                  "matrix (.prn), vector (.vec) or community table (.csv, .tsv, .txt) file")
+      ->required();
+  AddTableOptions(*run, job.tableOptions);
   AddActionsOptions(*run, job.actions);
   AddAdvancedOptions(*run, job.advanced);
   AddRunPlotOptions(*run, job.plots);
   AddPlotCommands(app, job.plotCommand);
+  for (const char* name : {"sad", "jaccard"})
+    AddTableOptions(*app.get_subcommand(name), job.tableOptions);
+  AddTableCommands(app, job.tableCommand, job.tableOptions);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -44,16 +44,6 @@ class OffscreenGui {
   std::unique_ptr<QGuiApplication> app_;
 };
 
-// The log keeps the window's line breaks (CR LF); a terminal wants "\n".
-void PrintLogText(std::FILE* out, const std::string& appended) {
-  for (std::size_t i = 0; i < appended.size(); ++i) {
-    const bool cr_of_crlf =
-        appended[i] == '\r' && i + 1 < appended.size() && appended[i + 1] == '\n';
-    if (!cr_of_crlf) std::fputc(appended[i], out);
-  }
-  std::fflush(out);
-}
-
 bool SaveIfAsked(const Plot& plot, const std::string& file, MessageLog& log) {
   return file.empty() || SavePlot(plot, file, log);
 }
@@ -76,7 +66,9 @@ void AddRunPlotOptions(CLI::App& run, RunPlotRequests& r) {
 void AddPlotCommands(CLI::App& app, PlotCommand& c) {
   CLI::App* sad = app.add_subcommand(
       "sad", "Load INPUT, show its species-abundance distribution and write tavo_SAD.txt");
-  sad->add_option("INPUT", c.input, "matrix (.prn) or vector (.vec) file")->required();
+  sad->add_option("INPUT", c.input,
+                  "matrix (.prn), vector (.vec) or community table (.csv, .tsv, .txt) file")
+      ->required();
   sad->add_option("--base", c.base, "log base of the abundance classes (default 2)")
       ->type_name("B");
   sad->add_option("--plot", c.plotFile, "save the plot to FILE (.png or .pdf)")->type_name("FILE");
@@ -84,7 +76,7 @@ void AddPlotCommands(CLI::App& app, PlotCommand& c) {
 
   CLI::App* jaccard = app.add_subcommand(
       "jaccard", "Load INPUT and print the 30 class counts of its pairwise Jaccard indices");
-  jaccard->add_option("INPUT", c.input, "matrix (.prn) file")->required();
+  jaccard->add_option("INPUT", c.input, "matrix (.prn) or community table file")->required();
   jaccard->add_option("--kind", c.kind, "incidence or abundance")
       ->required()
       ->check(CLI::IsMember({"incidence", "abundance"}));
@@ -136,12 +128,12 @@ int RunJaccard(const PlotCommand& c, Session& session, std::FILE* out) {
 
 }  // namespace
 
-int RunPlotCommand(const PlotCommand& c, std::FILE* out) {
+int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::FILE* out) {
   OffscreenGui gui;
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(c.input)) return kExitFailure;
+  if (!session.Load(c.input, tableOptions)) return kExitFailure;
   return c.command == "sad" ? RunSad(c, session) : RunJaccard(c, session, out);
 }
 

@@ -43,6 +43,6 @@ bool DrawRunPlots(const RunPlotRequests& requests, Session& session);
 
 // Runs "sad" or "jaccard": the log goes to out as it is written, the
 // Jaccard class counts after it, one per line. Returns the exit status.
-int RunPlotCommand(const PlotCommand& command, std::FILE* out);
+int RunPlotCommand(const PlotCommand& command, const TableOptions& tableOptions, std::FILE* out);
 
 }  // namespace tavo
