@@ -37,20 +37,25 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 // A decimal number as spreadsheets and R write one: a sign, digits, a
 // decimal point or comma with digits, an exponent. On success `number` is
 // the text with a decimal point, ready for from_chars (which would also take
-// "inf" and "nan", hence this check first).
-bool NumberText(std::string_view text, std::string& number) {
+// "inf" and "nan", hence this check first). *groupLike tells whether the
+// number is digits, a mark and exactly three digits: "1.000" and "1,000"
+// may be one thousand written with a thousands separator.
+bool NumberText(std::string_view text, std::string& number, bool* groupLike = nullptr) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   const std::size_t intStart = i;
   i = SkipDigits(text, i);
   bool digits = i > intStart;
   std::size_t mark = std::string_view::npos;
+  std::size_t fractionDigits = 0;
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
     mark = i;
     const std::size_t fracStart = ++i;
     i = SkipDigits(text, i);
-    digits = digits || i > fracStart;
+    fractionDigits = i - fracStart;
+    digits = digits || fractionDigits > 0;
   }
+  const std::size_t mantissaEnd = i;
   if (!digits) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
@@ -60,6 +65,9 @@ bool NumberText(std::string_view text, std::string& number) {
     if (i == expStart) return false;
   }
   if (i != text.size()) return false;
+  if (groupLike)
+    *groupLike = mark != std::string_view::npos && mark > intStart && fractionDigits == 3 &&
+                 mantissaEnd == i;
   number.assign(text.substr(text[0] == '+' ? 1 : 0));
   if (mark != std::string_view::npos) number[mark - (text[0] == '+' ? 1 : 0)] = '.';
   return true;
@@ -68,7 +76,12 @@ bool NumberText(std::string_view text, std::string& number) {
 Cell ClassifyCount(const std::string& text) {
   if (IsMissing(text)) return {CellKind::kMissing};
   std::string number;
-  if (!NumberText(text, number)) return {CellKind::kText};
+  bool groupLike = false;
+  if (!NumberText(text, number, &groupLike)) return {CellKind::kText};
+  // A whole number may be written with a zero fraction ("3.0"), but not
+  // when the fraction could be a group of thousands: refuse rather than
+  // read 1000 as 1.
+  if (groupLike) return {CellKind::kDecimal};
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error != std::errc()) {  // beyond the range of a double, or below its smallest step

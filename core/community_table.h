@@ -14,7 +14,8 @@
 // Rows are samples unless the options say that they are species.
 //
 // Every count must be a whole number from 0 to 2147483647; "3.0" and "1e+05"
-// are whole numbers (R and pandas write counts so), "2.5" and "-1" are not.
+// are whole numbers (R and pandas write counts so), "2.5" and "-1" are not,
+// nor is "1.000" (which might be one thousand with a thousands separator).
 // A missing count (an empty cell, NA, NaN or N/A) is refused unless the
 // options read it as 0. Refusals name the line of the file and the column
 // (the cell's place in its row, from 1, as a spreadsheet numbers columns).

@@ -99,6 +99,8 @@ const BadCase kBadCases[] = {
      "Error: line 2, column 3: the count '2.5' is not a whole number.\r\n"},
     {"DecimalComma", "site;a;b\ns1;1;0,5\n",
      "Error: line 2, column 3: the count '0,5' is not a whole number.\r\n"},
+    {"ThousandsGroupIsNoDecimalToRound", kHeader + "s1,1,\"1,000\",1.000\n",
+     "Error: line 2, column 3: the count '1,000' is not a whole number.\r\n"},
     {"Negative", kHeader + "s1,1,2,0\ns2,-1,0,0\n",
      "Error: line 3, column 2: the count '-1' is negative.\r\n"},
     {"Text", kHeader + "s1,1,two,0\n", "Error: line 2, column 3: 'two' is not a count.\r\n"},
