@@ -2,11 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/batch_run.h"
+#include "cli/exit_status.h"
+#include "cli/log_printer.h"
 #include "core/input_syntax.h"
+#include "core/report_file.h"
 #include "core/table_summary.h"
 #include "core/table_text.h"
-#include "runs/report_file.h"
 #include "runs/session.h"
 
 namespace tavo {
