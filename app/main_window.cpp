@@ -49,7 +49,7 @@ const QStringList& InputFileFilters() {
   static const QStringList filters = {
       QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
       QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-      QStringLiteral("All Files (*.*)")};
+      QStringLiteral("All Files (*.*)"), QStringLiteral("Community Tables (*.csv *.tsv *.txt)")};
   return filters;
 }
 
@@ -210,7 +210,16 @@ bool MainWindow::LoadFile(const QString& path) {
 }
 
 bool MainWindow::LoadChosenFile(const QString& path) {
-  const bool loaded = session_.Load(path.toStdString());
+  TableOptions tableOptions;
+  tableOptions.askSpeciesInRows = [this] {
+    return QMessageBox::question(this, QStringLiteral("tavo"),
+                                 QStringLiteral("The table has more rows than columns, and its "
+                                                "first column holds names.\nAre the rows species "
+                                                "(and the columns samples)?"),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+  };
+  const bool loaded = session_.Load(path.toStdString(), tableOptions);
   actions_->SetStatus(LabelText(session_.statusLabel));
   if (loaded) last_loaded_dir_ = QFileInfo(path).absolutePath();
   return loaded;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/diversity_command.h"
+#include "cli/table_commands.h"
 #include "core/page_values.h"
 
 namespace tavo {
@@ -33,12 +34,14 @@ struct BatchJob {
   std::string input;  // used as InputPath exactly as given
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  RunPlotRequests plots;    // run: --plot, --shuffled-sad, --base, --sad-plot
-  PlotCommand plotCommand;  // the sad or jaccard command, when given instead of run
-  DiversityJob diversity;   // the diversity command, when given instead of run
+  RunPlotRequests plots;      // run: --plot, --shuffled-sad, --base, --sad-plot
+  PlotCommand plotCommand;    // the sad or jaccard command, when given instead of run
+  DiversityJob diversity;     // the diversity command, when given instead of run
+  TableCommand tableCommand;  // the info or convert command, when given instead of run
+  TableOptions tableOptions;  // how a community table INPUT is read, for every command
 };
 
-// Reads "tavo-cli run INPUT [options]" (or the sad or jaccard command) into
+// Reads "tavo-cli run INPUT [options]" (or another command) into
 // job. Returns an exit status when the program is to end at once: 0 after
 // --help (usage on out), 2 for a usage error (message and usage on err);
 // nothing when the job is to run.

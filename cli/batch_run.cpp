@@ -36,7 +36,7 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictur
   // As if an earlier Run had switched the auxiliary files on: the quadrat
   // file is written at load.
   session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;
-  if (!session.Load(job.input)) return kExitFailure;
+  if (!session.Load(job.input, job.tableOptions)) return kExitFailure;
 
   ActionsPageValues actions = job.actions;
   const bool done = StartRun(session, actions, job.advanced, ProgressObserver(bar),

@@ -56,11 +56,12 @@ bool WriteShuffledSadFile(const RunPlotRequests& r, Session& session) {
   return WriteSad("Shuffled ", G.ShufRelAbund, r.base, G.ShufTotalInds, session.log);
 }
 
-int RunPlotCommand(const PlotCommand& c, std::FILE* out, Pictures* pictures) {
+int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::FILE* out,
+                   Pictures* pictures) {
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(c.input)) return kExitFailure;
+  if (!session.Load(c.input, tableOptions)) return kExitFailure;
   return c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
 }
 

@@ -27,6 +27,10 @@ struct DataSet {
   std::vector<std::int32_t> SampleSizes;
   std::int32_t TotalInds = 0;
   std::int32_t SobsTotal = 0;
+  // Names a community table gave its samples (rows of Matrix) and species
+  // (columns); empty when the input names none (matrix and vector files).
+  std::vector<std::string> SampleNames;
+  std::vector<std::string> SpeciesNames;
 
   // Randomization working fields, kept from run to run.
   Table ShufMatrix;

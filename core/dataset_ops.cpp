@@ -64,6 +64,16 @@ bool ComputeTotals(GlobalRecord& G, MessageLog& log) {
   return true;
 }
 
+std::string SpeciesName(const DataSet& data, std::int32_t s) {
+  const auto i = static_cast<std::size_t>(s);
+  return i < data.SpeciesNames.size() ? data.SpeciesNames[i] : "sp" + std::to_string(s + 1);
+}
+
+std::string SampleName(const DataSet& data, std::int32_t q) {
+  const auto i = static_cast<std::size_t>(q);
+  return i < data.SampleNames.size() ? data.SampleNames[i] : "sample" + std::to_string(q + 1);
+}
+
 bool HasAbundanceInfo(const GlobalRecord& G) {
   if (G.IsVectorInput) return true;
   for (const auto& row : G.Matrix) {
@@ -113,6 +123,8 @@ void ClearDataSet(GlobalRecord& G, DebugFile& debug,
   Free(G.ShufMatrix);
   Free(G.ShufRelAbund);
   Free(G.ShufSizes);
+  Free(G.SampleNames);
+  Free(G.SpeciesNames);
   // Counts of freed arrays would only invite reading past them.
   G.Title.clear();
   G.IsVectorInput = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/dataset.h"
 #include "core/debug_file.h"
@@ -16,6 +17,11 @@ namespace tavo {
 // not fit a signed 32-bit integer or is 0: relative abundances would be
 // undefined.
 bool ComputeTotals(GlobalRecord& G, MessageLog& log);
+
+// The name of species s (from 0) or sample q: the table's own, or "sp1",
+// "sample1"... when the input named none.
+std::string SpeciesName(const DataSet& data, std::int32_t s);
+std::string SampleName(const DataSet& data, std::int32_t q);
 
 // True when any cell of Matrix is above 1. Vector data count individuals,
 // never mere presence, so for vector input the answer is true.

@@ -1,7 +1,6 @@
 #include "core/input_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -10,6 +9,7 @@
 #include "core/dataset_ops.h"
 #include "core/input_syntax.h"
 #include "core/line_reader.h"
+#include "core/table_file.h"
 
 namespace tavo {
 namespace {
@@ -110,13 +110,9 @@ std::string LoadedLabel(const std::string& fileName, const GlobalRecord& G) {
 }
 
 bool AcceptInputPath(GlobalRecord& G, const std::string& path) {
-  G.IsVectorInput = 0;
-  if (path.size() <= 4) return false;
-  std::string extension = path.substr(path.size() - 3);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == "vec") G.IsVectorInput = 1;
-  return extension == "vec" || extension == "prn";
+  const std::string ending = FileEnding(path);
+  G.IsVectorInput = ending == "vec" ? 1 : 0;
+  return ending == "vec" || ending == "prn" || IsCommunityTablePath(path);
 }
 
 bool ReadHeader(GlobalRecord& G, MessageLog& log) {
@@ -186,7 +182,8 @@ bool ReadVectorBody(GlobalRecord& G, MessageLog& log) {
 
 bool LoadFromPath(GlobalRecord& G, LoadState& state, MessageLog& log, DebugFile& debug,
                   const std::string& path, std::string& statusLabel,
-                  const std::function<void()>& emptyResultTables) {
+                  const std::function<void()>& emptyResultTables,
+                  const TableOptions& tableOptions) {
   if (state == kLoaded || state == kRun) {
     ClearDataSet(G, debug, emptyResultTables);
     state = kNotLoaded;
@@ -197,7 +194,9 @@ bool LoadFromPath(GlobalRecord& G, LoadState& state, MessageLog& log, DebugFile&
     LogPrintf(log, "Error. Must have valid input file name. Aborting.\n");
     return false;
   }
-  if (!ReadHeader(G, log) || !ReadBody(G, log) || !PrepareWorkArrays(G, debug, log)) {
+  const bool read = IsCommunityTablePath(G.InputPath) ? ReadTableFile(G, tableOptions, log)
+                                                      : ReadHeader(G, log) && ReadBody(G, log);
+  if (!read || !PrepareWorkArrays(G, debug, log)) {
     ClearDataSet(G, debug);  // nothing half-loaded stays behind
     return false;
   }

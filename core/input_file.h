@@ -1,5 +1,6 @@
 #pragma once
-// Loading a data set from a matrix (.prn) or vector (.vec) file.
+// Loading a data set from a matrix (.prn) or vector (.vec) file, or from a
+// community table (.csv, .tsv, .txt; see community_table.h).
 //
 // The open-file dialog belongs to the window; it (or tavo-cli) hands the
 // chosen path to LoadFromPath, which clears any loaded data set, reads the
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "core/community_table.h"
 #include "core/dataset.h"
 #include "core/debug_file.h"
 #include "core/message_log.h"
@@ -26,17 +28,20 @@ inline constexpr const char* kInputFileLoadCancelled = "..Input file load cancel
 // the status label holds LoadedLabel, the debug file is open and the state
 // is 1; on false nothing of the file is kept and the log says why.
 // emptyResultTables is handed to ClearDataSet (the result tables live in
-// runs/, a layer above the core).
+// runs/, a layer above the core). tableOptions apply to community tables
+// only.
 bool LoadFromPath(GlobalRecord& G, LoadState& state, MessageLog& log, DebugFile& debug,
                   const std::string& path, std::string& statusLabel,
-                  const std::function<void()>& emptyResultTables = {});
+                  const std::function<void()>& emptyResultTables = {},
+                  const TableOptions& tableOptions = {});
 
 // The status-label text of a successful load: the bare file name, then the
 // counts on a second line.
 std::string LoadedLabel(const std::string& fileName, const GlobalRecord& G);
 
 // Whether the path names a file this program reads (its last three
-// characters, in any case, are "prn" or "vec"); sets G.IsVectorInput.
+// characters, in any case, are "prn", "vec", or those of a community table:
+// "csv", "tsv", "txt"); sets G.IsVectorInput.
 bool AcceptInputPath(GlobalRecord& G, const std::string& path);
 
 // The steps of loading, in order. Each logs its failure and returns false,

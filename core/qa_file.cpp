@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/community_table.h"
 #include "core/line_reader.h"
 
 namespace tavo {
@@ -13,7 +14,21 @@ std::string QAFileName(const std::string& inputPath) {
   return inputPath.substr(0, keep) + ".vec";
 }
 
-std::string QAFileRows(const GlobalRecord& G) {
+std::string QAFileHeader(const GlobalRecord& G) {
+  // A community table has no such lines; its title and sizes stand in.
+  if (IsCommunityTablePath(G.InputPath))
+    return G.Title + "\n" + FormatString("%d %d\n", G.SpMax, G.QdMax);
+  std::rewind(G.InFile.get());
+  std::string header;
+  std::string line;
+  for (int n = 0; n < 2; ++n) {
+    ReadLine(G.InFile.get(), line);
+    header += line + '\n';
+  }
+  return header;
+}
+
+std::string QAFileRows(const DataSet& G) {
   static const std::string kBlank(10, ' ');
   std::string rows;
   const std::int32_t n = std::max(G.QdMax, G.SpMax);
@@ -35,13 +50,8 @@ bool WriteQAFile(GlobalRecord& G, MessageLog& log) {
               name.c_str());
     return false;
   }
-  std::rewind(G.InFile.get());
-  std::string line;
-  for (int n = 0; n < 2; ++n) {
-    ReadLine(G.InFile.get(), line);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), G.QAFile.get());
-  }
+  const std::string header = QAFileHeader(G);
+  std::fwrite(header.data(), 1, header.size(), G.QAFile.get());
   LogPrintf(log, "....writing quadrat size/abundance distribution file.\n");
   const std::string rows = QAFileRows(G);
   std::fwrite(rows.data(), 1, rows.size(), G.QAFile.get());

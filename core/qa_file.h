@@ -13,10 +13,14 @@ namespace tavo {
 // The input path with its last four characters (".prn") replaced by ".vec".
 std::string QAFileName(const std::string& inputPath);
 
+// Lines 1 and 2: those of the matrix file (read again from the open
+// InFile), or for a community table its Title and "SpMax QdMax".
+std::string QAFileHeader(const GlobalRecord& G);
+
 // The rows after the two header lines: sample size i ("%10d", or ten blanks
 // past the last sample) joined to relative abundance i ("%10.6f", or ten
 // blanks past the last species), one line each.
-std::string QAFileRows(const GlobalRecord& G);
+std::string QAFileRows(const DataSet& G);
 
 // Writes the file (matrix input only; false and nothing written when InFile
 // is not open). When the file cannot be created, logs that and returns

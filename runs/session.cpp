@@ -6,9 +6,10 @@
 
 namespace tavo {
 
-bool Session::Load(const std::string& path) {
-  return LoadFromPath(G, loadState, log, debug, path, statusLabel,
-                      [this] { ClearResults(results, stats); });
+bool Session::Load(const std::string& path, const TableOptions& tableOptions) {
+  return LoadFromPath(
+      G, loadState, log, debug, path, statusLabel, [this] { ClearResults(results, stats); },
+      tableOptions);
 }
 
 void Session::Clear() {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "core/community_table.h"
 #include "core/dataset.h"
 #include "core/debug_file.h"
 #include "core/message_log.h"
@@ -26,7 +27,8 @@ struct Session {
 
   // Loads path as the data set (clearing a loaded one first, result tables
   // included). The Actions page's status label text lands in statusLabel.
-  bool Load(const std::string& path);
+  // tableOptions apply to community tables (.csv, .tsv, .txt) only.
+  bool Load(const std::string& path, const TableOptions& tableOptions = {});
   // Clears a loaded data set and empties the result tables; state 0.
   void Clear();
 

@@ -231,7 +231,7 @@ TEST_F(TavoCliTest, DiversityRefusesDataItCannotUse) {
 TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
   const FailureCase cases[] = {
       {"run missing.prn", 1, "Error opening file 'missing.prn' for reading."},
-      {"run survey.txt", 1, "Error. Must have valid input file name. Aborting."},
+      {"run survey.dat", 1, "Error. Must have valid input file name. Aborting."},
       {"run survey.prn --cutoff 3", 1, "Error: Rare/Infrequent Cutoff must be between"},
       {"run survey.prn --patchiness 1.5", 1, "Error: patchiness p must be between 0 and 1."},
       {"run survey.prn --seed twelve", 1, "Error: Random Seed must be a whole number"},

@@ -143,7 +143,7 @@ const LoadCase kLoadCases[] = {
      {{2147483647, 0}},
      2147483647},
 
-    {"WrongExtension", "three.txt", "T\n3 2\n1 0 2\n0 0 5\n",
+    {"WrongExtension", "three.dat", "T\n3 2\n1 0 2\n0 0 5\n",
      "Error. Must have valid input file name. Aborting.\r\n"},
     {"MissingFile", "absent.prn", "<none>",
      kHeader + "Error opening file '{path}' for reading.\r\n"},
@@ -254,6 +254,81 @@ TEST(LoadFromPath, DebugFileIsRecreatedAtEveryLoad) {
   DebugPrintf(s.debug, "second load\n");
   s.debug.Flush();
   EXPECT_EQ(ReadFile(s.debug.Path()), "second load\n");
+}
+
+// --- community tables ---
+
+const std::string kTableHeader = "..Reading input table...\r\n";
+
+TEST(LoadFromPath, CommunityTableKeepsItsNamesAndTakesItsFileNameAsTitle) {
+  TempDir dir;
+  Session s(dir);
+  const std::string path = dir.Write(
+      "Beetles.CSV", "\"\",\"Carabus\",\"Amara\",\"Nebria\"\n\"s1\",1,0,2\n\"s2\",0,0,5\n");
+  ASSERT_TRUE(s.Load(path)) << s.log.Text();
+  EXPECT_EQ(s.log.Text(), kTableHeader +
+                              "......2 samples in rows, 3 species in columns.\r\n"
+                              "......this input file has 8 individuals.\r\n"
+                              "....calculating relative abundances.\r\n"
+                              "Loaded input file " +
+                              path + ".\r\n");
+  EXPECT_EQ(s.G.Title, "Beetles.CSV");
+  EXPECT_EQ(s.G.Matrix, (Table{{1, 0, 2}, {0, 0, 5}}));
+  EXPECT_EQ(s.G.RelAbund, (std::vector<double>{0.125, 0.0, 0.875}));
+  EXPECT_EQ(s.G.SobsTotal, 2);
+  EXPECT_EQ(s.G.SampleNames, (std::vector<std::string>{"s1", "s2"}));
+  EXPECT_EQ(s.G.SpeciesNames, (std::vector<std::string>{"Carabus", "Amara", "Nebria"}));
+  EXPECT_EQ(s.label, "Loaded: Beetles.CSV\r\n2 samples   3 spp   8 inds");
+  EXPECT_EQ(s.G.ShufMatrix.size(), 2u);
+
+  // A matrix file loaded next names nothing.
+  ASSERT_TRUE(s.Load(dir.Write("three.prn", "T\n3 2\n1 0 2\n0 0 5\n")));
+  EXPECT_TRUE(s.G.SampleNames.empty());
+  EXPECT_TRUE(s.G.SpeciesNames.empty());
+}
+
+TEST(LoadFromPath, TableOptionsTurnAndFillTheTable) {
+  TempDir dir;
+  Session s(dir);
+  const std::string path = dir.Write("long.tsv", "\ts1\ts2\nsp1\t1\tNA\nsp2\t0\t5\nsp3\t2\t\n");
+  TableOptions options;
+  options.speciesInRows = true;
+  options.naAsZero = true;
+  ASSERT_TRUE(LoadFromPath(s.G, s.state, s.log, s.debug, path, s.label, {}, options))
+      << s.log.Text();
+  EXPECT_EQ(s.log.Text(), kTableHeader +
+                              "......3 species in rows, 2 samples in columns.\r\n"
+                              "Warning: 2 missing counts (empty or NA cells) were read as 0.\r\n"
+                              "......this input file has 8 individuals.\r\n"
+                              "....calculating relative abundances.\r\n"
+                              "Loaded input file " +
+                              path + ".\r\n");
+  EXPECT_EQ(s.G.Matrix, (Table{{1, 0, 2}, {0, 5, 0}}));
+  EXPECT_EQ(s.G.SpeciesNames, (std::vector<std::string>{"sp1", "sp2", "sp3"}));
+}
+
+TEST(LoadFromPath, AFailedTableLeavesNoDataSet) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"site,a,b\ns1,0,0\ns2,0,0\n",
+       "......2 samples in rows, 2 species in columns.\r\n"
+       "......this input file has 0 individuals.\r\n"
+       "Error: the input file holds no individuals (every count is 0).\r\n"},
+      {"site,a,b\ns1,1,2.5\n",
+       "Error: line 2, column 3: the count '2.5' is not a whole number.\r\n"},
+      {"site,a,b\ns1,2147483647,0\ns2,1,0\n",
+       "......2 samples in rows, 2 species in columns.\r\n"
+       "Error: the input file has more than 2147483647 individuals.\r\n"},
+  };
+  for (const auto& [content, error] : cases) {
+    TempDir dir;
+    Session s(dir);
+    ASSERT_TRUE(s.Load(dir.Write("good.prn", "T\n1 1\n3\n")));
+    EXPECT_FALSE(s.Load(dir.Write("bad.csv", content)));
+    EXPECT_EQ(s.log.Text().substr(s.log.Text().find(kTableHeader)), kTableHeader + error);
+    ExpectNoDataSet(s);
+    EXPECT_TRUE(s.G.SpeciesNames.empty());
+    EXPECT_TRUE(s.G.Title.empty());
+  }
 }
 
 // --- vector files ---
@@ -367,6 +442,18 @@ TEST(WriteQAFile, WritesTheVectorFormAndItLoadsBackTheSame) {
   EXPECT_EQ(s.G.RelAbund, fromMatrix.RelAbund);
   EXPECT_EQ(s.G.TotalInds, fromMatrix.TotalInds);
   EXPECT_EQ(s.G.SobsTotal, fromMatrix.SobsTotal);
+}
+
+TEST(WriteQAFile, ACommunityTableGetsItsTitleAndSizesAsTheFirstLines) {
+  TempDir dir;
+  Session s(dir);
+  s.G.SaveOtherFiles = true;
+  ASSERT_TRUE(s.Load(dir.Write("three.txt", "a\tb\tc\n1\t0\t2\n0\t0\t5\n")));
+  EXPECT_EQ(ReadFile((dir.Path() / "three.vec").string()),
+            "three.txt\n3 2\n"
+            "         3  0.125000\n"
+            "         5  0.000000\n"
+            "            0.875000\n");
 }
 
 TEST(WriteQAFile, AFileThatCannotBeCreatedIsLoggedAndTheLoadGoesOn) {
