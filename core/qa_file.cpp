@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/file_handle.h"
 #include "core/line_reader.h"
 
 namespace tavo {
@@ -25,27 +26,26 @@ std::string QAFileRows(const GlobalRecord& G) {
   return rows;
 }
 
-bool WriteQAFile(GlobalRecord& G, MessageLog& log) {
-  if (!G.InFile) return false;
+bool WriteQAFile(const GlobalRecord& G, std::FILE* in, MessageLog& log) {
+  if (in == nullptr) return false;
   const std::string name = QAFileName(G.InputPath);
-  G.QAFile.reset(std::fopen(name.c_str(), "w+"));
-  if (!G.QAFile) {
+  const File out(std::fopen(name.c_str(), "w+"));
+  if (!out) {
     // Losing an auxiliary file is no reason to lose the loaded data set.
     LogPrintf(log, "Unable to open G.QAFile '%s' for read/write. Continuing without it.\n",
               name.c_str());
     return false;
   }
-  std::rewind(G.InFile.get());
+  std::rewind(in);
   std::string line;
   for (int n = 0; n < 2; ++n) {
-    ReadLine(G.InFile.get(), line);
+    ReadLine(in, line);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), G.QAFile.get());
+    std::fwrite(line.data(), 1, line.size(), out.get());
   }
   LogPrintf(log, "....writing quadrat size/abundance distribution file.\n");
   const std::string rows = QAFileRows(G);
-  std::fwrite(rows.data(), 1, rows.size(), G.QAFile.get());
-  G.QAFile.reset();
+  std::fwrite(rows.data(), 1, rows.size(), out.get());
   return true;
 }
 

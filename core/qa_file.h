@@ -3,6 +3,7 @@
 // written beside it when the auxiliary files are on, so the same data can
 // later be loaded as a vector file.
 
+#include <cstdio>
 #include <string>
 
 #include "core/dataset.h"
@@ -18,9 +19,10 @@ std::string QAFileName(const std::string& inputPath);
 // blanks past the last species), one line each.
 std::string QAFileRows(const GlobalRecord& G);
 
-// Writes the file (matrix input only; false and nothing written when InFile
-// is not open). When the file cannot be created, logs that and returns
-// false: the load goes on without it.
-bool WriteQAFile(GlobalRecord& G, MessageLog& log);
+// Writes the file, its two header lines copied from the open input file in
+// (matrix input only; false and nothing written when in is null). When the
+// file cannot be created, logs that and returns false: the load goes on
+// without it.
+bool WriteQAFile(const GlobalRecord& G, std::FILE* in, MessageLog& log);
 
 }  // namespace tavo
