@@ -8,7 +8,7 @@
 namespace tavo {
 namespace {
 
-const std::map<std::string, std::int32_t> kShuffleMethods{
+const std::map<std::string, ShuffleMethod> kShuffleMethods{
     {"retain", kRetainSampleSizes},
     {"iid", kMakeSamplesIID},
     {"patchy", kMakePatchy},
@@ -39,7 +39,7 @@ void AddActionsOptions(CLI::App& run, ActionsPageValues& a) {
          "--shuffle-individuals",
          [&a](std::int32_t method) {
            a.ShuffleIndividuals = true;
-           a.Method = method;
+           a.Method = static_cast<ShuffleMethod>(method);
          },
          "shuffle individuals by METHOD: retain, iid, patchy, aggregated or exchangeable")
       ->type_name("METHOD")

@@ -52,8 +52,8 @@ int RefusePicture(MessageLog& log) {
 
 bool WriteShuffledSadFile(const RunPlotRequests& r, Session& session) {
   if (!r.shuffledSad) return true;
-  const GlobalRecord& G = session.G;
-  return WriteSad("Shuffled ", G.ShufRelAbund, r.base, G.ShufTotalInds, session.log);
+  const ShuffledTable& last = session.lastShuffle;
+  return WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
 }
 
 int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::FILE* out,

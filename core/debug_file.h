@@ -8,14 +8,9 @@
 #include <memory>
 #include <string>
 
-namespace tavo {
+#include "core/file_handle.h"
 
-struct FileCloser {
-  void operator()(std::FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+namespace tavo {
 
 class DebugFile {
  public:

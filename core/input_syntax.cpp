@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/int32_limits.h"
+
 namespace tavo {
 namespace {
-
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

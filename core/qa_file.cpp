@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/community_table.h"
+#include "core/file_handle.h"
 #include "core/line_reader.h"
 
 namespace tavo {
@@ -14,15 +15,15 @@ std::string QAFileName(const std::string& inputPath) {
   return inputPath.substr(0, keep) + ".vec";
 }
 
-std::string QAFileHeader(const GlobalRecord& G) {
+std::string QAFileHeader(const GlobalRecord& G, std::FILE* in) {
   // A community table has no such lines; its title and sizes stand in.
   if (IsCommunityTablePath(G.InputPath))
     return G.Title + "\n" + FormatString("%d %d\n", G.SpMax, G.QdMax);
-  std::rewind(G.InFile.get());
+  std::rewind(in);
   std::string header;
   std::string line;
   for (int n = 0; n < 2; ++n) {
-    ReadLine(G.InFile.get(), line);
+    ReadLine(in, line);
     header += line + '\n';
   }
   return header;
@@ -40,22 +41,21 @@ std::string QAFileRows(const DataSet& G) {
   return rows;
 }
 
-bool WriteQAFile(GlobalRecord& G, MessageLog& log) {
-  if (!G.InFile) return false;
+bool WriteQAFile(const GlobalRecord& G, std::FILE* in, MessageLog& log) {
+  if (in == nullptr && !IsCommunityTablePath(G.InputPath)) return false;
   const std::string name = QAFileName(G.InputPath);
-  G.QAFile.reset(std::fopen(name.c_str(), "w+"));
-  if (!G.QAFile) {
+  const File out(std::fopen(name.c_str(), "w+"));
+  if (!out) {
     // Losing an auxiliary file is no reason to lose the loaded data set.
     LogPrintf(log, "Unable to open G.QAFile '%s' for read/write. Continuing without it.\n",
               name.c_str());
     return false;
   }
-  const std::string header = QAFileHeader(G);
-  std::fwrite(header.data(), 1, header.size(), G.QAFile.get());
+  const std::string header = QAFileHeader(G, in);
+  std::fwrite(header.data(), 1, header.size(), out.get());
   LogPrintf(log, "....writing quadrat size/abundance distribution file.\n");
   const std::string rows = QAFileRows(G);
-  std::fwrite(rows.data(), 1, rows.size(), G.QAFile.get());
-  G.QAFile.reset();
+  std::fwrite(rows.data(), 1, rows.size(), out.get());
   return true;
 }
 

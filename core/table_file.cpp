@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dataset_ops.h"
+#include "core/file_handle.h"
 #include "core/qa_file.h"
 
 namespace tavo {
@@ -28,9 +29,9 @@ void LogOrientation(const GlobalRecord& G, bool speciesInRows, MessageLog& log) 
 }
 
 bool ReadTable(GlobalRecord& G, const TableOptions& options, MessageLog& log) {
-  G.InFile.reset(std::fopen(G.InputPath.c_str(), "rb"));
+  const File in(std::fopen(G.InputPath.c_str(), "rb"));
   std::string text;
-  if (!G.InFile || !ReadWholeFile(G.InFile.get(), text)) {
+  if (!in || !ReadWholeFile(in.get(), text)) {
     LogPrintf(log, "Error opening file '%s' for reading.\n", G.InputPath.c_str());
     return false;
   }
@@ -53,7 +54,7 @@ bool ReadTable(GlobalRecord& G, const TableOptions& options, MessageLog& log) {
     LogPrintf(log, "Warning: %lld missing counts (empty or NA cells) were read as 0.\n",
               static_cast<long long>(table.missingCounts));
   if (!ComputeTotals(G, log)) return false;
-  if (G.SaveOtherFiles) WriteQAFile(G, log);  // a missing quadrat file is not fatal
+  if (G.SaveOtherFiles) WriteQAFile(G, nullptr, log);  // a missing quadrat file is not fatal
   return true;
 }
 

@@ -30,11 +30,11 @@ std::vector<std::int32_t> RandomPermutation(RandomGenerator& rng, std::int32_t n
   return StableOrderByKey(key);
 }
 
-void ShuffleSampleOrder(RandomGenerator& rng, Table& dst, const Table& src, std::int32_t n) {
-  Table rows(src.begin(), src.begin() + n);  // aside: src may be dst
+Table ShuffledSampleOrder(RandomGenerator& rng, const Table& src, std::int32_t n) {
   const std::vector<std::int32_t> idx = RandomPermutation(rng, n);
-  if (dst.size() < static_cast<std::size_t>(n)) dst.resize(n);
-  for (std::int32_t q = 0; q < n; ++q) dst[q] = std::move(rows[idx[q]]);
+  Table rows(static_cast<std::size_t>(std::max(n, 0)));
+  for (std::int32_t q = 0; q < n; ++q) rows[q] = src[idx[q]];
+  return rows;
 }
 
 void ShuffleSampleSizes(RandomGenerator& rng, std::vector<std::int32_t>& sizes, std::int32_t n) {

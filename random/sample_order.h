@@ -14,9 +14,9 @@ namespace tavo {
 // order, then the indices sorted stably by key (equal keys keep their order).
 std::vector<std::int32_t> RandomPermutation(RandomGenerator& rng, std::int32_t n);
 
-// Rows 0 .. n-1 of dst become the rows of src in the order RandomPermutation
-// gives: dst[q] = src[idx[q]]. src and dst may be the same table.
-void ShuffleSampleOrder(RandomGenerator& rng, Table& dst, const Table& src, std::int32_t n);
+// The first n rows of src in the order RandomPermutation gives: row q is
+// src[idx[q]].
+Table ShuffledSampleOrder(RandomGenerator& rng, const Table& src, std::int32_t n);
 
 // Permutes the first n sample sizes in place: n uniform keys drawn in order,
 // the sizes then sorted stably by key.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/file_handle.h"
+
 namespace tavo {
 
 std::string ShuffledDumpText(const Table& table, std::int32_t Q, std::int32_t S,

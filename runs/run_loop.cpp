@@ -3,12 +3,13 @@
 #include <cassert>
 #include <exception>
 #include <numeric>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "estimators/estimate_at_sample_count.h"
-#include "random/null_models.h"
 #include "random/sample_order.h"
 #include "random/shuffled_dump.h"
 #include "runs/curve_csv.h"
@@ -23,167 +24,236 @@ namespace {
 std::int32_t RunsPerFile(const GlobalRecord& G) { return G.SepOutfiles ? 1 : G.Runs; }
 std::int32_t OutputFiles(const GlobalRecord& G) { return G.SepOutfiles ? G.Runs : 1; }
 
-// Point k of run r's curve over the shuffled table, into the run's records.
-template <class Work>
-void EstimateInto(RunResults& results, std::int32_t r, std::int32_t k, const GlobalRecord& G,
-                  Work& w) {
-  assert(r >= 0 && r < static_cast<std::int32_t>(results.Counts.size()));
-  assert(k >= 0 && k < static_cast<std::int32_t>(results.Counts[r].size()));
-  EstimateAtSampleCount(G.ShufMatrix, G, k, w.PooledAbundance, w.Incidence, results.Counts[r][k],
-                        results.Estimates[r][k]);
-}
-
-// The working arrays of one run loop, allocated once and reused run by run.
-struct RunWork {
-  explicit RunWork(const GlobalRecord& G)
-      : PooledAbundance(static_cast<std::size_t>(G.SpMax)),
-        Incidence(static_cast<std::size_t>(G.SpMax)),
-        table(static_cast<std::size_t>(G.QdMax),
-              std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
-        sizes(static_cast<std::size_t>(G.QdMax)) {}
-
+// The pool of one curve walk, carried from point to point: the individuals
+// of each species pooled so far, and the pooled samples holding it.
+struct PoolBuffers {
+  explicit PoolBuffers(std::int32_t species)
+      : PooledAbundance(static_cast<std::size_t>(species)),
+        Incidence(static_cast<std::size_t>(species)) {}
+  void Clear() {
+    std::fill(PooledAbundance.begin(), PooledAbundance.end(), 0);
+    std::fill(Incidence.begin(), Incidence.end(), 0);
+  }
   std::vector<std::int32_t> PooledAbundance;
   std::vector<std::int32_t> Incidence;
-  Table table;
+};
+
+// The records of one run, one per point of its curve.
+struct RunRecords {
+  std::vector<CountRecord>& counts;
+  std::vector<EstimateRecord>& estimates;
+};
+
+RunRecords RecordsOfRun(RunResults& results, std::int32_t r) {
+  assert(r >= 0 && static_cast<std::size_t>(r) < results.Counts.size() &&
+         static_cast<std::size_t>(r) < results.Estimates.size());
+  return {results.Counts[r], results.Estimates[r]};
+}
+
+// Point k of a run's curve over its shuffled table.
+void EstimatePoint(const Table& shuffled, const RunSettings& settings, std::int32_t k,
+                   PoolBuffers& pool, const RunRecords& records) {
+  assert(k >= 0 && static_cast<std::size_t>(k) < records.counts.size() &&
+         static_cast<std::size_t>(k) < records.estimates.size());
+  EstimateAtSampleCount(shuffled, settings, k, pool.PooledAbundance, pool.Incidence,
+                        records.counts[k], records.estimates[k]);
+}
+
+// The whole curve of a run randomized once, before its walk.
+void WalkCurve(const Table& shuffled, const RunSettings& settings, PoolBuffers& pool,
+               const RunRecords& records) {
+  pool.Clear();
+  const auto points = static_cast<std::int32_t>(records.counts.size());
+  for (std::int32_t k = 0; k < points; ++k) EstimatePoint(shuffled, settings, k, pool, records);
+}
+
+// The run's own copy of the data before the walk: the sample sizes of a
+// vector data set, or the table of a matrix data set, each shuffled in
+// sample order when asked (under "Shuffle only pooled" the table is
+// shuffled at every point of the curve instead).
+struct RunData {
+  Table table;  // matrix input only
   std::vector<std::int32_t> sizes;
 };
 
-// The run's copy of the data before the walk: the sample sizes of a vector
-// data set, or the table of a matrix data set, each shuffled in sample order
-// when asked (under "Shuffle only pooled" the table is shuffled at every
-// point of the curve instead).
-void PrepareRunData(Session& s, RunWork& w) {
-  GlobalRecord& G = s.G;
+// What randomizing reads and draws from: everything on the thread that
+// owns the generator, in the order of the draws.
+struct Randomizer {
+  const GlobalRecord& G;
+  RandomGenerator& rng;
+  MessageLog& log;
+};
+
+RunData PrepareRunData(const Randomizer& z) {
+  const GlobalRecord& G = z.G;
+  RunData run;
   if (G.IsVectorInput) {
-    w.sizes = G.SampleSizes;
-    if (G.ShufSamples) ShuffleSampleSizes(s.random, w.sizes, G.QdMax);
-    return;
+    run.sizes = G.SampleSizes;
+    if (G.ShufSamples) ShuffleSampleSizes(z.rng, run.sizes, G.QdMax);
+    return run;
   }
-  w.table = G.Matrix;
-  if (G.ShufSamples && !G.ShufOnlyPooled) ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax);
+  run.table =
+      G.ShufSamples && !G.ShufOnlyPooled ? ShuffledSampleOrder(z.rng, G.Matrix, G.QdMax) : G.Matrix;
+  run.sizes.resize(static_cast<std::size_t>(G.QdMax));
   for (std::int32_t q = 0; q < G.QdMax; ++q)
-    w.sizes[q] = std::accumulate(w.table[q].begin(), w.table[q].end(), std::int32_t{0});
+    run.sizes[q] = std::accumulate(run.table[q].begin(), run.table[q].end(), std::int32_t{0});
+  return run;
 }
 
-// Fills ShufMatrix for the point k of the curve (k + 1 samples pooled). The
-// order of the steps is the order of the draws.
-void RandomizeForSampleCount(Session& s, RunWork& w, std::int32_t k) {
-  GlobalRecord& G = s.G;
+// Before any shuffle of individuals the data's own figures stand.
+ShuffledTable Unshuffled(const GlobalRecord& G) {
+  ShuffledTable t;
+  t.relAbund = G.RelAbund;
+  t.totalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
+  return t;
+}
+
+void Replace(ShuffledTable& shuffled, std::optional<ShuffledTable> fresh) {
+  if (fresh) shuffled = std::move(*fresh);
+}
+
+// Makes shuffled the table of point k of the curve (k + 1 samples pooled).
+// The order of the steps is the order of the draws.
+void RandomizeForSampleCount(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
+                             std::int32_t k) {
+  const GlobalRecord& G = z.G;
   const bool reshuffleEveryPoint = G.ShufSamples && G.ShufOnlyPooled;
   if (reshuffleEveryPoint) {
     if (G.ShufInds) {
-      ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax);
-      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, k + 1);
+      run.table = ShuffledSampleOrder(z.rng, run.table, G.QdMax);
+      Replace(shuffled, ShuffleIndividuals(G, z.rng, z.log, run.table, run.sizes, k + 1));
     } else {
-      ShuffleSampleOrder(s.random, G.ShufMatrix, w.table, k + 1);
+      // Only the rows pooled so far are read.
+      shuffled.matrix = ShuffledSampleOrder(z.rng, run.table, k + 1);
     }
   }
   if (G.ShufInds && !reshuffleEveryPoint) {
     if (G.ShufOnlyPooled)
-      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, k + 1);
+      Replace(shuffled, ShuffleIndividuals(G, z.rng, z.log, run.table, run.sizes, k + 1));
     else if (k == 0)
-      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, G.QdMax);
+      Replace(shuffled, ShuffleIndividuals(G, z.rng, z.log, run.table, run.sizes, G.QdMax));
   }
   // With all three options on, this replaces at k = 0 what the reshuffle
   // made: the first point sees the sample-shuffled table as it is.
-  if ((!G.ShufInds || reshuffleEveryPoint) && k == 0) G.ShufMatrix = w.table;
+  if ((!G.ShufInds || reshuffleEveryPoint) && k == 0) shuffled.matrix = run.table;
 }
-
-}  // namespace
-
-namespace {
 
 void ReportProgress(const RunObserver& observer, std::int32_t position) {
   if (observer.progress_position) observer.progress_position(position);
 }
 
 // Under "Shuffle only pooled" the table is randomized again at every point of
-// the curve, so randomizing and walking interleave point by point.
-void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
-  GlobalRecord& G = s.G;
+// the curve, so randomizing and walking interleave point by point, on this
+// thread.
+void RunsPointByPoint(Session& s, const Randomizer& z, ShuffledTable& shuffled, std::int32_t runs,
+                      const RunObserver& observer) {
+  PoolBuffers pool(s.G.SpMax);
   for (std::int32_t r = 0; r < runs; ++r) {
     LogPrintf(s.log, "Run == %d.\n", r);
-    std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
-    std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
-    PrepareRunData(s, w);
-    for (std::int32_t k = 0; k < G.QdMax; ++k) {
-      RandomizeForSampleCount(s, w, k);
-      EstimateInto(s.results, r, k, G, w);
+    pool.Clear();
+    RunData run = PrepareRunData(z);
+    const RunRecords records = RecordsOfRun(s.results, r);
+    for (std::int32_t k = 0; k < s.G.QdMax; ++k) {
+      RandomizeForSampleCount(z, run, shuffled, k);
+      EstimatePoint(shuffled.matrix, s.G, k, pool, records);
     }
     ReportProgress(observer, r + 1);
   }
 }
 
-// What the estimator driver reads of G: the settings, the sizes and the
-// run's shuffled table.
-void CopyDriverView(const GlobalRecord& G, GlobalRecord& view) {
-  static_cast<RunSettings&>(view) = G;
-  view.SpMax = G.SpMax;
-  view.QdMax = G.QdMax;
-  view.FreqClasses = G.FreqClasses;
-  view.UbiqClasses = G.UbiqClasses;
-  view.ShufMatrix = G.ShufMatrix;
-}
+// The walking thread of RunsOverlapped and everything it owns.
+//
+// Threading contract. The thread that calls the run loop owns the
+// generator, the log, the observer and the randomizing buffers (the run's
+// data and the shuffled table being made); it alone draws, in order. The
+// walking thread owns, while a walk is under way, the table it walks
+// (table_), its pool (pool_) and the records of that run, one row of the
+// result tables that no one else touches during the loop; it reads the
+// settings, which do not change while the runs are made. The two meet only
+// in Finish: once the walk is joined, the table, the pool and the records
+// are the caller's again, and only then is the next table swapped in. A
+// failure on the walking thread is carried over and rethrown by Finish.
+class CurveWalker {
+ public:
+  CurveWalker(const RunSettings& settings, std::int32_t species)
+      : settings_(settings), pool_(species) {}
+  CurveWalker(const CurveWalker&) = delete;
+  CurveWalker& operator=(const CurveWalker&) = delete;
+  ~CurveWalker() { Join(); }
 
-// Walks run r's accumulation curve over view.ShufMatrix.
-void WalkCurve(RunResults& results, const GlobalRecord& view, RunWork& w, std::int32_t r) {
-  std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
-  std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
-  for (std::int32_t k = 0; k < view.QdMax; ++k) EstimateInto(results, r, k, view, w);
-}
+  // Waits for the walk under way, if any; rethrows its failure.
+  void Finish() {
+    Join();
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  }
 
-// Otherwise a run is randomized once, before its walk. The randomizing must
-// stay on this thread, drawing from the one generator in order, but the walk
-// of run r only reads run r's table: it goes to a second thread while run
-// r + 1 is randomized here. The log and the progress stay on this thread.
-void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
-  GlobalRecord& G = s.G;
-  GlobalRecord view;
-  CopyDriverView(G, view);
-  std::jthread walker;  // joined on the way out, also when an exception passes
-  std::exception_ptr failure;
-  auto finishWalk = [&](std::int32_t r) {
-    if (walker.joinable()) walker.join();
-    if (failure) std::rethrow_exception(failure);
-    if (r >= 0) ReportProgress(observer, r + 1);
-  };
-  for (std::int32_t r = 0; r < runs; ++r) {
-    LogPrintf(s.log, "Run == %d.\n", r);
-    PrepareRunData(s, w);
-    RandomizeForSampleCount(s, w, 0);
-    finishWalk(r - 1);
-    std::swap(G.ShufMatrix, view.ShufMatrix);
-    auto walk = [&s, &view, &w, &failure, r] {
+  // Swaps table with the walker's own (the previous walk's comes back) and
+  // walks it into records on the walking thread. Call Finish first.
+  void Start(Table& table, const RunRecords& records) {
+    std::swap(table_, table);
+    auto walk = [this, records] {
       try {
-        WalkCurve(s.results, view, w, r);
+        WalkCurve(table_, settings_, pool_, records);
       } catch (...) {
-        failure = std::current_exception();
+        failure_ = std::current_exception();
       }
     };
     try {
-      walker = std::jthread(walk);
+      thread_ = std::jthread(walk);
     } catch (const std::system_error&) {
       walk();  // no second thread to be had: walk here
     }
   }
-  finishWalk(runs - 1);
-  std::swap(G.ShufMatrix, view.ShufMatrix);  // G keeps the last run's table
+
+  // Hands the last walked table back (after Finish).
+  void TakeTable(Table& table) { std::swap(table_, table); }
+
+ private:
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  const RunSettings& settings_;
+  PoolBuffers pool_;
+  Table table_;
+  std::exception_ptr failure_;
+  std::jthread thread_;
+};
+
+// Otherwise a run is randomized once, before its walk. The randomizing
+// stays on this thread, drawing from the one generator in order, but the
+// walk of run r only reads run r's table: it goes to the walking thread
+// while run r + 1 is randomized here. The log and the progress stay here.
+void RunsOverlapped(Session& s, const Randomizer& z, ShuffledTable& shuffled, std::int32_t runs,
+                    const RunObserver& observer) {
+  CurveWalker walker(s.G, s.G.SpMax);
+  for (std::int32_t r = 0; r < runs; ++r) {
+    LogPrintf(s.log, "Run == %d.\n", r);
+    RunData run = PrepareRunData(z);
+    RandomizeForSampleCount(z, run, shuffled, 0);
+    walker.Finish();
+    if (r > 0) ReportProgress(observer, r);
+    walker.Start(shuffled.matrix, RecordsOfRun(s.results, r));
+  }
+  walker.Finish();
+  ReportProgress(observer, runs);
+  walker.TakeTable(shuffled.matrix);  // the last run's table
 }
 
 }  // namespace
 
 void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
-  GlobalRecord& G = s.G;
-  RunWork w(G);
-  G.ShufRelAbund = G.RelAbund;
-  G.ShufTotalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
+  const GlobalRecord& G = s.G;
+  const Randomizer z{G, s.random, s.log};
+  ShuffledTable shuffled = Unshuffled(G);
   if (observer.progress_range) observer.progress_range(runs);
   if (G.ShufOnlyPooled)
-    RunsPointByPoint(s, w, runs, observer);
+    RunsPointByPoint(s, z, shuffled, runs, observer);
   else
-    RunsOverlapped(s, w, runs, observer);
+    RunsOverlapped(s, z, shuffled, runs, observer);
   if (G.SaveOtherFiles)
-    WriteShuffledDump(s.log, "shuf.prn", G.ShufMatrix, G.QdMax, G.SpMax, G.ShufRelAbund);
+    WriteShuffledDump(s.log, "shuf.prn", shuffled.matrix, G.QdMax, G.SpMax, shuffled.relAbund);
+  s.lastShuffle = std::move(shuffled);
 }
 
 void RunBatch(Session& s, const RunObserver& observer) {
@@ -196,7 +266,7 @@ void RunBatch(Session& s, const RunObserver& observer) {
 namespace {
 
 // The checks before anything is computed; each failure logs its reason.
-bool PrepareRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& advanced,
+bool PrepareRun(Session& s, const ActionsPageValues& actions, const AdvancedPageValues& advanced,
                 const ConfirmCallback& confirm) {
   if (s.loadState < kLoaded) {
     LogPrintf(s.log, "Can't run. Must load input data before running. Aborting.\n");
@@ -215,23 +285,26 @@ bool PrepareRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues
 
 }  // namespace
 
-bool StartRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& advanced,
-              const RunObserver& observer, const ConfirmCallback& confirm) {
-  if (!PrepareRun(s, actions, advanced, confirm)) return false;
+RunOutcome StartRun(Session& s, const ActionsPageValues& actions,
+                    const AdvancedPageValues& advanced, const RunObserver& observer,
+                    const ConfirmCallback& confirm) {
+  RunOutcome outcome;
+  if (!PrepareRun(s, actions, advanced, confirm)) return outcome;
   GlobalRecord& G = s.G;
   for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
     RunBatch(s, observer);
-    if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return false;
-    if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return false;
+    if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return outcome;
+    if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return outcome;
     if (observer.batch_written) observer.batch_written(f);
     G.Seed = s.random.GeneratorState();
-    actions.SeedText = SeedText(G.Seed);
+    outcome.nextSeed = G.Seed;
   }
   s.loadState = kRun;
   LogPrintf(s.log, "Run using infile %s complete.\n\n", G.InputPath.c_str());
-  return true;
+  outcome.ok = true;
+  return outcome;
 }
 
 }  // namespace tavo

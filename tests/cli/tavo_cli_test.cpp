@@ -8,14 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
 
 namespace fs = std::filesystem;
-
-
 
 struct CliResult {
   int status;

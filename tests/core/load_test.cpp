@@ -7,7 +7,7 @@
 
 #include "core/dataset_ops.h"
 #include "core/input_file.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -21,11 +21,10 @@ struct Session {
   LoadState state = kNotLoaded;
   MessageLog log;
   DebugFile debug;
-  std::string label;
   int tablesEmptied = 0;
 
   bool Load(const std::string& path) {
-    return LoadFromPath(G, state, log, debug, path, label, [this] { ++tablesEmptied; });
+    return LoadFromPath(G, state, log, debug, path, [this] { ++tablesEmptied; });
   }
 };
 
@@ -37,13 +36,10 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 void ExpectNoDataSet(const Session& s) {
   EXPECT_EQ(s.state, kNotLoaded);
-  EXPECT_EQ(s.label, "");
-  EXPECT_FALSE(s.G.InFile);
   EXPECT_FALSE(s.debug.IsOpen());
   EXPECT_TRUE(s.G.Matrix.empty());
   EXPECT_TRUE(s.G.SampleSizes.empty());
   EXPECT_TRUE(s.G.RelAbund.empty());
-  EXPECT_TRUE(s.G.ShufMatrix.empty());
   EXPECT_EQ(s.G.QdMax, 0);
   EXPECT_EQ(s.G.SpMax, 0);
   EXPECT_EQ(s.G.TotalInds, 0);
@@ -92,7 +88,6 @@ TEST_P(LoadFixture, LoadsOrFailsWithItsLogLines) {
   EXPECT_EQ(s.G.TotalInds, c.totalInds);
   EXPECT_EQ(s.G.QdMax, static_cast<std::int32_t>(c.matrix.size()));
   EXPECT_EQ(s.G.SpMax, static_cast<std::int32_t>(c.matrix[0].size()));
-  EXPECT_EQ(s.G.ShufMatrix.size(), c.matrix.size());
   EXPECT_TRUE(s.debug.IsOpen());
   EXPECT_TRUE(std::filesystem::exists(s.debug.Path()));
 }
@@ -177,7 +172,7 @@ const LoadCase kLoadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, LoadFixture, ::testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LoadFromPath, ThreeSpeciesFileGivesTotalsAndLabel) {
+TEST(LoadFromPath, ThreeSpeciesFileGivesTotalsAndFigures) {
   TempDir dir;
   Session s(dir);
   ASSERT_TRUE(s.Load(dir.Write("three.prn", "Three species\n3 2\n1 0 2\n0 0 5\n")));
@@ -186,10 +181,11 @@ TEST(LoadFromPath, ThreeSpeciesFileGivesTotalsAndLabel) {
   EXPECT_EQ(s.G.SampleSizes, (std::vector<std::int32_t>{3, 5}));
   EXPECT_EQ(s.G.RelAbund, (std::vector<double>{0.125, 0.0, 0.875}));
   EXPECT_EQ(s.G.SobsTotal, 2);
-  EXPECT_EQ(s.label, "Loaded: three.prn\r\n2 samples   3 spp   8 inds");
-  EXPECT_EQ(s.G.ShufRelAbund.size(), 3u);
-  EXPECT_EQ(s.G.ShufSizes.size(), 2u);
-  EXPECT_TRUE(s.G.InFile);  // stays open while the data set is loaded
+  const DataSetFigures f = FiguresOf(s.G);
+  EXPECT_EQ(f.fileName, "three.prn");
+  EXPECT_EQ(f.samples, 2);
+  EXPECT_EQ(f.species, 3);
+  EXPECT_EQ(f.individuals, 8);
 }
 
 TEST(LoadFromPath, PathsOfFourCharactersOrFewerAreRefused) {
@@ -236,7 +232,8 @@ TEST(LoadFromPath, SecondLoadClearsTheFirstAlsoWhenItFails) {
   EXPECT_EQ(s.tablesEmptied, 1);
   EXPECT_TRUE(s.G.Matrix.empty());  // the first file's table is gone
   EXPECT_EQ(s.G.IsVectorInput, 1);
-  EXPECT_EQ(s.label, "Loaded: two.vec\r\n1 samples   2 spp   4 inds");
+  EXPECT_EQ(FiguresOf(s.G).fileName, "two.vec");
+  EXPECT_EQ(FiguresOf(s.G).individuals, 4);
 
   s.state = kRun;  // a Run completed on it
   EXPECT_FALSE(s.Load(dir.Write("bad.prn", "T\n3 x\n")));
@@ -278,8 +275,11 @@ TEST(LoadFromPath, CommunityTableKeepsItsNamesAndTakesItsFileNameAsTitle) {
   EXPECT_EQ(s.G.SobsTotal, 2);
   EXPECT_EQ(s.G.SampleNames, (std::vector<std::string>{"s1", "s2"}));
   EXPECT_EQ(s.G.SpeciesNames, (std::vector<std::string>{"Carabus", "Amara", "Nebria"}));
-  EXPECT_EQ(s.label, "Loaded: Beetles.CSV\r\n2 samples   3 spp   8 inds");
-  EXPECT_EQ(s.G.ShufMatrix.size(), 2u);
+  const DataSetFigures figures = FiguresOf(s.G);
+  EXPECT_EQ(figures.fileName, "Beetles.CSV");
+  EXPECT_EQ(figures.samples, 2);
+  EXPECT_EQ(figures.species, 3);
+  EXPECT_EQ(figures.individuals, 8);
 
   // A matrix file loaded next names nothing.
   ASSERT_TRUE(s.Load(dir.Write("three.prn", "T\n3 2\n1 0 2\n0 0 5\n")));
@@ -294,8 +294,7 @@ TEST(LoadFromPath, TableOptionsTurnAndFillTheTable) {
   TableOptions options;
   options.speciesInRows = true;
   options.naAsZero = true;
-  ASSERT_TRUE(LoadFromPath(s.G, s.state, s.log, s.debug, path, s.label, {}, options))
-      << s.log.Text();
+  ASSERT_TRUE(LoadFromPath(s.G, s.state, s.log, s.debug, path, {}, options)) << s.log.Text();
   EXPECT_EQ(s.log.Text(), kTableHeader +
                               "......3 species in rows, 2 samples in columns.\r\n"
                               "Warning: 2 missing counts (empty or NA cells) were read as 0.\r\n"
@@ -361,7 +360,6 @@ TEST_P(VectorFixture, LoadsOrFailsWithItsLogLines) {
   EXPECT_TRUE(s.G.Matrix.empty());
   EXPECT_EQ(s.G.SampleSizes, c.sizes);
   EXPECT_EQ(s.G.RelAbund, c.relAbund);
-  EXPECT_EQ(s.G.ShufMatrix.size(), c.sizes.size());
 }
 
 std::string VectorLog(int inds) {
@@ -467,14 +465,13 @@ TEST(WriteQAFile, AFileThatCannotBeCreatedIsLoggedAndTheLoadGoesOn) {
   const std::string expected = "Unable to open G.QAFile '" + (dir.Path() / "three.vec").string() +
                                "' for read/write. Continuing without it.\r\n";
   EXPECT_NE(s.log.Text().find(expected), std::string::npos) << s.log.Text();
-  EXPECT_FALSE(s.G.QAFile);
 }
 
 TEST(WriteQAFile, DoesNothingWithoutAnOpenInputFile) {
   GlobalRecord G;
   MessageLog log;
   G.InputPath = "/nonexistent/x.prn";
-  EXPECT_FALSE(WriteQAFile(G, log));
+  EXPECT_FALSE(WriteQAFile(G, nullptr, log));
   EXPECT_EQ(log.Text(), "");
 }
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "gui_application.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -21,8 +21,8 @@ struct SadDisplay : testing::GuiTest {
     g.SpMax = 5;
     g.RelAbund = kRel;
     g.TotalInds = 15;
-    g.ShufRelAbund = {0, 0, 2 / 15.0, 3 / 15.0, 10 / 15.0};
-    g.ShufTotalInds = 15;
+    last.relAbund = {0, 0, 2 / 15.0, 3 / 15.0, 10 / 15.0};
+    last.totalInds = 15;
     g.InputPath = "five.prn";
     sad_path = QDir(dir.path()).filePath("tavo_SAD.txt").toStdString();
   }
@@ -35,6 +35,7 @@ struct SadDisplay : testing::GuiTest {
   QTemporaryDir dir;
   std::string sad_path;
   GlobalRecord g;
+  ShuffledTable last;
   GraphingOptions options;
   Plot plot{470, 535};
   PlotKind kind = kPlotNothing;
@@ -75,7 +76,7 @@ TEST_F(SadDisplay, RawSadDrawsBarsAndCurvesAndWritesTheFile) {
 TEST_F(SadDisplay, OverlayReplacesTheSixSeriesInPlace) {
   options.Overlay = true;
   OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
-  OnShuffledSAD(kRun, plot, kind, options, g, log, sad_path);
+  OnShuffledSAD(kRun, plot, kind, options, last, g, log, sad_path);
   EXPECT_EQ(plot.Model().series.size(), 6u);
   EXPECT_EQ(plot.Model().series[0].y, (std::vector<double>{2, 0, 2, 0, 1}));
   EXPECT_EQ(plot.Model().plotTitle, "Species abundance distribution (last shuffle): five.prn");
@@ -83,7 +84,7 @@ TEST_F(SadDisplay, OverlayReplacesTheSixSeriesInPlace) {
 
 TEST_F(SadDisplay, RefusesEarlyStatesAndMeaninglessBases) {
   OnRawSAD(kNotLoaded, plot, kind, options, g, log, sad_path);
-  OnShuffledSAD(kLoaded, plot, kind, options, g, log, sad_path);
+  OnShuffledSAD(kLoaded, plot, kind, options, last, g, log, sad_path);
   for (const char* base : {"1", "0.5", "abc", "-2"}) {
     options.LogBase = base;
     OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);

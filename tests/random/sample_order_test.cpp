@@ -42,17 +42,16 @@ TEST(RandomPermutation, IsTheExchangeSortOfTheKeysTiesIncluded) {
   EXPECT_GT(ties, 10);  // the tie rule was exercised
 }
 
-TEST(ShuffleSampleOrder, PermutesRowsInPlaceAsThePermutationSays) {
+TEST(ShuffledSampleOrder, OrdersTheFirstRowsAsThePermutationSays) {
   const Table src = {{1, 0, 2}, {0, 5, 0}, {3, 3, 3}, {9, 0, 1}, {4, 4, 0}};
   for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
     RandomGenerator rng, twin;
     rng.SeedGenerator(seed);
     twin.SeedGenerator(seed);
-    Table table = src;
-    ShuffleSampleOrder(rng, table, table, 4);  // the last row stays out
+    const Table table = ShuffledSampleOrder(rng, src, 4);  // the last row stays out
     const std::vector<std::int32_t> idx = RandomPermutation(twin, 4);
+    ASSERT_EQ(table.size(), 4u);
     for (std::int32_t q = 0; q < 4; ++q) EXPECT_EQ(table[q], src[idx[q]]);
-    EXPECT_EQ(table[4], src[4]);
   }
 }
 

@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "random/sample_order.h"
-#include "tests/core/temp_dir.h"
+#include "runs/seed_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -25,8 +26,6 @@ constexpr const char* kSurvey =
     "0 0 0 0 0 0 0 0\n"
     "2 1 0 1 0 0 0 1\n"
     "5 0 2 0 1 0 0 0\n";
-
-
 
 // The lines of the log that start with prefix, in order.
 std::vector<std::string> LogLines(const MessageLog& log, const std::string& prefix) {
@@ -55,9 +54,12 @@ class RunLoopTest : public ::testing::Test {
   }
   void TearDown() override { fs::current_path(previous); }
 
-  bool Load(Session& session) { return session.Load("survey.prn"); }
+  bool Load(Session& session) { return session.Load("survey.prn").has_value(); }
+  // As a front end does: the seed box shows where the next Run continues.
   bool Run(Session& session, const RunObserver& observer = {}) {
-    return StartRun(session, actions, advanced, observer, [] { return true; });
+    const RunOutcome outcome = StartRun(session, actions, advanced, observer, [] { return true; });
+    if (outcome.nextSeed) actions.SeedText = SeedText(*outcome.nextSeed);
+    return outcome.ok;
   }
 
   TempDir dir;
@@ -204,7 +206,7 @@ TEST_F(RunLoopTest, UnwritableSummaryFailsTheRun) {
 // The sample-order shuffle alone draws one permutation of all samples per
 // run; under "Shuffle only pooled" one permutation of the pooled samples at
 // every point of the curve.
-TEST_F(RunLoopTest, SampleOrderShufflesDrawInTheStatedOrder) {
+TEST_F(RunLoopTest, SampleOrderShufflesDrawOnePermutationPerRunOrPerPoint) {
   for (const bool onlyPooled : {false, true}) {
     Session session;
     ASSERT_TRUE(Load(session));
