@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/plot_commands.h"
+#include "cli/plot_options.h"
 #include "core/page_values.h"
 
 namespace tavo {

@@ -1,5 +1,6 @@
 #include "cli/batch_run.h"
 
+#include "cli/plot_commands.h"
 #include "cli/progress_bar.h"
 #include "runs/run_loop.h"
 #include "runs/session.h"

@@ -6,6 +6,7 @@
 
 #include "cli/batch_job.h"
 #include "cli/batch_run.h"
+#include "cli/plot_commands.h"
 
 int main(int argc, char* argv[]) {
   tavo::BatchJob job;
