@@ -5,8 +5,20 @@
 #include <string>
 
 #include "core/line_reader.h"
+#include "core/write_failure.h"
 
 namespace tavo {
+
+namespace {
+
+// A header line as the reader gave it, ended so that the reader gives it
+// back: the reader drops one carriage return before the line feed, so a
+// line that still ends in one (a title of "T\r\r\n") needs it again.
+std::string CopiedLine(const std::string& line) {
+  return line + (!line.empty() && line.back() == '\r' ? "\r\n" : "\n");
+}
+
+}  // namespace
 
 std::string QAFileName(const std::string& inputPath) {
   const std::size_t keep = inputPath.size() >= 4 ? inputPath.size() - 4 : 0;
@@ -33,19 +45,22 @@ bool WriteQAFile(GlobalRecord& G, MessageLog& log) {
     // Losing an auxiliary file is no reason to lose the loaded data set.
     LogPrintf(log, "Unable to open G.QAFile '%s' for read/write. Continuing without it.\n",
               name.c_str());
+    log.NoteUnwrittenFile(name);
     return false;
   }
   std::rewind(G.InFile.get());
+  std::string text;
   std::string line;
   for (int n = 0; n < 2; ++n) {
     ReadLine(G.InFile.get(), line);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), G.QAFile.get());
+    text += CopiedLine(line);
   }
   LogPrintf(log, "....writing quadrat size/abundance distribution file.\n");
-  const std::string rows = QAFileRows(G);
-  std::fwrite(rows.data(), 1, rows.size(), G.QAFile.get());
-  G.QAFile.reset();
+  text += QAFileRows(G);
+  if (!WriteAndClose(std::move(G.QAFile), text)) {
+    LogWriteFailure(log, name);
+    return false;
+  }
   return true;
 }
 
