@@ -48,7 +48,9 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
   if (!done) return kExitFailure;
   const bool plotted = DrawRunPlots(job.plots, session);
   std::fprintf(out, "seed: %s\n", actions.SeedText.c_str());
-  return plotted ? kExitSuccess : kExitFailure;
+  // Every file in that list was asked for (the debug trace is only warned
+  // of and never listed).
+  return plotted && session.log.UnwrittenFiles().empty() ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

@@ -83,7 +83,8 @@ int RunSad(const PlotCommand& c, Session& session) {
   GraphingOptions options;
   options.LogBase = c.base;
   const bool shown = OnRawSAD(session.loadState, plot, kind, options, session.G, session.log);
-  return shown && SaveIfAsked(plot, c.plotFile, session.log) ? kExitSuccess : kExitFailure;
+  const bool saved = SaveIfAsked(plot, c.plotFile, session.log);
+  return shown && saved && session.log.UnwrittenFiles().empty() ? kExitSuccess : kExitFailure;
 }
 
 int RunJaccard(const PlotCommand& c, Session& session, std::FILE* out) {

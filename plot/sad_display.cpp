@@ -9,6 +9,7 @@
 #include "estimators/log_series.h"
 #include "estimators/lognormal.h"
 #include "estimators/sad_classes.h"
+#include "runs/report_file.h"
 
 namespace tavo {
 
@@ -64,12 +65,10 @@ double ParseLogBase(const std::string& text) { return std::strtod(text.c_str(), 
 
 namespace {
 
+// Put in place whole: a failed write names the file and leaves an older
+// one as it was.
 bool WriteSadFile(const std::string& text, const std::string& path, MessageLog& log) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  bool ok = file != nullptr && std::fputs(text.c_str(), file) >= 0;
-  if (file != nullptr && std::fclose(file) != 0) ok = false;
-  if (!ok) LogPrintf(log, "Error opening file '%s' for writing.\n", path.c_str());
-  return ok;
+  return ReplaceFileContents(path, text, log);
 }
 
 double LogBase(double value, double base) { return std::log10(value) / std::log10(base); }

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/write_failure.h"
 #include "estimators/estimate_at_sample_count.h"
 #include "random/null_models.h"
 #include "random/sample_order.h"
@@ -212,6 +213,7 @@ bool StartRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& 
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
     RunBatch(s, observer);
+    ReportDebugFileFailure(s.debug, s.log);
     if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return false;
     if (observer.batch_written) observer.batch_written(f);
     G.Seed = s.random.GeneratorState();

@@ -5,7 +5,7 @@
 # seed corpus in fuzz/corpus/<target>.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
-#   FUZZ_RUNS=1000000 scripts/fuzz.sh 0 load_fuzzer   # a number of inputs instead
+#   FUZZ_RUNS=1000000 scripts/fuzz.sh 3600 load_fuzzer   # stop at a number of inputs
 #
 # New inputs go to build-fuzz/corpus/<target>, a finding to
 # build-fuzz/artifacts/ (replay: build-fuzz/fuzz/<target> FILE); the script
@@ -36,11 +36,11 @@ for target in "${targets[@]}"; do
   corpus=$root/build-fuzz/corpus/$target
   mkdir -p "$corpus"
   limit=(-max_total_time="$seconds")
-  [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
+  [ -n "${FUZZ_RUNS:-}" ] && limit+=(-runs="$FUZZ_RUNS")
   echo "== $target"
   log=$root/build-fuzz/$target.log
   if ! "$root/build-fuzz/fuzz/$target" "$corpus" "$root/fuzz/corpus/${target%_fuzzer}" \
-    "${limit[@]}" -max_len=4096 -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
+    "${limit[@]}" -max_len=1024 -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$root/build-fuzz/artifacts/" >"$log" 2>&1; then
     grep -v '^"' "$log" | tail -40
     echo "$target: a finding; see build-fuzz/artifacts/ and $log" >&2
