@@ -1,24 +1,28 @@
 #pragma once
-// The plotting parts of tavo-cli: what the plot flags of "run" and the
-// commands "sad" and "jaccard" ask for (plot_options.h). They draw with the same displays as the
-// window, on an off-screen plot of the main window's initial plot size, and save the picture as PNG
-// or PDF by the file name's ending.
+// The pictures of tavo-cli-plot: the plot flags of "run" (--plot,
+// --shuffled-sad with --sad-plot) and the --plot of "sad" and "jaccard".
+// They draw with the same displays as the window, on an off-screen plot of
+// the main window's initial plot size, and save the picture as PNG or PDF by
+// the file name's ending. Qt is started only when something is drawn.
 
-#include <cstdio>
-#include <string>
-
-#include "cli/plot_options.h"
-#include "runs/session.h"
+#include "cli/pictures.h"
 
 namespace tavo {
 
-// After a successful Run of the session: draws and saves what was asked for
-// (the SAD file is written whenever the shuffled SAD is asked for). False,
-// with the reason in the session's log, when something could not be done.
-bool DrawRunPlots(const RunPlotRequests& requests, Session& session);
+class QtPictures : public Pictures {
+ public:
+  QtPictures();
+  ~QtPictures() override;
 
-// Runs "sad" or "jaccard": the log goes to out as it is written, the
-// Jaccard class counts after it, one per line. Returns the exit status.
-int RunPlotCommand(const PlotCommand& command, std::FILE* out);
+  bool DrawRunPlots(const RunPlotRequests& requests, Session& session) override;
+  bool DrawRawSad(const PlotCommand& command, Session& session) override;
+  bool DrawJaccard(const PlotCommand& command, Session& session) override;
+
+ private:
+  void StartGui();
+
+  struct Gui;
+  Gui* gui_ = nullptr;
+};
 
 }  // namespace tavo

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/report_file.h"
 #include "core/write_failure.h"
-#include "runs/report_file.h"
 
 namespace tavo {
 
