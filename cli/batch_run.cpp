@@ -44,7 +44,9 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictur
   if (!run.ok) return kExitFailure;
   const bool plotted = AfterRun(job.plots, session, pictures);
   std::fprintf(out, "seed: %s\n", SeedText(*run.nextSeed).c_str());
-  return plotted ? kExitSuccess : kExitFailure;
+  // Every file in that list was asked for (the debug trace is only warned
+  // of and never listed).
+  return plotted && session.log.UnwrittenFiles().empty() ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

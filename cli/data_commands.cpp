@@ -62,7 +62,11 @@ int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
   if (!session.Load(c.input, tableOptions)) return kExitFailure;
-  return c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
+  const int status =
+      c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
+  // A file asked for (tavo_SAD.txt, a plot) that was not written fails the
+  // command even when the rest was done.
+  return session.log.UnwrittenFiles().empty() ? status : kExitFailure;
 }
 
 }  // namespace tavo

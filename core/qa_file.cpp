@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/community_table.h"
 #include "core/file_handle.h"
 #include "core/line_reader.h"
+#include "core/write_failure.h"
 
 namespace tavo {
+
+namespace {
+
+// A header line as the reader gave it, ended so that the reader gives it
+// back: the reader drops one carriage return before the line feed, so a
+// line that still ends in one (a title of "T\r\r\n") needs it again.
+std::string CopiedLine(const std::string& line) {
+  return line + (!line.empty() && line.back() == '\r' ? "\r\n" : "\n");
+}
+
+}  // namespace
 
 std::string QAFileName(const std::string& inputPath) {
   const std::size_t keep = inputPath.size() >= 4 ? inputPath.size() - 4 : 0;
@@ -24,7 +37,7 @@ std::string QAFileHeader(const GlobalRecord& G, std::FILE* in) {
   std::string line;
   for (int n = 0; n < 2; ++n) {
     ReadLine(in, line);
-    header += line + '\n';
+    header += CopiedLine(line);
   }
   return header;
 }
@@ -44,18 +57,21 @@ std::string QAFileRows(const DataSet& G) {
 bool WriteQAFile(const GlobalRecord& G, std::FILE* in, MessageLog& log) {
   if (in == nullptr && !IsCommunityTablePath(G.InputPath)) return false;
   const std::string name = QAFileName(G.InputPath);
-  const File out(std::fopen(name.c_str(), "w+"));
+  File out(std::fopen(name.c_str(), "w+"));
   if (!out) {
     // Losing an auxiliary file is no reason to lose the loaded data set.
     LogPrintf(log, "Unable to open G.QAFile '%s' for read/write. Continuing without it.\n",
               name.c_str());
+    log.NoteUnwrittenFile(name);
     return false;
   }
-  const std::string header = QAFileHeader(G, in);
-  std::fwrite(header.data(), 1, header.size(), out.get());
+  std::string text = QAFileHeader(G, in);
   LogPrintf(log, "....writing quadrat size/abundance distribution file.\n");
-  const std::string rows = QAFileRows(G);
-  std::fwrite(rows.data(), 1, rows.size(), out.get());
+  text += QAFileRows(G);
+  if (!WriteAndClose(std::move(out), text)) {
+    LogWriteFailure(log, name);
+    return false;
+  }
   return true;
 }
 

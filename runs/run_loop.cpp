@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/write_failure.h"
 #include "estimators/estimate_at_sample_count.h"
 #include "random/sample_order.h"
 #include "random/shuffled_dump.h"
@@ -295,6 +296,7 @@ RunOutcome StartRun(Session& s, const ActionsPageValues& actions,
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
     RunBatch(s, observer);
+    ReportDebugFileFailure(s.debug, s.log);
     if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return outcome;
     if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return outcome;
     if (observer.batch_written) observer.batch_written(f);

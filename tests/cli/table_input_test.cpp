@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {

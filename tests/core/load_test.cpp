@@ -454,6 +454,29 @@ TEST(WriteQAFile, ACommunityTableGetsItsTitleAndSizesAsTheFirstLines) {
             "            0.875000\n");
 }
 
+// The header lines are copied so that the vector file reads back the same
+// title, also one that ends in carriage returns of its own.
+TEST(WriteQAFile, TheTitleReadsBackAsItWasRead) {
+  const struct {
+    std::string line1;
+    std::string title;
+  } cases[] = {
+      {"Three species\n", "Three species"},
+      {"Three species\r\n", "Three species"},
+      {"CR at the end\r\r\n", "CR at the end\r"},
+      {"\r\r\r\n", "\r\r"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    Session s(dir);
+    s.G.SaveOtherFiles = true;
+    ASSERT_TRUE(s.Load(dir.Write("three.prn", c.line1 + "3 2\n1 0 2\n0 0 5\n")));
+    EXPECT_EQ(s.G.Title, c.title);
+    ASSERT_TRUE(s.Load((dir.Path() / "three.vec").string()));
+    EXPECT_EQ(s.G.Title, c.title);
+  }
+}
+
 TEST(WriteQAFile, AFileThatCannotBeCreatedIsLoggedAndTheLoadGoesOn) {
   TempDir dir;
   Session s(dir);

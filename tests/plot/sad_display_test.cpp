@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "gui_application.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavo {
@@ -111,10 +112,30 @@ TEST_F(SadDisplay, RefusesABaseThatMakesMillionsOfClasses) {
   EXPECT_TRUE(OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path));
 }
 
+// The file is named once, listed as not written, and the plot still drawn:
+// in a missing folder, and on a full disk (the tmpfs only: the file is put
+// in place by a rename, which would replace a link to /dev/full).
 TEST_F(SadDisplay, AnUnwritableFileIsReportedAndThePlotStillDrawn) {
-  OnRawSAD(kLoaded, plot, kind, options, g, log, "/no/such/dir/tavo_SAD.txt");
-  EXPECT_EQ(log.Text(), "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n");
-  EXPECT_EQ(plot.Model().series.size(), 6u);
+  FullFolder full(FullKind::kTmpfs);
+  full.Fill();
+  const std::string onFullDisk = full.PathFor("tavo_SAD.txt");
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/no/such/dir/tavo_SAD.txt",
+       "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n"},
+      {onFullDisk, "Error writing file '" + onFullDisk + "'.\r\n"},
+  };
+  for (const auto& c : cases) {
+    if (c.path == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
+    MessageLog fresh;
+    Plot drawn{470, 535};
+    OnRawSAD(kLoaded, drawn, kind, options, g, fresh, c.path);
+    EXPECT_EQ(fresh.Text(), c.message);
+    EXPECT_EQ(fresh.UnwrittenFiles(), std::vector<std::string>{c.path});
+    EXPECT_EQ(drawn.Model().series.size(), 6u);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "random/sample_order.h"
 #include "runs/seed_text.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavo {
@@ -201,6 +202,63 @@ TEST_F(RunLoopTest, UnwritableSummaryFailsTheRun) {
   EXPECT_TRUE(fs::exists("temp0.out"));
   EXPECT_TRUE(fs::is_directory("temp0.sum/taken"));
   EXPECT_EQ(session.loadState, kLoaded);
+}
+
+// Files of a Run on a disk without room. The reports are put in place by a
+// rename, which replaces a link to /dev/full instead of writing through it,
+// so they are tested on the tmpfs only.
+class RunWriteFailure : public RunLoopTest, public ::testing::WithParamInterface<FullKind> {};
+
+TEST_P(RunWriteFailure, ReportsFailTheRunAndAreNamed) {
+  if (GetParam() == FullKind::kDevFull) GTEST_SKIP() << "a rename replaces the link";
+  FullFolder folder(GetParam());
+  TAVO_SKIP_WITHOUT(folder);
+  folder.Fill();
+  Session session;
+  ASSERT_TRUE(Load(session));
+  const std::string out = (folder.Path() / "temp0.out").string();
+  actions.OutputName = (folder.Path() / "temp").string();
+  EXPECT_FALSE(Run(session));
+  EXPECT_EQ(LogLines(session.log, "Error writing file"),
+            std::vector<std::string>{"Error writing file '" + out + "'."});
+  EXPECT_EQ(session.log.UnwrittenFiles(), std::vector<std::string>{out});
+}
+
+// The trace of the fits is only warned of, once for the whole Run.
+TEST_P(RunWriteFailure, DebugFileIsWarnedOfOnceAndTheRunSucceeds) {
+  FullFolder folder(GetParam());
+  TAVO_SKIP_WITHOUT(folder);
+  folder.Fill();
+  const std::string dbg = folder.PathFor("tavo.dbg");
+  Session session;
+  session.debug = DebugFile(dbg);
+  ASSERT_TRUE(Load(session));
+  actions.Runs = 3;
+  advanced.SeparateOutputFiles = true;
+  EXPECT_TRUE(Run(session));
+  EXPECT_EQ(LogLines(session.log, "Warning"),
+            std::vector<std::string>{"Warning: could not write " + dbg +
+                                     "; the debug trace is incomplete."});
+  EXPECT_TRUE(session.log.UnwrittenFiles().empty());
+  EXPECT_TRUE(fs::exists("temp2.sum"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RunWriteFailure,
+                         ::testing::Values(FullKind::kTmpfs, FullKind::kDevFull), FullKindName);
+
+// "shuf.prn" goes to the working folder; here it leads to /dev/full. The
+// Run succeeds and the file is listed as not written.
+TEST_F(RunLoopTest, ShuffledDumpThatCannotBeWrittenIsListed) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full is not there";
+  fs::create_symlink("/dev/full", "shuf.prn");
+  Session session;
+  ASSERT_TRUE(Load(session));
+  advanced.SaveOtherFiles = true;
+  EXPECT_TRUE(Run(session));
+  EXPECT_EQ(LogLines(session.log, "Warning"),
+            std::vector<std::string>{
+                "Warning: could not write shuf.prn; the shuffled table is not saved."});
+  EXPECT_EQ(session.log.UnwrittenFiles(), std::vector<std::string>{"shuf.prn"});
 }
 
 // The sample-order shuffle alone draws one permutation of all samples per
