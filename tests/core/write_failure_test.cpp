@@ -40,8 +40,7 @@ TEST_P(CoreWriteFailure, QuadratFileIsNamedOnceAndTheLoadGoesOn) {
   LoadState state = kNotLoaded;
   MessageLog log;
   DebugFile debug((dir.Path() / "tavo.dbg").string());
-  std::string label;
-  ASSERT_TRUE(LoadFromPath(G, state, log, debug, prn, label));
+  ASSERT_TRUE(LoadFromPath(G, state, log, debug, prn));
   EXPECT_EQ(LinesWith(log, "three.vec"),
             std::vector<std::string>{"Error writing file '" + vec + "'."});
   EXPECT_EQ(log.UnwrittenFiles(), std::vector<std::string>{vec});
