@@ -85,11 +85,16 @@ void ReportProgress(const RunObserver& observer, std::int32_t position) {
   if (observer.progress_position) observer.progress_position(position);
 }
 
+bool StopRequested(const RunObserver& observer, std::int32_t r) {
+  return r > 0 && observer.stop_requested && observer.stop_requested();
+}
+
 // Under "Shuffle only pooled" the table is randomized again at every point of
 // the curve, so randomizing and walking interleave point by point.
-void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
+bool RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
   GlobalRecord& G = s.G;
   for (std::int32_t r = 0; r < runs; ++r) {
+    if (StopRequested(observer, r)) return false;
     LogPrintf(s.log, "Run == %d.\n", r);
     std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
     std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
@@ -100,6 +105,7 @@ void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserv
     }
     ReportProgress(observer, r + 1);
   }
+  return true;
 }
 
 // What the estimator driver reads of G: the settings, the sizes and the
@@ -125,7 +131,7 @@ void WalkCurve(RunResults& results, const GlobalRecord& view, RunWork& w, std::i
 // stay on this thread, drawing from the one generator in order, but the walk
 // of run r only reads run r's table: it goes to a second thread while run
 // r + 1 is randomized here. The log and the progress stay on this thread.
-void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
+bool RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
   GlobalRecord& G = s.G;
   GlobalRecord view;
   CopyDriverView(G, view);
@@ -137,6 +143,11 @@ void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver
     if (r >= 0) ReportProgress(observer, r + 1);
   };
   for (std::int32_t r = 0; r < runs; ++r) {
+    // Asked while run r - 1 is walked: that run ends, and nothing after it.
+    if (StopRequested(observer, r)) {
+      finishWalk(r - 1);
+      return false;
+    }
     LogPrintf(s.log, "Run == %d.\n", r);
     PrepareRunData(s, w);
     RandomizeForSampleCount(s, w, 0);
@@ -157,29 +168,31 @@ void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver
   }
   finishWalk(runs - 1);
   std::swap(G.ShufMatrix, view.ShufMatrix);  // G keeps the last run's table
+  return true;
 }
 
 }  // namespace
 
-void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
+bool RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
   GlobalRecord& G = s.G;
   RunWork w(G);
   G.ShufRelAbund = G.RelAbund;
   G.ShufTotalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
   if (observer.progress_range) observer.progress_range(runs);
-  if (G.ShufOnlyPooled)
-    RunsPointByPoint(s, w, runs, observer);
-  else
-    RunsOverlapped(s, w, runs, observer);
+  const bool completed = G.ShufOnlyPooled ? RunsPointByPoint(s, w, runs, observer)
+                                          : RunsOverlapped(s, w, runs, observer);
+  if (!completed) return false;
   if (G.SaveOtherFiles)
     WriteShuffledDump(s.log, "shuf.prn", G.ShufMatrix, G.QdMax, G.SpMax, G.ShufRelAbund);
+  return true;
 }
 
-void RunBatch(Session& s, const RunObserver& observer) {
+bool RunBatch(Session& s, const RunObserver& observer) {
   s.random.SeedGenerator(s.G.Seed);
-  RunLoop(s, RunsPerFile(s.G), observer);
+  if (!RunLoop(s, RunsPerFile(s.G), observer)) return false;
   FinalizeCounts(s.results, s.stats);
   FinalizeStatistics(s.results, s.stats, s.G, s.debug);
+  return true;
 }
 
 namespace {
@@ -211,7 +224,12 @@ bool StartRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& 
   for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
-    RunBatch(s, observer);
+    if (!RunBatch(s, observer)) {
+      s.loadState = kLoaded;
+      LogPrintf(s.log, "Run stopped: %s and its summary were not written.\n",
+                ReportFileName(G.OutputName, f, ".out").c_str());
+      return false;
+    }
     if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return false;
     if (observer.batch_written) observer.batch_written(f);
     G.Seed = s.random.GeneratorState();

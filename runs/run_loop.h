@@ -22,16 +22,18 @@ namespace tavo {
 // them into G), reads the seed text, sizes the tables and makes one batch
 // per output file, writing its ".out" and ".sum". actions.SeedText receives
 // the generator's state after each batch. Returns true when the Run reached
-// its end (load state 2); false when it was refused or a file could not be
-// written (the log says why).
+// its end (load state 2); false when it was refused, stopped (the observer
+// asked for it: the batch in progress writes no file and the tables no
+// longer hold a complete Run, so the load state drops to 1), or a file could
+// not be written (the log says why).
 bool StartRun(Session& session, ActionsPageValues& actions, const AdvancedPageValues& advanced,
               const RunObserver& observer = {}, const ConfirmCallback& confirm = {});
 
 // Seeds the generator with G.Seed, runs the run loop (one run with separate
-// output files, else Runs) and finalizes the statistics.
-void RunBatch(Session& session, const RunObserver& observer);
+// output files, else Runs) and finalizes the statistics. False when stopped.
+bool RunBatch(Session& session, const RunObserver& observer);
 
-// The runs of one batch, filling the per-run tables.
-void RunLoop(Session& session, std::int32_t runs, const RunObserver& observer);
+// The runs of one batch, filling the per-run tables. False when stopped.
+bool RunLoop(Session& session, std::int32_t runs, const RunObserver& observer);
 
 }  // namespace tavo
