@@ -117,7 +117,8 @@ int main(int argc, char* argv[]) {
     std::fill(pooled.begin(), pooled.end(), 0);
     std::fill(incidence.begin(), incidence.end(), 0);
     for (int q = 0; q < G.QdMax; ++q)
-      tavo::EstimateAtSampleCount(session.results, q, r, G, pooled, incidence);
+      tavo::EstimateAtSampleCount(G.ShufMatrix, G, q, pooled, incidence,
+                                  session.results.Counts[r][q], session.results.Estimates[r][q]);
   }
   watch.Print("estimator driver:");
 

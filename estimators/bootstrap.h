@@ -3,9 +3,10 @@
 // 1984): S plus, over the observed species, the chance (1 - y_k/m)^m that a
 // bootstrap sample of m samples misses species k.
 
+#include <cstdint>
 #include <span>
 
-#include "runs/result_records.h"
+#include "estimators/sample_count_records.h"
 
 namespace tavo {
 

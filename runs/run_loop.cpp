@@ -1,5 +1,6 @@
 #include "runs/run_loop.h"
 
+#include <cassert>
 #include <exception>
 #include <numeric>
 #include <system_error>
@@ -20,6 +21,16 @@ namespace {
 
 std::int32_t RunsPerFile(const GlobalRecord& G) { return G.SepOutfiles ? 1 : G.Runs; }
 std::int32_t OutputFiles(const GlobalRecord& G) { return G.SepOutfiles ? G.Runs : 1; }
+
+// Point k of run r's curve over the shuffled table, into the run's records.
+template <class Work>
+void EstimateInto(RunResults& results, std::int32_t r, std::int32_t k, const GlobalRecord& G,
+                  Work& w) {
+  assert(r >= 0 && r < static_cast<std::int32_t>(results.Counts.size()));
+  assert(k >= 0 && k < static_cast<std::int32_t>(results.Counts[r].size()));
+  EstimateAtSampleCount(G.ShufMatrix, G, k, w.PooledAbundance, w.Incidence, results.Counts[r][k],
+                        results.Estimates[r][k]);
+}
 
 // The working arrays of one run loop, allocated once and reused run by run.
 struct RunWork {
@@ -101,7 +112,7 @@ bool RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserv
     PrepareRunData(s, w);
     for (std::int32_t k = 0; k < G.QdMax; ++k) {
       RandomizeForSampleCount(s, w, k);
-      EstimateAtSampleCount(s.results, k, r, G, w.PooledAbundance, w.Incidence);
+      EstimateInto(s.results, r, k, G, w);
     }
     ReportProgress(observer, r + 1);
   }
@@ -123,8 +134,7 @@ void CopyDriverView(const GlobalRecord& G, GlobalRecord& view) {
 void WalkCurve(RunResults& results, const GlobalRecord& view, RunWork& w, std::int32_t r) {
   std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
   std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
-  for (std::int32_t k = 0; k < view.QdMax; ++k)
-    EstimateAtSampleCount(results, k, r, view, w.PooledAbundance, w.Incidence);
+  for (std::int32_t k = 0; k < view.QdMax; ++k) EstimateInto(results, r, k, view, w);
 }
 
 // Otherwise a run is randomized once, before its walk. The randomizing must
