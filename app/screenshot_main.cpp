@@ -1,9 +1,9 @@
-// tavo-screenshot FILE OUT.png [PAGE] [--light] [--maximized]: opens the
-// main window (maximised if asked), loads FILE, sets 50 runs with shuffled
-// sample order, presses Run, waits for the Run to end, shows the page named
-// PAGE (default "Actions"), switches to the light theme if asked and saves a
-// picture of the window. Makes the README's screenshots under Xvfb
-// (scripts/screenshot.sh).
+// tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized]:
+// opens the main window (maximised if asked), loads FILE, sets 50 runs with
+// shuffled sample order, presses Run, waits for the Run to end, shows the
+// page named PAGE (default "Actions"), with the light theme and the legend
+// outside the frame if asked, and saves a picture of the window. Makes the README's screenshots
+// under Xvfb (scripts/screenshot.sh).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +26,7 @@ namespace {
 struct Request {
   QString input, output, page = QStringLiteral("Actions");
   bool light = false;
+  bool outside = false;
   bool maximized = false;
 };
 
@@ -34,6 +35,8 @@ bool Parse(const QStringList& args, Request& r) {
   for (const QString& a : args.mid(1)) {
     if (a == QStringLiteral("--light"))
       r.light = true;
+    else if (a == QStringLiteral("--outside"))
+      r.outside = true;
     else if (a == QStringLiteral("--maximized"))
       r.maximized = true;
     else
@@ -62,7 +65,8 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   Request r;
   if (!Parse(QApplication::arguments(), r)) {
-    std::fprintf(stderr, "usage: tavo-screenshot FILE OUT.png [PAGE] [--light] [--maximized]\n");
+    std::fprintf(
+        stderr, "usage: tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized]\n");
     return 2;
   }
   tavo::MainWindow window;
@@ -77,6 +81,7 @@ int main(int argc, char* argv[]) {
   window.Actions()->RunsBox()->setText(QStringLiteral("50"));
   window.Actions()->ShuffleSamplesBox()->click();
   if (r.light) window.Graphing()->LightThemeBox()->click();
+  if (r.outside) window.Graphing()->LegendOutsideBox()->click();
   window.Actions()->RunButton()->click();
   WhenRunEnds(window, [&] {
     for (int i = 0; i < window.Sheet()->count(); ++i) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures in docs/: the main window after loading the
 # example survey and pressing Run with 50 runs and shuffled sample order, at
-# its first size and maximised, in the classic and the light theme, drawn on
+# its first size and maximised, in the classic theme with the legend in the
+# frame and in the light theme with the legend outside it, drawn on
 # a virtual X display (Xvfb) so that no desktop is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,5 +20,5 @@ shoot() {  # OUT.png, then options of tavo-screenshot
 }
 shoot screenshot.png
 shoot screenshot-maximized.png --maximized
-shoot screenshot-light.png --light
-shoot screenshot-light-maximized.png --light --maximized
+shoot screenshot-light.png --light --outside
+shoot screenshot-light-maximized.png --light --outside --maximized
