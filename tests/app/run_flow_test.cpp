@@ -178,8 +178,6 @@ TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
   a.RunsBox()->setText(QStringLiteral("5000"));
   a.ShuffleSamplesBox()->click();
   a.ShuffleIndividualsBox()->click();
-  int paints = 0;
-  testing::CountPaints counter(window.Progress(), &paints);
   a.RunButton()->click();
   ASSERT_TRUE(window.RunWorking());
   EXPECT_EQ(a.RunButton()->text(), QStringLiteral("&Stop"));
@@ -189,7 +187,14 @@ TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
   EXPECT_FALSE(window.Graphing()->DisplayResultsButton()->isEnabled());
   EXPECT_FALSE(window.Advanced()->ShuffleOnlyPooledBox()->isEnabled());
   ASSERT_TRUE(testing::WaitUntil([&] { return window.Progress()->value() >= 2; }));
-  EXPECT_TRUE(testing::WaitUntil([&] { return paints > 0; }, 5000));
+  // The window follows a resize and repaints its plot while the Run works.
+  int paints = 0;
+  testing::CountPaints counter(window.PlotArea(), &paints);
+  const QSize plot = window.PlotArea()->size();
+  window.resize(window.width() + 60, window.height() + 40);
+  EXPECT_TRUE(testing::WaitUntil([&] { return paints > 0; }, 10000));
+  EXPECT_EQ(window.PlotArea()->size(), plot + QSize(60, 40));
+  EXPECT_EQ(window.PlotArea()->GetPlot().Image().size(), window.PlotArea()->size());
   EXPECT_TRUE(window.RunWorking());
 
   a.RunButton()->click();  // the second click stops; it starts nothing

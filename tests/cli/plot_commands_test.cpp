@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-
 // Width and height from a PNG's header chunk, or 0 x 0 when it is none.
 std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes) {
   if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
@@ -68,6 +66,22 @@ TEST_F(PlotCommandsTest, RunSavesTheResultsAndTheShuffledSad) {
   EXPECT_NE(pdf.find("/MediaBox [0 0 470"), std::string::npos);
   EXPECT_EQ(Lines(File("tavo_SAD.txt")).at(0), "log base:    10.000000");
   EXPECT_EQ(Lines(r.out).back().rfind("seed: ", 0), 0u);
+}
+
+TEST_F(PlotCommandsTest, ThemeAndLegendChangeThePictureNotTheReports) {
+  ASSERT_EQ(Run("run survey.prn --runs 3 --seed 4 --plot classic.png --out classic").status, 0);
+  ASSERT_EQ(Run("run survey.prn --runs 3 --seed 4 --plot light.png --out light --theme light "
+                "--legend outside")
+                .status,
+            0);
+  EXPECT_EQ(PngSize(File("light.png")), kDefaultSize);
+  EXPECT_NE(File("light.png"), File("classic.png"));
+  // Only the first line, which names the .out file, differs.
+  std::vector<std::string> light = Lines(File("light0.sum")), classic = Lines(File("classic0.sum"));
+  ASSERT_FALSE(light.empty());
+  light.erase(light.begin());
+  classic.erase(classic.begin());
+  EXPECT_EQ(light, classic);
 }
 
 TEST_F(PlotCommandsTest, SadWritesItsTablesAndPlot) {
