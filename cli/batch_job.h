@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/diversity_command.h"
 #include "core/page_values.h"
 
 namespace tavo {
@@ -42,6 +43,7 @@ struct BatchJob {
   AdvancedPageValues advanced;
   RunPlotRequests plots;    // run: --plot, --shuffled-sad, --base, --sad-plot
   PlotCommand plotCommand;  // the sad or jaccard command, when given instead of run
+  DiversityJob diversity;   // the diversity command, when given instead of run
 };
 
 // Reads "tavo-cli run INPUT [options]" (or the sad or jaccard command) into
