@@ -143,13 +143,18 @@ void ReportProgress(const RunObserver& observer, std::int32_t position) {
   if (observer.progress_position) observer.progress_position(position);
 }
 
+bool StopRequested(const RunObserver& observer, std::int32_t r) {
+  return r > 0 && observer.stop_requested && observer.stop_requested();
+}
+
 // Under "Shuffle only pooled" the table is randomized again at every point of
 // the curve, so randomizing and walking interleave point by point, on this
 // thread.
-void RunsPointByPoint(Session& s, const Randomizer& z, ShuffledTable& shuffled, std::int32_t runs,
+bool RunsPointByPoint(Session& s, const Randomizer& z, ShuffledTable& shuffled, std::int32_t runs,
                       const RunObserver& observer) {
   PoolBuffers pool(s.G.SpMax);
   for (std::int32_t r = 0; r < runs; ++r) {
+    if (StopRequested(observer, r)) return false;
     LogPrintf(s.log, "Run == %d.\n", r);
     pool.Clear();
     RunData run = PrepareRunData(z);
@@ -160,6 +165,7 @@ void RunsPointByPoint(Session& s, const Randomizer& z, ShuffledTable& shuffled, 
     }
     ReportProgress(observer, r + 1);
   }
+  return true;
 }
 
 // The walking thread of RunsOverlapped and everything it owns.
@@ -225,10 +231,16 @@ class CurveWalker {
 // stays on this thread, drawing from the one generator in order, but the
 // walk of run r only reads run r's table: it goes to the walking thread
 // while run r + 1 is randomized here. The log and the progress stay here.
-void RunsOverlapped(Session& s, const Randomizer& z, ShuffledTable& shuffled, std::int32_t runs,
+bool RunsOverlapped(Session& s, const Randomizer& z, ShuffledTable& shuffled, std::int32_t runs,
                     const RunObserver& observer) {
   CurveWalker walker(s.G, s.G.SpMax);
   for (std::int32_t r = 0; r < runs; ++r) {
+    // Asked while run r - 1 is walked: that run ends, and nothing after it.
+    if (StopRequested(observer, r)) {
+      walker.Finish();
+      ReportProgress(observer, r);
+      return false;
+    }
     LogPrintf(s.log, "Run == %d.\n", r);
     RunData run = PrepareRunData(z);
     RandomizeForSampleCount(z, run, shuffled, 0);
@@ -239,29 +251,31 @@ void RunsOverlapped(Session& s, const Randomizer& z, ShuffledTable& shuffled, st
   walker.Finish();
   ReportProgress(observer, runs);
   walker.TakeTable(shuffled.matrix);  // the last run's table
+  return true;
 }
 
 }  // namespace
 
-void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
+bool RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
   const GlobalRecord& G = s.G;
   const Randomizer z{G, s.random, s.log};
   ShuffledTable shuffled = Unshuffled(G);
   if (observer.progress_range) observer.progress_range(runs);
-  if (G.ShufOnlyPooled)
-    RunsPointByPoint(s, z, shuffled, runs, observer);
-  else
-    RunsOverlapped(s, z, shuffled, runs, observer);
+  const bool completed = G.ShufOnlyPooled ? RunsPointByPoint(s, z, shuffled, runs, observer)
+                                          : RunsOverlapped(s, z, shuffled, runs, observer);
+  if (!completed) return false;
   if (G.SaveOtherFiles)
     WriteShuffledDump(s.log, "shuf.prn", shuffled.matrix, G.QdMax, G.SpMax, shuffled.relAbund);
   s.lastShuffle = std::move(shuffled);
+  return true;
 }
 
-void RunBatch(Session& s, const RunObserver& observer) {
+bool RunBatch(Session& s, const RunObserver& observer) {
   s.random.SeedGenerator(s.G.Seed);
-  RunLoop(s, RunsPerFile(s.G), observer);
+  if (!RunLoop(s, RunsPerFile(s.G), observer)) return false;
   FinalizeCounts(s.results, s.stats);
   FinalizeStatistics(s.results, s.stats, s.G, s.debug);
+  return true;
 }
 
 namespace {
@@ -295,7 +309,12 @@ RunOutcome StartRun(Session& s, const ActionsPageValues& actions,
   for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
-    RunBatch(s, observer);
+    if (!RunBatch(s, observer)) {
+      s.loadState = kLoaded;
+      LogPrintf(s.log, "Run stopped: %s and its summary were not written.\n",
+                ReportFileName(G.OutputName, f, ".out").c_str());
+      return outcome;
+    }
     ReportDebugFileFailure(s.debug, s.log);
     if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return outcome;
     if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return outcome;

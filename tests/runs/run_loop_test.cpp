@@ -105,6 +105,36 @@ TEST_F(RunLoopTest, ThreeRunsInOneFile) {
   EXPECT_EQ(session.results.R, 3);
 }
 
+// A stop asked for once run 0 is counted ends the Run before the next run
+// starts: point by point at once, overlapped once run 1, already on its
+// way, is walked. No report, the seed text as it was, one line in the log,
+// and the tables no longer count as a complete Run.
+TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunInProgressAndWritesNothing) {
+  for (const bool pooled : {false, true}) {
+    Session session;
+    ASSERT_TRUE(Load(session));
+    actions.Runs = 50;
+    actions.SeedText = "777";
+    actions.ShuffleSampleOrder = true;
+    actions.ShuffleIndividuals = pooled;
+    advanced.ShuffleOnlyPooled = pooled;
+    std::int32_t done = 0;
+    RunObserver observer;
+    observer.progress_position = [&](std::int32_t position) { done = position; };
+    observer.stop_requested = [&] { return done >= 1; };
+    EXPECT_FALSE(Run(session, observer));
+    const std::int32_t runs_done = pooled ? 1 : 2;
+    EXPECT_EQ(done, runs_done) << pooled;
+    EXPECT_EQ(LogLines(session.log, "Run == ").size(), static_cast<std::size_t>(runs_done));
+    EXPECT_EQ(LogLines(session.log, "Run stopped"),
+              std::vector<std::string>{"Run stopped: temp0.out and its summary were not written."});
+    EXPECT_FALSE(fs::exists("temp0.out"));
+    EXPECT_FALSE(fs::exists("temp0.sum"));
+    EXPECT_EQ(actions.SeedText, "777");
+    EXPECT_EQ(session.loadState, kLoaded);
+  }
+}
+
 // Each file's batch starts from the state the one before ended in; seeding
 // a single run with the seed in file 1's header gives file 1's numbers.
 TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
