@@ -52,7 +52,8 @@ void LoadAsVector(const std::string& bytes) {
 // must give the same data (the relative abundances only to six decimals).
 void CheckQuadratFileReloads(const tavo::GlobalRecord& matrix) {
   tavo::Session vector;
-  Check(vector.Load("survey.vec"), "the quadrat file of a loaded matrix file does not load");
+  Check(vector.Load("survey.vec").has_value(),
+        "the quadrat file of a loaded matrix file does not load");
   const tavo::GlobalRecord& G = vector.G;
   Check(G.Title == matrix.Title, "title differs");
   Check(G.SpMax == matrix.SpMax && G.QdMax == matrix.QdMax, "sizes differ");
