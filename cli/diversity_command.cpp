@@ -9,6 +9,7 @@
 #include "cli/log_printer.h"
 #include "cli/table_commands.h"
 #include "core/report_file.h"
+#include "diversity/analysis_footprint.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/diversity_report.h"
 #include "runs/seed_text.h"
@@ -165,6 +166,11 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
   const ProfileCheck usable = ProfileFromDataSet(session.G, kind, profile);
   if (usable != ProfileCheck::kOk) {
     LogPrintf(session.log, "%s", ProfileMessage(usable));
+    return kExitFailure;
+  }
+  if (!AnalysisFitsInMemory(profile, options)) {
+    LogPrintf(session.log, "Error: Not enough memory for the diversity analysis.\n");
+    LogPrintf(session.log, "..Reduce the bootstrap replicates, the knots or the sizes.\n");
     return kExitFailure;
   }
   session.random.SeedGenerator(*seed);

@@ -187,8 +187,9 @@ TEST_F(TavoCliTest, DiversityPrintsTheSummaryAndWritesTheTables) {
   EXPECT_NE(curves.find("\n0,28,observed,8,"), std::string::npos);
   EXPECT_NE(curves.find("\n2,56,extrapolation,"), std::string::npos);
   EXPECT_EQ(0u, File("d_asymptotic.csv").find("order,observed,estimate,se,lower,upper\n0,8,"));
-  EXPECT_EQ(0u, File("d_coverage.csv").find("order,target,m,method,estimate,lower,upper,coverage\n"
-                                            "0,0.5,"));
+  EXPECT_EQ(0u, File("d_coverage.csv")
+                    .find("order,target,m,method,estimate,lower,upper,coverage\n"
+                          "0,0.5,"));
   ASSERT_EQ(Run("diversity survey.prn --seed 3 --out e --coverage-levels 0.5,0.9").status, 0);
   EXPECT_EQ(curves, File("e_curves.csv"));
 }
@@ -249,6 +250,11 @@ TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
       {"diversity survey.prn --seed -3", 1, "Error: Random Seed must be a whole number"},
       {"diversity missing.prn", 1, "Error opening file 'missing.prn' for reading."},
       {"diversity survey.prn --out no_dir/x", 1, "Error opening file 'no_dir/x_curves.csv'"},
+      // Found by fuzzing: these ended in a failed allocation (abort, status 134).
+      {"diversity survey.prn --bootstrap 2000000000", 1,
+       "Error: Not enough memory for the diversity analysis."},
+      {"diversity survey.prn --knots 2000000000 --endpoint 9000000000000000000", 1,
+       "Error: Not enough memory for the diversity analysis."},
   };
   for (const auto& c : cases) {
     const CliResult r = Run(c.args);
