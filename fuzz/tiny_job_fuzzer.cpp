@@ -18,6 +18,7 @@
 #include <limits>
 #include <string>
 
+#include "fuzz/fuzzed_survey.h"
 #include "fuzz/work_dir.h"
 #include "runs/out_file.h"
 #include "runs/run_loop.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr std::int32_t kMaxSize = 20;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -33,19 +33,6 @@ void Check(bool condition, const std::string& what) {
   if (condition) return;
   std::fprintf(stderr, "tavo tiny job fuzzer: %s\n", what.c_str());
   std::abort();
-}
-
-// Counts of at most 1, 3, 30 or 1000: incidence data, sparse, typical and
-// abundant surveys each get their share of the inputs.
-std::string MatrixFile(FuzzedDataProvider& in, std::int32_t S, std::int32_t Q) {
-  const int maxCount = in.PickValueInArray({1, 3, 30, 1000});
-  std::string text = "fuzzed survey\n" + std::to_string(S) + " " + std::to_string(Q) + "\n";
-  for (std::int32_t q = 0; q < Q; ++q) {
-    for (std::int32_t k = 0; k < S; ++k)
-      text += std::to_string(in.ConsumeIntegralInRange(0, maxCount)) + " ";
-    text += "\n";
-  }
-  return text;
 }
 
 std::string VectorFile(FuzzedDataProvider& in, std::int32_t S, std::int32_t Q) {
@@ -148,10 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RemoveReports();
   FuzzedDataProvider in(data, size);
   const bool vector = in.ConsumeBool();
-  const std::int32_t S = in.ConsumeIntegralInRange(1, kMaxSize);
-  const std::int32_t Q = in.ConsumeIntegralInRange(1, kMaxSize);
+  const std::int32_t S = in.ConsumeIntegralInRange(1, tavo::fuzz::kMaxSurveySize);
+  const std::int32_t Q = in.ConsumeIntegralInRange(1, tavo::fuzz::kMaxSurveySize);
   const std::string path = vector ? "fuzzed.vec" : "fuzzed.prn";
-  tavo::fuzz::WriteBytes(path, vector ? VectorFile(in, S, Q) : MatrixFile(in, S, Q));
+  tavo::fuzz::WriteBytes(path, vector ? VectorFile(in, S, Q) : tavo::fuzz::MatrixFile(in, S, Q));
 
   tavo::ActionsPageValues actions = FuzzedActions(in);
   const tavo::AdvancedPageValues advanced = FuzzedAdvanced(in);
