@@ -112,10 +112,14 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
+// Every table is tried, so that each one that could not be written is named
+// and none is left silently from an earlier analysis beside the new ones.
 bool WriteTables(const DiversityResult& r, const std::string& out, MessageLog& log) {
-  if (!ReplaceFileContents(out + "_curves.csv", CurvesCsv(r), log)) return false;
-  if (!ReplaceFileContents(out + "_asymptotic.csv", AsymptoticCsv(r), log)) return false;
-  return r.coverageBased.empty() || ReplaceFileContents(out + "_coverage.csv", CoverageCsv(r), log);
+  const bool curves = ReplaceFileContents(out + "_curves.csv", CurvesCsv(r), log);
+  const bool asymptotic = ReplaceFileContents(out + "_asymptotic.csv", AsymptoticCsv(r), log);
+  const bool coverage =
+      r.coverageBased.empty() || ReplaceFileContents(out + "_coverage.csv", CoverageCsv(r), log);
+  return curves && asymptotic && coverage;
 }
 
 }  // namespace
