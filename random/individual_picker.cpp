@@ -6,31 +6,52 @@
 namespace tavo {
 
 CountsPicker::CountsPicker(std::span<const std::int32_t> counts)
-    : tree_(counts.size() + 1, 0), size_(static_cast<std::int32_t>(counts.size())) {
-  for (std::int32_t i = 1; i <= size_; ++i) {
-    tree_[i] += counts[i - 1];
-    sum_ += counts[i - 1];
+    : size_(static_cast<std::int32_t>(counts.size())),
+      width_(static_cast<std::int32_t>(std::bit_ceil(std::max<std::size_t>(counts.size(), 1)))) {
+  tree_.assign(static_cast<std::size_t>(width_) + 1, 0);
+  for (std::int32_t i = 1; i <= width_; ++i) {
+    if (i <= size_) {
+      tree_[i] += counts[i - 1];
+      sum_ += counts[i - 1];
+    }
     const std::int32_t parent = i + (i & -i);
-    if (parent <= size_) tree_[parent] += tree_[i];
+    if (parent <= width_) tree_[parent] += tree_[i];
   }
-  top_bit_ =
-      size_ > 0 ? static_cast<std::int32_t>(std::bit_floor(static_cast<std::uint32_t>(size_))) : 0;
 }
 
-// Smallest 0-based index whose prefix sum is at least r; size_ if none.
+// Smallest 0-based index whose prefix sum is at least r, for 1 <= r <= sum_.
 std::int32_t CountsPicker::LowerBound(std::int64_t r) const {
   std::int32_t pos = 0;
-  for (std::int32_t step = top_bit_; step > 0; step >>= 1) {
-    if (pos + step <= size_ && tree_[pos + step] < r) {
-      pos += step;
-      r -= tree_[pos];
-    }
+  for (std::int32_t step = width_; step > 0; step >>= 1) {
+    const std::int64_t below = tree_[pos + step];
+    const bool right = below < r;
+    pos = right ? pos + step : pos;
+    r = right ? r - below : r;
   }
   return pos;
 }
 
 std::int32_t CountsPicker::Pick(RandomGenerator& rng, std::int32_t total) const {
-  return LowerBound(static_cast<std::int64_t>(rng.UniformIndex(total)) + 1);
+  const std::int64_t r = static_cast<std::int64_t>(rng.UniformIndex(total)) + 1;
+  return r > sum_ ? size_ : LowerBound(r);
+}
+
+// At each step the node pos + step covers the indices pos + 1 .. pos + step;
+// the descent stays in it (steps left) exactly when the picked index lies
+// there, so every node that holds the picked index loses one individual.
+std::int32_t CountsPicker::PickAndRemove(RandomGenerator& rng, std::int32_t total) {
+  std::int64_t r = static_cast<std::int64_t>(rng.UniformIndex(total)) + 1;
+  std::int32_t pos = 0;
+  for (std::int32_t step = width_; step > 0; step >>= 1) {
+    std::int64_t& node = tree_[pos + step];
+    const std::int64_t below = node;
+    const bool right = below < r;
+    node = right ? below : below - 1;
+    pos = right ? pos + step : pos;
+    r = right ? r - below : r;
+  }
+  --sum_;
+  return pos;
 }
 
 std::int64_t CountsPicker::Prefix(std::int32_t n) const {
@@ -46,7 +67,7 @@ bool CountsPicker::Reachable(std::int32_t k, std::int32_t total) const {
 
 void CountsPicker::Remove(std::int32_t k) {
   --sum_;
-  for (std::int32_t i = k + 1; i <= size_; i += i & -i) --tree_[i];
+  for (std::int32_t i = k + 1; i <= width_; i += i & -i) --tree_[i];
 }
 
 WeightsPicker::WeightsPicker(std::span<const double> weights) {

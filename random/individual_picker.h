@@ -17,6 +17,12 @@ namespace tavo {
 // the first index whose running sum reaches r in 1 .. total; that index has
 // a count above 0, so it is the lower bound of r among the prefix sums,
 // found by descending the tree.
+//
+// The tree is padded with zero counts to a power of two, so the descent has
+// the same number of steps for every r and no bounds test: each step is a
+// load, a compare and two conditional moves, with no branch to mispredict.
+// The padding changes no prefix sum of the real counts, so the lower bound
+// is the same index.
 class CountsPicker {
  public:
   explicit CountsPicker(std::span<const std::int32_t> counts);
@@ -24,6 +30,11 @@ class CountsPicker {
   // One UniformIndex(total); the index PickByCounts(counts, total) returns.
   // Past the last index (size()) when the counts sum to less than total.
   std::int32_t Pick(RandomGenerator& rng, std::int32_t total) const;
+  // Pick followed by Remove of the picked index, in one descent: the nodes
+  // whose range holds the picked index are exactly those the descent steps
+  // left at, which are the nodes Remove would walk up through. Needs a total
+  // of at most Sum(), so that the pick lands on a real count.
+  std::int32_t PickAndRemove(RandomGenerator& rng, std::int32_t total);
   // The count of k went down by one.
   void Remove(std::int32_t k);
   // Whether Pick(rng, total) can return k: k has individuals and the counts
@@ -36,9 +47,9 @@ class CountsPicker {
   std::int32_t LowerBound(std::int64_t r) const;
   std::int64_t Prefix(std::int32_t n) const;  // sum of the first n counts
 
-  std::vector<std::int64_t> tree_;  // 1-based
+  std::vector<std::int64_t> tree_;  // 1-based, width_ nodes
   std::int32_t size_ = 0;
-  std::int32_t top_bit_ = 0;
+  std::int32_t width_ = 0;  // size_ rounded up to a power of two
   std::int64_t sum_ = 0;
 };
 

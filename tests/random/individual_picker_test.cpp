@@ -35,6 +35,32 @@ TEST(CountsPicker, AgreesWithTheWalkWhileIndividualsAreRemoved) {
   }
 }
 
+// The one-descent PickAndRemove must leave the same picks and the same tree
+// as Pick followed by Remove, for counts of every size (odd sizes exercise
+// the padding to a power of two).
+TEST(CountsPicker, PickAndRemoveEqualsPickThenRemove) {
+  RandomGenerator data;
+  data.SeedGenerator(29);
+  for (int trial = 0; trial < 60; ++trial) {
+    const std::int32_t species = 1 + data.UniformIndex(trial < 20 ? 9 : 700);
+    std::vector<std::int32_t> counts(species);
+    std::int32_t total = 0;
+    for (std::int32_t& c : counts)
+      total += c = data.UniformIndex(3) == 0 ? 0 : data.UniformIndex(50);
+    CountsPicker fused(counts), plain(counts);
+    RandomGenerator fast, slow;
+    fast.SeedGenerator(500 + trial);
+    slow.SeedGenerator(500 + trial);
+    for (std::int32_t remaining = total; remaining >= 1; --remaining) {
+      const std::int32_t k = plain.Pick(slow, remaining);
+      plain.Remove(k);
+      ASSERT_EQ(fused.PickAndRemove(fast, remaining), k) << "trial " << trial;
+      ASSERT_EQ(fused.Sum(), plain.Sum());
+    }
+    for (std::int32_t k = 0; k < species; ++k) ASSERT_FALSE(fused.Reachable(k, 1));
+  }
+}
+
 TEST(CountsPicker, StopsPastTheEndWhenTheCountsFallShort) {
   const std::vector<std::int32_t> counts{0, 2, 0};
   CountsPicker picker(counts);
