@@ -44,10 +44,13 @@ class CountsPicker {
   std::int32_t size() const { return size_; }
 
  private:
-  std::int32_t LowerBound(std::int64_t r) const;
   std::int64_t Prefix(std::int32_t n) const;  // sum of the first n counts
 
-  std::vector<std::int64_t> tree_;  // 1-based, width_ nodes
+  // 1-based trees of width_ nodes; only one is used. 32-bit nodes when the
+  // counts sum to what 32 bits hold (the usual case: half the memory, so the
+  // tree of a few thousand species stays in the first-level cache).
+  std::vector<std::int32_t> narrow_;
+  std::vector<std::int64_t> wide_;
   std::int32_t size_ = 0;
   std::int32_t width_ = 0;  // size_ rounded up to a power of two
   std::int64_t sum_ = 0;

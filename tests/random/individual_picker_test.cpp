@@ -61,6 +61,23 @@ TEST(CountsPicker, PickAndRemoveEqualsPickThenRemove) {
   }
 }
 
+// Counts summing past 32 bits take the 64-bit tree; the picks stay the
+// lower bound of the draw among the prefix sums.
+TEST(CountsPicker, CountsBeyondThirtyTwoBitsPickByTheirPrefixSums) {
+  const std::vector<std::int32_t> counts{1500000000, 0, 1500000000, 7};
+  CountsPicker picker(counts);
+  RandomGenerator fast, draws;
+  fast.SeedGenerator(3);
+  draws.SeedGenerator(3);
+  constexpr std::int32_t kTotal = 2147483647;
+  for (int n = 0; n < 200; ++n) {
+    const std::int32_t r = draws.UniformIndex(kTotal) + 1;
+    const std::int32_t expected = r <= 1500000000 ? 0 : 2;
+    ASSERT_EQ(n % 2 ? picker.Pick(fast, kTotal) : picker.PickAndRemove(fast, kTotal), expected);
+  }
+  EXPECT_EQ(picker.Sum(), 3000000007 - 100);
+}
+
 TEST(CountsPicker, StopsPastTheEndWhenTheCountsFallShort) {
   const std::vector<std::int32_t> counts{0, 2, 0};
   CountsPicker picker(counts);
