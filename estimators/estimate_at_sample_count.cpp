@@ -34,13 +34,16 @@ std::span<const std::int32_t> SampleRow(const GlobalRecord& G, std::int32_t i,
 
 void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int32_t q,
                   const RunSettings& settings, std::span<const std::int32_t> PooledAbundance,
-                  std::span<const std::int32_t> Incidence) {
+                  std::span<const std::int32_t> Incidence, const BootstrapTerms* bootstrapTerms) {
   const int m = q + 1;
   estimate.FAlpha = FisherAlpha(counts.Inds, counts.Sobs, 0.001);
   Chao1(counts, estimate);
   Chao2(counts, estimate);
   Jackknife(counts, estimate, m, settings.Interpolate);
-  Bootstrap(counts, estimate, Incidence, m);
+  if (bootstrapTerms)
+    Bootstrap(counts, estimate, Incidence, m, *bootstrapTerms);
+  else
+    Bootstrap(counts, estimate, Incidence, m);
   Ace(counts, estimate, q, settings);
   Ice(counts, estimate, q, settings);
   LnEstimate(PooledAbundance, estimate);
@@ -48,7 +51,8 @@ void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int3
 
 void EstimateAtSampleCount(RunResults& results, std::int32_t q, std::int32_t run,
                            const GlobalRecord& G, std::span<std::int32_t> PooledAbundance,
-                           std::span<std::int32_t> Incidence) {
+                           std::span<std::int32_t> Incidence,
+                           const BootstrapTerms* bootstrapTerms) {
   // A call outside the tables or the shuffled matrix has nothing to count.
   if (run < 0 || q < 0 || static_cast<std::size_t>(run) >= results.Counts.size() ||
       static_cast<std::size_t>(run) >= results.Estimates.size() ||
@@ -69,7 +73,7 @@ void EstimateAtSampleCount(RunResults& results, std::int32_t q, std::int32_t run
       AddSampleToPool(SampleRow(G, i, species), pooled, incidence);
   }
   CountSampleIntoPool(SampleRow(G, q, species), pooled, incidence, counts);
-  EstimatePool(counts, results.Estimates[run][q], q, G, pooled, incidence);
+  EstimatePool(counts, results.Estimates[run][q], q, G, pooled, incidence, bootstrapTerms);
 }
 
 }  // namespace tavo

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/dataset.h"
+#include "estimators/bootstrap.h"
 #include "runs/result_records.h"
 
 namespace tavo {
@@ -16,15 +17,19 @@ namespace tavo {
 // entries each, zeroed by the run loop at the start of the run) carry the pool
 // from one call to the next. With ShufOnlyPooled the first q + 1 rows may be
 // reshuffled between calls, so the pool is rebuilt from them at every call.
+// bootstrapTerms, when given, is the job's table of bootstrap terms (the
+// same values, computed once).
 void EstimateAtSampleCount(RunResults& results, std::int32_t q, std::int32_t run,
                            const GlobalRecord& G, std::span<std::int32_t> PooledAbundance,
-                           std::span<std::int32_t> Incidence);
+                           std::span<std::int32_t> Incidence,
+                           const BootstrapTerms* bootstrapTerms = nullptr);
 
 // The estimators of one pool, in the driver's order: Fisher's alpha, Chao1,
 // Chao2, the jackknives with Burnham and Overton's choice, the bootstrap,
 // ACE, ICE and the lognormal estimator.
 void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int32_t q,
                   const RunSettings& settings, std::span<const std::int32_t> PooledAbundance,
-                  std::span<const std::int32_t> Incidence);
+                  std::span<const std::int32_t> Incidence,
+                  const BootstrapTerms* bootstrapTerms = nullptr);
 
 }  // namespace tavo

@@ -28,12 +28,14 @@ struct RunWork {
         Incidence(static_cast<std::size_t>(G.SpMax)),
         table(static_cast<std::size_t>(G.QdMax),
               std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
-        sizes(static_cast<std::size_t>(G.QdMax)) {}
+        sizes(static_cast<std::size_t>(G.QdMax)),
+        bootstrapTerms(G.QdMax) {}
 
   std::vector<std::int32_t> PooledAbundance;
   std::vector<std::int32_t> Incidence;
   Table table;
   std::vector<std::int32_t> sizes;
+  BootstrapTerms bootstrapTerms;
 };
 
 // The run's copy of the data before the walk: the sample sizes of a vector
@@ -96,7 +98,7 @@ void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserv
     PrepareRunData(s, w);
     for (std::int32_t k = 0; k < G.QdMax; ++k) {
       RandomizeForSampleCount(s, w, k);
-      EstimateAtSampleCount(s.results, k, r, G, w.PooledAbundance, w.Incidence);
+      EstimateAtSampleCount(s.results, k, r, G, w.PooledAbundance, w.Incidence, &w.bootstrapTerms);
     }
     ReportProgress(observer, r + 1);
   }
@@ -118,7 +120,7 @@ void WalkCurve(RunResults& results, const GlobalRecord& view, RunWork& w, std::i
   std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
   std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
   for (std::int32_t k = 0; k < view.QdMax; ++k)
-    EstimateAtSampleCount(results, k, r, view, w.PooledAbundance, w.Incidence);
+    EstimateAtSampleCount(results, k, r, view, w.PooledAbundance, w.Incidence, &w.bootstrapTerms);
 }
 
 // Otherwise a run is randomized once, before its walk. The randomizing must
