@@ -3,6 +3,7 @@
 // two pages, filled from the command line exactly as the window's pages
 // would hold them.
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ struct BatchJob {
   std::string input;  // used as InputPath exactly as given
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  RunPlotRequests plots;    // run: --plot, --shuffled-sad, --base, --sad-plot
-  PlotCommand plotCommand;  // the sad or jaccard command, when given instead of run
+  RunPlotRequests plots;     // run: --plot, --shuffled-sad, --base, --sad-plot
+  PlotCommand plotCommand;   // the sad or jaccard command, when given instead of run
+  std::int32_t threads = 0;  // run: --threads, 0 for the cores available
 };
 
 // Reads "tavo-cli run INPUT [options]" (or the sad or jaccard command) into

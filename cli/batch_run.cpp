@@ -29,6 +29,7 @@ RunObserver ProgressObserver(ProgressBar& bar) {
 
 int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
   Session session;
+  session.threads = job.threads;
   ProgressBar bar(progress, out);
   session.log.SetListener([out, &bar](std::size_t, const std::string& appended) {
     bar.BeforeLog();

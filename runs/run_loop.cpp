@@ -1,9 +1,8 @@
 #include "runs/run_loop.h"
 
-#include <exception>
+#include <algorithm>
 #include <numeric>
-#include <system_error>
-#include <thread>
+#include <span>
 #include <vector>
 
 #include "estimators/estimate_at_sample_count.h"
@@ -12,6 +11,7 @@
 #include "random/shuffled_dump.h"
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
+#include "runs/run_pipeline.h"
 #include "runs/seed_text.h"
 #include "runs/statistics.h"
 
@@ -41,9 +41,11 @@ struct RunWork {
 // The run's copy of the data before the walk: the sample sizes of a vector
 // data set, or the table of a matrix data set, each shuffled in sample order
 // when asked (under "Shuffle only pooled" the table is shuffled at every
-// point of the curve instead).
-void PrepareRunData(Session& s, RunWork& w) {
+// point of the curve instead). Without sample-order shuffling nothing
+// changes the copy, so the first run's copy serves every run.
+void PrepareRunData(Session& s, RunWork& w, std::int32_t r) {
   GlobalRecord& G = s.G;
+  if (r > 0 && !G.ShufSamples) return;
   if (G.IsVectorInput) {
     w.sizes = G.SampleSizes;
     if (G.ShufSamples) ShuffleSampleSizes(s.random, w.sizes, G.QdMax);
@@ -95,7 +97,7 @@ void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserv
     LogPrintf(s.log, "Run == %d.\n", r);
     std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
     std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
-    PrepareRunData(s, w);
+    PrepareRunData(s, w, r);
     for (std::int32_t k = 0; k < G.QdMax; ++k) {
       RandomizeForSampleCount(s, w, k);
       EstimateAtSampleCount(s.results, k, r, G, w.PooledAbundance, w.Incidence, &w.bootstrapTerms);
@@ -104,66 +106,72 @@ void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserv
   }
 }
 
-// What the estimator driver reads of G: the settings, the sizes and the
-// run's shuffled table.
-void CopyDriverView(const GlobalRecord& G, GlobalRecord& view) {
+// What the estimator driver reads of G: the settings, the sizes and a
+// shuffled table, here one sized for the run's data.
+void MakeDriverView(const GlobalRecord& G, GlobalRecord& view) {
   static_cast<RunSettings&>(view) = G;
   view.SpMax = G.SpMax;
   view.QdMax = G.QdMax;
   view.FreqClasses = G.FreqClasses;
   view.UbiqClasses = G.UbiqClasses;
-  view.ShufMatrix = G.ShufMatrix;
+  view.ShufMatrix.assign(static_cast<std::size_t>(G.QdMax),
+                         std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax)));
 }
+
+// The buffers of the pipelined runs, made once per run loop: per slot a
+// driver view whose table holds one drawn run, per helper the pool of the
+// curve it walks.
+struct PipelineWork {
+  PipelineWork(const GlobalRecord& G, std::int32_t slots, std::int32_t walkers)
+      : views(static_cast<std::size_t>(slots)),
+        pooled(static_cast<std::size_t>(walkers),
+               std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
+        incidence(pooled) {
+    for (GlobalRecord& view : views) MakeDriverView(G, view);
+  }
+
+  std::vector<GlobalRecord> views;
+  std::vector<std::vector<std::int32_t>> pooled;
+  std::vector<std::vector<std::int32_t>> incidence;
+};
 
 // Walks run r's accumulation curve over view.ShufMatrix.
-void WalkCurve(RunResults& results, const GlobalRecord& view, RunWork& w, std::int32_t r) {
-  std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
-  std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
+void WalkCurve(RunResults& results, const GlobalRecord& view, std::span<std::int32_t> pooled,
+               std::span<std::int32_t> incidence, const BootstrapTerms& terms, std::int32_t r) {
+  std::fill(pooled.begin(), pooled.end(), 0);
+  std::fill(incidence.begin(), incidence.end(), 0);
   for (std::int32_t k = 0; k < view.QdMax; ++k)
-    EstimateAtSampleCount(results, k, r, view, w.PooledAbundance, w.Incidence, &w.bootstrapTerms);
+    EstimateAtSampleCount(results, k, r, view, pooled, incidence, &terms);
 }
 
-// Otherwise a run is randomized once, before its walk. The randomizing must
-// stay on this thread, drawing from the one generator in order, but the walk
-// of run r only reads run r's table: it goes to a second thread while run
-// r + 1 is randomized here. The log and the progress stay on this thread.
-void RunsOverlapped(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
+// Otherwise a run is randomized once, before its walk. The randomizing stays
+// on this thread, drawing from the one generator in order, but the walk of
+// run r only reads run r's table: the helpers walk the runs drawn while the
+// next ones are drawn here (run_pipeline.h has the threading contract). The
+// log and the progress stay on this thread.
+void RunsPipelined(Session& s, RunWork& w, WorkerPool& pool, std::int32_t runs,
+                   const RunObserver& observer) {
   GlobalRecord& G = s.G;
-  GlobalRecord view;
-  CopyDriverView(G, view);
-  std::jthread walker;  // joined on the way out, also when an exception passes
-  std::exception_ptr failure;
-  auto finishWalk = [&](std::int32_t r) {
-    if (walker.joinable()) walker.join();
-    if (failure) std::rethrow_exception(failure);
-    if (r >= 0) ReportProgress(observer, r + 1);
-  };
-  for (std::int32_t r = 0; r < runs; ++r) {
+  PipelineWork p(G, PipelineSlots(pool), std::max<std::int32_t>(pool.Helpers(), 1));
+  RunPipelineSteps steps;
+  steps.draw = [&](std::int32_t r, std::int32_t slot) {
     LogPrintf(s.log, "Run == %d.\n", r);
-    PrepareRunData(s, w);
+    PrepareRunData(s, w, r);
     RandomizeForSampleCount(s, w, 0);
-    finishWalk(r - 1);
-    std::swap(G.ShufMatrix, view.ShufMatrix);
-    auto walk = [&s, &view, &w, &failure, r] {
-      try {
-        WalkCurve(s.results, view, w, r);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    };
-    try {
-      walker = std::jthread(walk);
-    } catch (const std::system_error&) {
-      walk();  // no second thread to be had: walk here
-    }
-  }
-  finishWalk(runs - 1);
-  std::swap(G.ShufMatrix, view.ShufMatrix);  // G keeps the last run's table
+    std::swap(G.ShufMatrix, p.views[slot].ShufMatrix);
+  };
+  steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t helper) {
+    WalkCurve(s.results, p.views[slot], p.pooled[helper], p.incidence[helper], w.bootstrapTerms, r);
+  };
+  steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
+  RunPipeline(pool, runs, steps);
+  // G keeps the last run's table.
+  if (runs > 0) std::swap(G.ShufMatrix, p.views[(runs - 1) % PipelineSlots(pool)].ShufMatrix);
 }
 
 }  // namespace
 
-void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
+void RunLoop(Session& s, WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
   GlobalRecord& G = s.G;
   RunWork w(G);
   G.ShufRelAbund = G.RelAbund;
@@ -172,16 +180,16 @@ void RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
   if (G.ShufOnlyPooled)
     RunsPointByPoint(s, w, runs, observer);
   else
-    RunsOverlapped(s, w, runs, observer);
+    RunsPipelined(s, w, pool, runs, observer);
   if (G.SaveOtherFiles)
     WriteShuffledDump(s.log, "shuf.prn", G.ShufMatrix, G.QdMax, G.SpMax, G.ShufRelAbund);
 }
 
-void RunBatch(Session& s, const RunObserver& observer) {
+void RunBatch(Session& s, WorkerPool& pool, const RunObserver& observer) {
   s.random.SeedGenerator(s.G.Seed);
-  RunLoop(s, RunsPerFile(s.G), observer);
+  RunLoop(s, pool, RunsPerFile(s.G), observer);
   FinalizeCounts(s.results, s.stats);
-  FinalizeStatistics(s.results, s.stats, s.G, s.debug);
+  FinalizeStatistics(s.results, s.stats, s.G, s.debug, &pool);
 }
 
 namespace {
@@ -210,10 +218,11 @@ bool StartRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& 
               const RunObserver& observer, const ConfirmCallback& confirm) {
   if (!PrepareRun(s, actions, advanced, confirm)) return false;
   GlobalRecord& G = s.G;
+  WorkerPool pool(s.threads);
   for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
-    RunBatch(s, observer);
+    RunBatch(s, pool, observer);
     if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return false;
     if (observer.batch_written) observer.batch_written(f);
     G.Seed = s.random.GeneratorState();

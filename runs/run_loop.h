@@ -15,6 +15,7 @@
 #include "core/validation.h"
 #include "runs/run_observer.h"
 #include "runs/session.h"
+#include "runs/worker_pool.h"
 
 namespace tavo {
 
@@ -28,10 +29,11 @@ bool StartRun(Session& session, ActionsPageValues& actions, const AdvancedPageVa
               const RunObserver& observer = {}, const ConfirmCallback& confirm = {});
 
 // Seeds the generator with G.Seed, runs the run loop (one run with separate
-// output files, else Runs) and finalizes the statistics.
-void RunBatch(Session& session, const RunObserver& observer);
+// output files, else Runs) and finalizes the statistics, with the job's
+// threads.
+void RunBatch(Session& session, WorkerPool& pool, const RunObserver& observer);
 
 // The runs of one batch, filling the per-run tables.
-void RunLoop(Session& session, std::int32_t runs, const RunObserver& observer);
+void RunLoop(Session& session, WorkerPool& pool, std::int32_t runs, const RunObserver& observer);
 
 }  // namespace tavo

@@ -8,6 +8,7 @@
 // mean curve gets a FittingState of its own, so that the fits at different
 // sample counts can run side by side.
 
+#include <cstdint>
 #include <string>
 
 #include "core/dataset.h"
@@ -38,6 +39,9 @@ struct Session {
   RunResults results;
   RunStatistics stats;
   std::string statusLabel;
+  // Threads of a Run, 0 for the cores available. Any number gives the same
+  // results: only the draws fix them, and they stay on the Run's thread.
+  std::int32_t threads = 0;
 };
 
 }  // namespace tavo

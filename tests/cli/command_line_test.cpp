@@ -39,6 +39,7 @@ TEST(ParseCommandLine, DefaultsAreThePagesDefaults) {
   EXPECT_EQ(p.job.advanced.AceIceMethod, kRecalcCoverageAndCV);
   EXPECT_TRUE(p.job.advanced.SummaryFile);
   EXPECT_EQ(p.job.advanced.CalcMMFitted, o.CalcMMFitted);
+  EXPECT_EQ(p.job.threads, 0);  // the cores available
 }
 
 TEST(ParseCommandLine, EveryOptionSetsItsField) {
@@ -71,7 +72,9 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
                           "--incidences-only",
                           "--force-inds",
                           "40",
-                          "--save-other-files"});
+                          "--save-other-files",
+                          "--threads",
+                          "3"});
   ASSERT_FALSE(p.status) << p.err;
   const ActionsPageValues& a = p.job.actions;
   const AdvancedPageValues& o = p.job.advanced;
@@ -95,6 +98,7 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
   EXPECT_TRUE(o.ShuffleIncidencesOnly);
   EXPECT_EQ(o.ForceInds, 40);
   EXPECT_TRUE(o.SaveOtherFiles);
+  EXPECT_EQ(p.job.threads, 3);
 }
 
 TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
@@ -132,6 +136,7 @@ TEST(ParseCommandLine, UsageErrorsExitWithTwoAndTheUsageOnStandardError) {
       {"run", "a.prn", "--shuffle-individuals", "sideways"},
       {"run", "a.prn", "--ace-method", "complex"},
       {"run", "a.prn", "--runs", "many"},
+      {"run", "a.prn", "--threads", "0"},
   };
   for (const auto& args : cases) {
     const Parsed p = Parse(args);
