@@ -36,6 +36,7 @@ struct RunWork {
   Table table;
   std::vector<std::int32_t> sizes;
   BootstrapTerms bootstrapTerms;
+  SampleOrderScratch sampleOrder;
 };
 
 // The run's copy of the data before the walk: the sample sizes of a vector
@@ -48,11 +49,12 @@ void PrepareRunData(Session& s, RunWork& w, std::int32_t r) {
   if (r > 0 && !G.ShufSamples) return;
   if (G.IsVectorInput) {
     w.sizes = G.SampleSizes;
-    if (G.ShufSamples) ShuffleSampleSizes(s.random, w.sizes, G.QdMax);
+    if (G.ShufSamples) ShuffleSampleSizes(s.random, w.sizes, G.QdMax, w.sampleOrder);
     return;
   }
   w.table = G.Matrix;
-  if (G.ShufSamples && !G.ShufOnlyPooled) ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax);
+  if (G.ShufSamples && !G.ShufOnlyPooled)
+    ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax, w.sampleOrder);
   for (std::int32_t q = 0; q < G.QdMax; ++q)
     w.sizes[q] = std::accumulate(w.table[q].begin(), w.table[q].end(), std::int32_t{0});
 }
@@ -64,10 +66,10 @@ void RandomizeForSampleCount(Session& s, RunWork& w, std::int32_t k) {
   const bool reshuffleEveryPoint = G.ShufSamples && G.ShufOnlyPooled;
   if (reshuffleEveryPoint) {
     if (G.ShufInds) {
-      ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax);
+      ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax, w.sampleOrder);
       ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, k + 1);
     } else {
-      ShuffleSampleOrder(s.random, G.ShufMatrix, w.table, k + 1);
+      ShuffleSampleOrder(s.random, G.ShufMatrix, w.table, k + 1, w.sampleOrder);
     }
   }
   if (G.ShufInds && !reshuffleEveryPoint) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,36 @@ TEST(RandomPermutation, IsTheExchangeSortOfTheKeysTiesIncluded) {
     ASSERT_EQ(RandomPermutation(rng, n), ExchangeSorted(key)) << seed;
   }
   EXPECT_GT(ties, 10);  // the tie rule was exercised
+}
+
+// The run loop's scratch, reused from call to call over many sizes, gives
+// the order of the exchange sort, and the shuffles give what a fresh scratch
+// gives: rows traded in place, sizes through the uniform keys.
+TEST(RandomPermutation, ScratchReusedOverManySizesGivesTheExchangeSort) {
+  SampleOrderScratch scratch, sizeScratch;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    const std::int32_t n = 1 + static_cast<std::int32_t>((seed * 37) % 257);
+    RandomGenerator rng, twin;
+    rng.SeedGenerator(seed);
+    twin.SeedGenerator(seed);
+    std::vector<std::int32_t> key(n);
+    for (std::int32_t& k : key) k = twin.UniformIndex(100 * n);
+    RandomPermutation(rng, n, scratch);
+    ASSERT_EQ(scratch.order, ExchangeSorted(key)) << seed;
+
+    Table table(n + 1), fresh;
+    for (std::int32_t q = 0; q <= n; ++q) table[q] = {q, 2 * q};
+    fresh = table;
+    std::vector<std::int32_t> sizes(n), freshSizes;
+    std::iota(sizes.begin(), sizes.end(), 5);
+    freshSizes = sizes;
+    ShuffleSampleOrder(rng, table, table, n, scratch);
+    ShuffleSampleSizes(rng, sizes, n, sizeScratch);
+    ShuffleSampleOrder(twin, fresh, fresh, n);
+    ShuffleSampleSizes(twin, freshSizes, n);
+    ASSERT_EQ(table, fresh) << seed;
+    ASSERT_EQ(sizes, freshSizes) << seed;
+  }
 }
 
 TEST(ShuffleSampleOrder, PermutesRowsInPlaceAsThePermutationSays) {
