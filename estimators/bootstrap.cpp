@@ -24,9 +24,16 @@ BootstrapTerms::BootstrapTerms(std::int32_t maxSamples)
       terms_[static_cast<std::size_t>(m - 1) * width_ + (y - 1)] = MissChance(y, m);
 }
 
+std::span<const double> BootstrapTerms::Row(std::int32_t m) const {
+  if (m < 1 || m > maxSamples_) return {};
+  return std::span<const double>(terms_).subspan(static_cast<std::size_t>(m - 1) * width_,
+                                                 static_cast<std::size_t>(std::min(m, width_)));
+}
+
 double BootstrapTerms::Term(std::int32_t y, std::int32_t m) const {
-  if (m < 1 || m > maxSamples_ || y < 1 || y > std::min(m, width_)) return MissChance(y, m);
-  return terms_[static_cast<std::size_t>(m - 1) * width_ + (y - 1)];
+  const std::span<const double> row = Row(m);
+  const auto i = static_cast<std::uint32_t>(y - 1);  // y <= 0 wraps past the row
+  return i < row.size() ? row[i] : MissChance(y, m);
 }
 
 void Bootstrap(const CountRecord& counts, EstimateRecord& estimate,
@@ -54,9 +61,13 @@ void Bootstrap(const CountRecord& counts, EstimateRecord& estimate,
 
 void Bootstrap(const CountRecord& counts, EstimateRecord& estimate,
                std::span<const std::int32_t> incidence, int m, const BootstrapTerms& terms) {
+  const std::span<const double> row = terms.Row(m);
   double boot = counts.Sobs;  // summed in species order, as above
-  for (std::int32_t y : incidence)
-    if (y != 0) boot += terms.Term(y, m);
+  for (std::int32_t y : incidence) {
+    if (y == 0) continue;
+    const auto i = static_cast<std::uint32_t>(y - 1);
+    boot += i < row.size() ? row[i] : MissChance(y, m);
+  }
   estimate.Boot = boot;
 }
 

@@ -21,6 +21,8 @@ class BootstrapTerms {
   explicit BootstrapTerms(std::int32_t maxSamples);
   // (1 - y/m)^m; from the table when y and m are in it.
   double Term(std::int32_t y, std::int32_t m) const;
+  // The terms for m and y = 1, 2, ... as far as the table holds them.
+  std::span<const double> Row(std::int32_t m) const;
 
  private:
   static constexpr std::int32_t kWidest = 255;  // largest y kept
