@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <cmath>
 
-#include "plot/histogram_bins.h"
-#include "plot/jaccard.h"
+#include "estimators/histogram_bins.h"
+#include "estimators/jaccard.h"
 #include "plot/jaccard_display.h"
 #include "plot/plot.h"
 #include "plot/plot_export.h"

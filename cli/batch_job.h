@@ -1,17 +1,33 @@
 #pragma once
 // What one call of tavo-cli asks for: the input file and the values of the
 // two pages, filled from the command line exactly as the window's pages
-// would hold them.
+// would hold them, and the plots or tables asked for.
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
-#include "cli/plot_commands.h"
 #include "core/page_values.h"
 
 namespace tavo {
+
+// Plot flags of the run command.
+struct RunPlotRequests {
+  std::string plotFile;      // --plot FILE: the results display
+  bool shuffledSad = false;  // --shuffled-sad: the SAD of the last shuffle
+  std::string base = "2";    // --base B
+  std::string sadPlotFile;   // --sad-plot FILE
+};
+
+// The sad and jaccard commands; command stays empty when neither was given.
+struct PlotCommand {
+  std::string command;  // "sad" or "jaccard"
+  std::string input;
+  std::string base = "2";
+  std::string kind;  // "incidence" or "abundance"
+  std::string plotFile;
+};
 
 struct BatchJob {
   std::string input;  // used as InputPath exactly as given
@@ -28,5 +44,8 @@ struct BatchJob {
 // nothing when the job is to run.
 std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob& job,
                                     std::ostream& out, std::ostream& err);
+
+// Whether the job saves a picture: only the plotting program draws.
+bool WantsPicture(const BatchJob& job);
 
 }  // namespace tavo

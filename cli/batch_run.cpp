@@ -1,22 +1,14 @@
 #include "cli/batch_run.h"
 
+#include "cli/data_commands.h"
+#include "cli/log_printer.h"
 #include "cli/progress_bar.h"
 #include "runs/run_loop.h"
+#include "runs/seed_text.h"
 #include "runs/session.h"
 
 namespace tavo {
 namespace {
-
-// The log keeps the window's line breaks (CR LF); a terminal and a text file
-// want "\n".
-void PrintLogText(std::FILE* out, const std::string& appended) {
-  for (std::size_t i = 0; i < appended.size(); ++i) {
-    const bool lineBreak =
-        appended[i] == '\r' && i + 1 < appended.size() && appended[i + 1] == '\n';
-    if (!lineBreak) std::fputc(appended[i], out);
-  }
-  std::fflush(out);
-}
 
 RunObserver ProgressObserver(ProgressBar& bar) {
   RunObserver observer;
@@ -25,9 +17,14 @@ RunObserver ProgressObserver(ProgressBar& bar) {
   return observer;
 }
 
+bool AfterRun(const RunPlotRequests& plots, Session& session, Pictures* pictures) {
+  if (pictures != nullptr) return pictures->DrawRunPlots(plots, session);
+  return WriteShuffledSadFile(plots, session);
+}
+
 }  // namespace
 
-int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
+int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictures* pictures) {
   Session session;
   session.threads = job.threads;
   ProgressBar bar(progress, out);
@@ -36,6 +33,7 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
     PrintLogText(out, appended);
     bar.AfterLog(!appended.empty() && appended.back() == '\n');
   });
+  if (pictures == nullptr && WantsPicture(job)) return RefusePicture(session.log);
   // As if an earlier Run had switched the auxiliary files on: the quadrat
   // file is written at load.
   session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;
@@ -46,7 +44,7 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress) {
                              [] { return true; });  // the confirmation is taken as OK
   bar.Finish();
   if (!done) return kExitFailure;
-  const bool plotted = DrawRunPlots(job.plots, session);
+  const bool plotted = AfterRun(job.plots, session, pictures);
   std::fprintf(out, "seed: %s\n", actions.SeedText.c_str());
   return plotted ? kExitSuccess : kExitFailure;
 }

@@ -5,17 +5,18 @@
 #include <cstdio>
 
 #include "cli/batch_job.h"
+#include "cli/exit_status.h"
+#include "cli/pictures.h"
 
 namespace tavo {
-
-// Exit statuses of tavo-cli.
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitFailure = 1;  // loading, validation or writing failed
-inline constexpr int kExitUsage = 2;
 
 // Runs job in the working directory. The log goes to out as it is written,
 // each line break a "\n", and after a successful Run the new seed as
 // "seed: N". progress, when given, receives the bar of the runs done.
-int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress);
+// pictures draws the plots asked for; without it (tavo-cli) only
+// tavo_SAD.txt of --shuffled-sad is written, and a job that asks for a
+// picture is refused.
+int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress,
+                Pictures* pictures = nullptr);
 
 }  // namespace tavo

@@ -1,11 +1,9 @@
 #include "cli/plot_commands.h"
 
-#include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <memory>
-#include <vector>
 
-#include "cli/batch_run.h"
+#include "cli/exit_status.h"
 #include "plot/graphing_options.h"
 #include "plot/jaccard_display.h"
 #include "plot/plot.h"
@@ -44,15 +42,14 @@ class OffscreenGui {
   std::unique_ptr<QGuiApplication> app_;
 };
 
-// The log keeps the window's line breaks (CR LF); a terminal wants "\n".
-void PrintLogText(std::FILE* out, const std::string& appended) {
-  for (std::size_t i = 0; i < appended.size(); ++i) {
-    const bool cr_of_crlf =
-        appended[i] == '\r' && i + 1 < appended.size() && appended[i + 1] == '\n';
-    if (!cr_of_crlf) std::fputc(appended[i], out);
-  }
-  std::fflush(out);
-}
+// One picture: a plot of the main window's initial plot size, with the
+// Graphing page's initial options and the log base asked for.
+struct Canvas {
+  explicit Canvas(const std::string& base) { options.LogBase = base; }
+  Plot plot{kDefaultPlotWidth, kDefaultPlotHeight};
+  PlotKind kind = kPlotNothing;
+  GraphingOptions options;
+};
 
 bool SaveIfAsked(const Plot& plot, const std::string& file, MessageLog& log) {
   return file.empty() || SavePlot(plot, file, log);
@@ -60,89 +57,43 @@ bool SaveIfAsked(const Plot& plot, const std::string& file, MessageLog& log) {
 
 }  // namespace
 
-void AddRunPlotOptions(CLI::App& run, RunPlotRequests& r) {
-  run.add_option("--plot", r.plotFile,
-                 "after the Run, save the results plot to FILE (.png or .pdf)")
-      ->type_name("FILE");
-  run.add_flag("--shuffled-sad", r.shuffledSad,
-               "after the Run, show the species-abundance distribution of the last shuffle "
-               "and write tavo_SAD.txt");
-  run.add_option("--base", r.base, "log base of the species-abundance classes (default 2)")
-      ->type_name("B");
-  run.add_option("--sad-plot", r.sadPlotFile, "save the shuffled SAD plot to FILE (.png or .pdf)")
-      ->type_name("FILE");
-}
-
-void AddPlotCommands(CLI::App& app, PlotCommand& c) {
-  CLI::App* sad = app.add_subcommand(
-      "sad", "Load INPUT, show its species-abundance distribution and write tavo_SAD.txt");
-  sad->add_option("INPUT", c.input, "matrix (.prn) or vector (.vec) file")->required();
-  sad->add_option("--base", c.base, "log base of the abundance classes (default 2)")
-      ->type_name("B");
-  sad->add_option("--plot", c.plotFile, "save the plot to FILE (.png or .pdf)")->type_name("FILE");
-  sad->callback([&c] { c.command = "sad"; });
-
-  CLI::App* jaccard = app.add_subcommand(
-      "jaccard", "Load INPUT and print the 30 class counts of its pairwise Jaccard indices");
-  jaccard->add_option("INPUT", c.input, "matrix (.prn) file")->required();
-  jaccard->add_option("--kind", c.kind, "incidence or abundance")
-      ->required()
-      ->check(CLI::IsMember({"incidence", "abundance"}));
-  jaccard->add_option("--plot", c.plotFile, "save the histogram to FILE (.png or .pdf)")
-      ->type_name("FILE");
-  jaccard->callback([&c] { c.command = "jaccard"; });
-}
-
-bool DrawRunPlots(const RunPlotRequests& r, Session& session) {
-  if (r.plotFile.empty() && !r.shuffledSad) return true;
+struct QtPictures::Gui {
   OffscreenGui gui;
-  Plot plot(kDefaultPlotWidth, kDefaultPlotHeight);
-  PlotKind kind = kPlotNothing;
-  GraphingOptions options;
-  options.LogBase = r.base;
+};
+
+QtPictures::QtPictures() = default;
+QtPictures::~QtPictures() { delete gui_; }
+
+void QtPictures::StartGui() {
+  if (gui_ == nullptr) gui_ = new Gui;
+}
+
+bool QtPictures::DrawRunPlots(const RunPlotRequests& r, Session& session) {
+  if (r.plotFile.empty() && !r.shuffledSad) return true;
+  StartGui();
+  Canvas c(r.base);
   if (!r.plotFile.empty()) {
-    ShowResults(plot, kind, options, session.stats, session.G, session.log);
-    if (kind != kPlotResults || !SavePlot(plot, r.plotFile, session.log)) return false;
+    ShowResults(c.plot, c.kind, c.options, session.stats, session.G, session.log);
+    if (c.kind != kPlotResults || !SavePlot(c.plot, r.plotFile, session.log)) return false;
   }
   if (!r.shuffledSad) return true;
-  return OnShuffledSAD(session.loadState, plot, kind, options, session.G, session.log) &&
-         SaveIfAsked(plot, r.sadPlotFile, session.log);
+  return OnShuffledSAD(session.loadState, c.plot, c.kind, c.options, session.G, session.log) &&
+         SaveIfAsked(c.plot, r.sadPlotFile, session.log);
 }
 
-namespace {
-
-int RunSad(const PlotCommand& c, Session& session) {
-  Plot plot(kDefaultPlotWidth, kDefaultPlotHeight);
-  PlotKind kind = kPlotNothing;
-  GraphingOptions options;
-  options.LogBase = c.base;
-  const bool shown = OnRawSAD(session.loadState, plot, kind, options, session.G, session.log);
-  return shown && SaveIfAsked(plot, c.plotFile, session.log) ? kExitSuccess : kExitFailure;
+bool QtPictures::DrawRawSad(const PlotCommand& command, Session& session) {
+  StartGui();
+  Canvas c(command.base);
+  return OnRawSAD(session.loadState, c.plot, c.kind, c.options, session.G, session.log) &&
+         SaveIfAsked(c.plot, command.plotFile, session.log);
 }
 
-int RunJaccard(const PlotCommand& c, Session& session, std::FILE* out) {
-  const bool incidence = c.kind == "incidence";
-  std::vector<double> counts;
-  if (!JaccardCountsOf(incidence, session.G, counts, session.log)) return kExitFailure;
-  if (!c.plotFile.empty()) {
-    Plot plot(kDefaultPlotWidth, kDefaultPlotHeight);
-    PlotKind kind = kPlotNothing;
-    OnJaccard(incidence, session.loadState, plot, kind, GraphingOptions{}, session.G, session.log);
-    if (!SavePlot(plot, c.plotFile, session.log)) return kExitFailure;
-  }
-  for (double n : counts) std::fprintf(out, "%.0f\n", n);
-  return kExitSuccess;
-}
-
-}  // namespace
-
-int RunPlotCommand(const PlotCommand& c, std::FILE* out) {
-  OffscreenGui gui;
-  Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(c.input)) return kExitFailure;
-  return c.command == "sad" ? RunSad(c, session) : RunJaccard(c, session, out);
+bool QtPictures::DrawJaccard(const PlotCommand& command, Session& session) {
+  StartGui();
+  Canvas c(command.base);
+  OnJaccard(command.kind == "incidence", session.loadState, c.plot, c.kind, c.options, session.G,
+            session.log);
+  return SavePlot(c.plot, command.plotFile, session.log);
 }
 
 }  // namespace tavo

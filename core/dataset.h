@@ -39,12 +39,6 @@ struct DataSet {
 // the classes derived from them, and the open files. Owned by whoever drives
 // the program (the main window, tavo-cli, a test) and passed by reference.
 struct GlobalRecord : DataSet, RunSettings {
-  // Lengths of the abundance-class and incidence-class arrays, set by
-  // validation: the cutoff + 1 before and after its reduction to QdMax.
-  // 64-bit because the cutoff may be as large as INT32_MAX.
-  std::int64_t FreqClasses = 0;
-  std::int64_t UbiqClasses = 0;
-
   File InFile;
   File OutFile;
   File QAFile;

@@ -38,6 +38,12 @@ struct RunSettings {
   std::uint32_t Seed = 0;
   std::string OutputName;
   bool SaveOtherFiles = false;
+
+  // Lengths of the abundance-class and incidence-class arrays, derived by
+  // validation: the cutoff + 1 before and after its reduction to QdMax.
+  // 64-bit because the cutoff may be as large as INT32_MAX.
+  std::int64_t FreqClasses = 0;
+  std::int64_t UbiqClasses = 0;
 };
 
 }  // namespace tavo

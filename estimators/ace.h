@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "runs/result_records.h"
+#include "estimators/sample_count_records.h"
 
 namespace tavo {
 

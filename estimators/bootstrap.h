@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "runs/result_records.h"
+#include "estimators/sample_count_records.h"
 
 namespace tavo {
 

@@ -2,7 +2,7 @@
 // Chao's richness estimators (Chao 1984, 1987): the observed count plus the
 // squared rare class over twice the next class.
 
-#include "runs/result_records.h"
+#include "estimators/sample_count_records.h"
 
 namespace tavo {
 

@@ -1,6 +1,7 @@
 #include "estimators/estimate_at_sample_count.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "estimators/ace.h"
 #include "estimators/bootstrap.h"
@@ -17,16 +18,15 @@ namespace {
 // AllocateResults sizes the class arrays; they are only (re)sized here when a
 // caller hands in records that were not prepared, so the usual call does not
 // allocate.
-void PrepareClasses(CountRecord& record, const GlobalRecord& G) {
+void PrepareClasses(CountRecord& record, const RunSettings& G) {
   const auto ubiq = static_cast<std::size_t>(std::max<std::int64_t>(G.UbiqClasses, 0));
   const auto freq = static_cast<std::size_t>(std::max<std::int64_t>(G.FreqClasses, 0));
   if (record.Ubiq.size() != ubiq) record.Ubiq.assign(ubiq, 0.0);
   if (record.Freq.size() != freq) record.Freq.assign(freq, 0.0);
 }
 
-std::span<const std::int32_t> SampleRow(const GlobalRecord& G, std::int32_t i,
-                                        std::size_t species) {
-  const auto& row = G.ShufMatrix[static_cast<std::size_t>(i)];
+std::span<const std::int32_t> SampleRow(const Table& table, std::int32_t i, std::size_t species) {
+  const auto& row = table[static_cast<std::size_t>(i)];
   return std::span<const std::int32_t>(row.data(), std::min(species, row.size()));
 }
 
@@ -49,31 +49,24 @@ void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int3
   LnEstimate(PooledAbundance, estimate);
 }
 
-void EstimateAtSampleCount(RunResults& results, std::int32_t q, std::int32_t run,
-                           const GlobalRecord& G, std::span<std::int32_t> PooledAbundance,
-                           std::span<std::int32_t> Incidence,
-                           const BootstrapTerms* bootstrapTerms) {
-  // A call outside the tables or the shuffled matrix has nothing to count.
-  if (run < 0 || q < 0 || static_cast<std::size_t>(run) >= results.Counts.size() ||
-      static_cast<std::size_t>(run) >= results.Estimates.size() ||
-      static_cast<std::size_t>(q) >= results.Counts[run].size() ||
-      static_cast<std::size_t>(q) >= results.Estimates[run].size() ||
-      static_cast<std::size_t>(q) >= G.ShufMatrix.size())
-    return;
-  const std::size_t species = std::min(
-      {static_cast<std::size_t>(std::max(G.SpMax, 0)), PooledAbundance.size(), Incidence.size()});
+void EstimateAtSampleCount(const Table& shuffled, const RunSettings& settings, std::int32_t q,
+                           std::span<std::int32_t> PooledAbundance,
+                           std::span<std::int32_t> Incidence, CountRecord& counts,
+                           EstimateRecord& estimate, const BootstrapTerms* bootstrapTerms) {
+  // A point beyond the table is a caller's bug, not a case to count.
+  assert(q >= 0 && static_cast<std::size_t>(q) < shuffled.size());
+  const std::size_t species = std::min(PooledAbundance.size(), Incidence.size());
   const auto pooled = PooledAbundance.first(species);
   const auto incidence = Incidence.first(species);
-  CountRecord& counts = results.Counts[run][q];
-  PrepareClasses(counts, G);
-  if (G.ShufOnlyPooled) {
+  PrepareClasses(counts, settings);
+  if (settings.ShufOnlyPooled) {
     std::fill(pooled.begin(), pooled.end(), 0);
     std::fill(incidence.begin(), incidence.end(), 0);
     for (std::int32_t i = 0; i < q; ++i)
-      AddSampleToPool(SampleRow(G, i, species), pooled, incidence);
+      AddSampleToPool(SampleRow(shuffled, i, species), pooled, incidence);
   }
-  CountSampleIntoPool(SampleRow(G, q, species), pooled, incidence, counts);
-  EstimatePool(counts, results.Estimates[run][q], q, G, pooled, incidence, bootstrapTerms);
+  CountSampleIntoPool(SampleRow(shuffled, q, species), pooled, incidence, counts);
+  EstimatePool(counts, estimate, q, settings, pooled, incidence, bootstrapTerms);
 }
 
 }  // namespace tavo

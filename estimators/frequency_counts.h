@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "runs/result_records.h"
+#include "estimators/sample_count_records.h"
 
 namespace tavo {
 

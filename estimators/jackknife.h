@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "runs/result_records.h"
+#include "estimators/sample_count_records.h"
 
 namespace tavo {
 

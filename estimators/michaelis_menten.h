@@ -12,7 +12,7 @@
 #include <span>
 
 #include "estimators/fitting_state.h"
-#include "runs/result_records.h"
+#include "estimators/sample_count_records.h"
 
 namespace tavo {
 

@@ -5,11 +5,11 @@
 
 namespace tavo {
 
-namespace {
-
 // log10(v) / log10(base) is exact at the powers of 2, 3 and 10 that decide
 // whether a top class is added.
 double LogToBase(double v, double base) { return std::log10(v) / std::log10(base); }
+
+namespace {
 
 constexpr double kMaxClasses = 100000.0;
 

@@ -22,6 +22,9 @@ struct LogBinning {
 // that the classes would number 100,000 or more, gives no classes (K = 0).
 LogBinning LogBins(std::span<const double> values, double base);
 
+// The logarithm of v to base.
+double LogToBase(double v, double base);
+
 // out[0] = c[0], out[i] = c[i] - c[i - 1].
 std::vector<double> Differences(std::span<const double> cumulative);
 

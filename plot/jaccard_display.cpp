@@ -1,59 +1,20 @@
 #include "plot/jaccard_display.h"
 
-#include <new>
-
+#include "estimators/histogram_bins.h"
 #include "plot/axis_scaling.h"
-#include "plot/histogram_bins.h"
 
 namespace tavo {
 
 namespace {
 
-const char* KindLabel(bool incidence) { return incidence ? "Incidence-based" : "Abundance-based"; }
-
-bool HasTable(const GlobalRecord& g) {
-  if (g.IsVectorInput || g.QdMax <= 0 || g.Matrix.size() < static_cast<std::size_t>(g.QdMax))
-    return false;
-  for (std::int32_t q = 0; q < g.QdMax; ++q)
-    if (g.Matrix[q].size() < static_cast<std::size_t>(g.SpMax)) return false;
-  return true;
-}
-
-// Loaded, and loaded from a matrix file: a vector file has no table of
-// samples by species to associate.
-bool CanCompute(bool incidence, std::int32_t load_state, const GlobalRecord& g, MessageLog& log) {
-  if (load_state < kLoaded) {
-    LogPrintf(log, "Can't plot %s Jaccard Distribution.\nMust load input data first\n",
-              KindLabel(incidence));
-    return false;
-  }
-  if (!HasTable(g)) {
-    LogPrintf(log, "Can't plot %s Jaccard Distribution.\n", KindLabel(incidence));
-    LogPrintf(log, "A vector input file has no sample-by-species table.\n");
-    return false;
-  }
-  return true;
-}
-
-// The matrices grow with the square of the species count.
-bool Compute(bool incidence, const GlobalRecord& g, JaccardMatrices& jm, MessageLog& log) {
-  try {
-    AllocateJaccard(jm, g.QdMax, g.SpMax);
-  } catch (const std::bad_alloc&) {
-    FreeJaccard(jm);
-    LogPrintf(log, "Can't plot %s Jaccard Distribution.\n", KindLabel(incidence));
-    LogPrintf(log, "Not enough memory for %d x %d species pairs.\n", g.SpMax, g.SpMax);
-    return false;
-  }
-  ComputeJaccard(jm, g.Matrix);
-  return true;
+bool CanCompute(bool incidence, std::int32_t load_state, MessageLog& log) {
+  if (load_state >= kLoaded) return true;
+  LogPrintf(log, "Can't plot %s Jaccard Distribution.\nMust load input data first\n",
+            JaccardKindLabel(incidence));
+  return false;
 }
 
 }  // namespace
-
-std::vector<double> JaccardClassCounts(const JaccardMatrices& jm, bool incidence) {
-  return CountInBins(MakeBinEdges(kJaccardClasses, 0.0, 1.0), PairIndices(jm, incidence), true);
-}
 
 void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                  const JaccardMatrices& jm, bool incidence, const std::string& caption) {
@@ -81,9 +42,9 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
 
 bool OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& kind,
                const GraphingOptions& options, const GlobalRecord& g, MessageLog& log) {
-  if (!CanCompute(incidence, load_state, g, log)) return false;
+  if (!CanCompute(incidence, load_state, log)) return false;
   JaccardMatrices jm;
-  if (!Compute(incidence, g, jm, log)) return false;
+  if (!JaccardOf(incidence, g, jm, log)) return false;
   plot.SetXAxisTitle(incidence ? "Incidence-based Jaccard Association Index"
                                : "Abundance-based Jaccard Association Index",
                      false);
@@ -93,15 +54,6 @@ bool OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& ki
                 : FormatString("Pairwise abundance-based Jaccard indices: %s", g.InputPath.c_str());
   ShowJaccard(plot, kind, options, jm, incidence, caption);
   FreeJaccard(jm);
-  return true;
-}
-
-bool JaccardCountsOf(bool incidence, const GlobalRecord& g, std::vector<double>& counts,
-                     MessageLog& log) {
-  if (!CanCompute(incidence, kLoaded, g, log)) return false;
-  JaccardMatrices jm;
-  if (!Compute(incidence, g, jm, log)) return false;
-  counts = JaccardClassCounts(jm, incidence);
   return true;
 }
 

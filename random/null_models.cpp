@@ -327,9 +327,18 @@ bool ArgumentsFit(const GlobalRecord& G, MessageLog& log, const Table& src,
   return fit;
 }
 
-void SizeWorkArrays(GlobalRecord& G) {
+// The rows a shuffle does not fill read kUnfilled. Rows 0 .. nq-1 are
+// written whole by every option (and by the refusal of an empty pool), so
+// they are only sized here: marking them first would be overwritten anyway.
+void SizeWorkArrays(GlobalRecord& G, std::int32_t nq) {
   G.ShufMatrix.resize(G.QdMax);
-  for (auto& row : G.ShufMatrix) row.assign(G.SpMax, kUnfilled);
+  for (std::int32_t q = 0; q < G.QdMax; ++q) {
+    auto& row = G.ShufMatrix[q];
+    if (q >= nq)
+      row.assign(G.SpMax, kUnfilled);
+    else
+      row.resize(G.SpMax);
+  }
   G.ShufSizes.resize(G.QdMax);
   G.ShufRelAbund.resize(G.SpMax);
 }
@@ -418,7 +427,7 @@ bool ShuffleIndividuals(GlobalRecord& G, RandomGenerator& rng, MessageLog& log, 
     return false;
   }
   IndividualPool p = BuildPool(G, src, srcSizes, nq);
-  SizeWorkArrays(G);
+  SizeWorkArrays(G, nq);
   Shuffler shuffler(G, rng, log, p, nq);
   LogOptionMessages(G, log);
   if (!RefuseEmptyPool(G, log, shuffler, nq)) RunOption(G, shuffler);

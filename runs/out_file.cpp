@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/report_file.h"
 #include "runs/accuracy_slots.h"
-#include "runs/report_file.h"
 #include "runs/sum_file.h"
 
 namespace tavo {

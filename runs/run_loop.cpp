@@ -1,6 +1,7 @@
 #include "runs/run_loop.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -21,18 +22,40 @@ namespace {
 std::int32_t RunsPerFile(const GlobalRecord& G) { return G.SepOutfiles ? 1 : G.Runs; }
 std::int32_t OutputFiles(const GlobalRecord& G) { return G.SepOutfiles ? G.Runs : 1; }
 
+// The pool of the curve a walk is at: the abundance and the incidence of
+// every species in the samples pooled so far.
+struct WalkBuffers {
+  explicit WalkBuffers(std::int32_t species)
+      : PooledAbundance(static_cast<std::size_t>(species)),
+        Incidence(static_cast<std::size_t>(species)) {}
+  void Clear() {
+    std::fill(PooledAbundance.begin(), PooledAbundance.end(), 0);
+    std::fill(Incidence.begin(), Incidence.end(), 0);
+  }
+
+  std::vector<std::int32_t> PooledAbundance;
+  std::vector<std::int32_t> Incidence;
+};
+
+// Point k of run r's curve over a shuffled table, into the run's records.
+void EstimateInto(RunResults& results, std::int32_t r, std::int32_t k, const Table& shuffled,
+                  const RunSettings& settings, WalkBuffers& b, const BootstrapTerms& terms) {
+  assert(r >= 0 && r < static_cast<std::int32_t>(results.Counts.size()));
+  assert(k >= 0 && k < static_cast<std::int32_t>(results.Counts[r].size()));
+  EstimateAtSampleCount(shuffled, settings, k, b.PooledAbundance, b.Incidence, results.Counts[r][k],
+                        results.Estimates[r][k], &terms);
+}
+
 // The working arrays of one run loop, allocated once and reused run by run.
 struct RunWork {
   explicit RunWork(const GlobalRecord& G)
-      : PooledAbundance(static_cast<std::size_t>(G.SpMax)),
-        Incidence(static_cast<std::size_t>(G.SpMax)),
+      : walk(G.SpMax),
         table(static_cast<std::size_t>(G.QdMax),
               std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
         sizes(static_cast<std::size_t>(G.QdMax)),
         bootstrapTerms(G.QdMax) {}
 
-  std::vector<std::int32_t> PooledAbundance;
-  std::vector<std::int32_t> Incidence;
+  WalkBuffers walk;  // the walk made point by point on the job's thread
   Table table;
   std::vector<std::int32_t> sizes;
   BootstrapTerms bootstrapTerms;
@@ -97,54 +120,32 @@ void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserv
   GlobalRecord& G = s.G;
   for (std::int32_t r = 0; r < runs; ++r) {
     LogPrintf(s.log, "Run == %d.\n", r);
-    std::fill(w.PooledAbundance.begin(), w.PooledAbundance.end(), 0);
-    std::fill(w.Incidence.begin(), w.Incidence.end(), 0);
+    w.walk.Clear();
     PrepareRunData(s, w, r);
     for (std::int32_t k = 0; k < G.QdMax; ++k) {
       RandomizeForSampleCount(s, w, k);
-      EstimateAtSampleCount(s.results, k, r, G, w.PooledAbundance, w.Incidence, &w.bootstrapTerms);
+      EstimateInto(s.results, r, k, G.ShufMatrix, G, w.walk, w.bootstrapTerms);
     }
     ReportProgress(observer, r + 1);
   }
 }
 
-// What the estimator driver reads of G: the settings, the sizes and a
-// shuffled table, here one sized for the run's data.
-void MakeDriverView(const GlobalRecord& G, GlobalRecord& view) {
-  static_cast<RunSettings&>(view) = G;
-  view.SpMax = G.SpMax;
-  view.QdMax = G.QdMax;
-  view.FreqClasses = G.FreqClasses;
-  view.UbiqClasses = G.UbiqClasses;
-  view.ShufMatrix.assign(static_cast<std::size_t>(G.QdMax),
-                         std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax)));
-}
-
 // The buffers of the pipelined runs, made once per run loop: per slot a
-// driver view whose table holds one drawn run, per helper the pool of the
-// curve it walks.
+// table that holds one drawn run, per helper the pool of the curve it
+// walks, and the settings the walks read (a copy, so that the helpers read
+// nothing of G while this thread writes the next run into it).
 struct PipelineWork {
   PipelineWork(const GlobalRecord& G, std::int32_t slots, std::int32_t walkers)
-      : views(static_cast<std::size_t>(slots)),
-        pooled(static_cast<std::size_t>(walkers),
-               std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
-        incidence(pooled) {
-    for (GlobalRecord& view : views) MakeDriverView(G, view);
-  }
+      : settings(G),
+        tables(static_cast<std::size_t>(slots),
+               Table(static_cast<std::size_t>(G.QdMax),
+                     std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax)))),
+        walks(static_cast<std::size_t>(walkers), WalkBuffers(G.SpMax)) {}
 
-  std::vector<GlobalRecord> views;
-  std::vector<std::vector<std::int32_t>> pooled;
-  std::vector<std::vector<std::int32_t>> incidence;
+  const RunSettings settings;
+  std::vector<Table> tables;
+  std::vector<WalkBuffers> walks;
 };
-
-// Walks run r's accumulation curve over view.ShufMatrix.
-void WalkCurve(RunResults& results, const GlobalRecord& view, std::span<std::int32_t> pooled,
-               std::span<std::int32_t> incidence, const BootstrapTerms& terms, std::int32_t r) {
-  std::fill(pooled.begin(), pooled.end(), 0);
-  std::fill(incidence.begin(), incidence.end(), 0);
-  for (std::int32_t k = 0; k < view.QdMax; ++k)
-    EstimateAtSampleCount(results, k, r, view, pooled, incidence, &terms);
-}
 
 // Otherwise a run is randomized once, before its walk. The randomizing stays
 // on this thread, drawing from the one generator in order, but the walk of
@@ -160,15 +161,19 @@ void RunsPipelined(Session& s, RunWork& w, WorkerPool& pool, std::int32_t runs,
     LogPrintf(s.log, "Run == %d.\n", r);
     PrepareRunData(s, w, r);
     RandomizeForSampleCount(s, w, 0);
-    std::swap(G.ShufMatrix, p.views[slot].ShufMatrix);
+    std::swap(G.ShufMatrix, p.tables[slot]);
   };
-  steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t helper) {
-    WalkCurve(s.results, p.views[slot], p.pooled[helper], p.incidence[helper], w.bootstrapTerms, r);
+  const std::int32_t points = G.QdMax;
+  steps.walk = [&, points](std::int32_t r, std::int32_t slot, std::int32_t helper) {
+    WalkBuffers& b = p.walks[helper];
+    b.Clear();
+    for (std::int32_t k = 0; k < points; ++k)
+      EstimateInto(s.results, r, k, p.tables[slot], p.settings, b, w.bootstrapTerms);
   };
   steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
   RunPipeline(pool, runs, steps);
   // G keeps the last run's table.
-  if (runs > 0) std::swap(G.ShufMatrix, p.views[(runs - 1) % PipelineSlots(pool)].ShufMatrix);
+  if (runs > 0) std::swap(G.ShufMatrix, p.tables[(runs - 1) % PipelineSlots(pool)]);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "runs/sum_file.h"
 
+#include "core/report_file.h"
 #include "runs/accuracy_slots.h"
 #include "runs/out_file.h"
-#include "runs/report_file.h"
 
 namespace tavo {
 namespace {

@@ -30,41 +30,50 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace tavo {
 namespace {
 
-// G with a shuffled matrix (one row per sample) and the class lengths that
+// A shuffled table (one row per sample) with the class lengths that
 // validation derives from the cutoff.
-GlobalRecord MakeG(const Table& rows, std::int32_t cutoff) {
-  GlobalRecord G;
-  G.QdMax = static_cast<std::int32_t>(rows.size());
-  G.SpMax = static_cast<std::int32_t>(rows.front().size());
-  G.ShufMatrix = rows;
-  G.RareInfreqCut = std::min(cutoff, G.QdMax);
-  G.FreqClasses = cutoff + 1;
-  G.UbiqClasses = G.RareInfreqCut + 1;
-  return G;
+struct Survey {
+  Table rows;
+  RunSettings settings;
+};
+
+Survey MakeSurvey(const Table& rows, std::int32_t cutoff) {
+  Survey s{rows, {}};
+  const auto samples = static_cast<std::int32_t>(rows.size());
+  s.settings.RareInfreqCut = std::min(cutoff, samples);
+  s.settings.FreqClasses = cutoff + 1;
+  s.settings.UbiqClasses = s.settings.RareInfreqCut + 1;
+  return s;
 }
 
-RunResults MakeResults(const GlobalRecord& G, std::int32_t runs) {
-  RunResults r;
-  r.R = runs;
-  r.Q = G.QdMax;
+// The records of one run, one per point of the curve.
+struct Curve {
+  std::vector<CountRecord> Counts;
+  std::vector<EstimateRecord> Estimates;
+};
+
+Curve MakeCurve(const Survey& s) {
   CountRecord zero;
-  zero.Ubiq.assign(static_cast<std::size_t>(G.UbiqClasses), 0.0);
-  zero.Freq.assign(static_cast<std::size_t>(G.FreqClasses), 0.0);
-  r.Counts.assign(static_cast<std::size_t>(runs),
-                  std::vector<CountRecord>(static_cast<std::size_t>(G.QdMax), zero));
-  r.Estimates.assign(static_cast<std::size_t>(runs),
-                     std::vector<EstimateRecord>(static_cast<std::size_t>(G.QdMax)));
-  return r;
+  zero.Ubiq.assign(static_cast<std::size_t>(s.settings.UbiqClasses), 0.0);
+  zero.Freq.assign(static_cast<std::size_t>(s.settings.FreqClasses), 0.0);
+  return {std::vector<CountRecord>(s.rows.size(), zero),
+          std::vector<EstimateRecord>(s.rows.size())};
+}
+
+void Walk(const Survey& s, Curve& curve, std::vector<std::int32_t>& pooled,
+          std::vector<std::int32_t>& incidence) {
+  for (std::size_t q = 0; q < s.rows.size(); ++q)
+    EstimateAtSampleCount(s.rows, s.settings, static_cast<std::int32_t>(q), pooled, incidence,
+                          curve.Counts[q], curve.Estimates[q]);
 }
 
 // One run of the curve, as the run loop walks it.
-RunResults WalkCurve(const GlobalRecord& G) {
-  RunResults results = MakeResults(G, 1);
-  std::vector<std::int32_t> pooled(static_cast<std::size_t>(G.SpMax), 0);
-  std::vector<std::int32_t> incidence(static_cast<std::size_t>(G.SpMax), 0);
-  for (std::int32_t q = 0; q < G.QdMax; ++q)
-    EstimateAtSampleCount(results, q, 0, G, pooled, incidence);
-  return results;
+Curve WalkCurve(const Survey& s) {
+  Curve curve = MakeCurve(s);
+  std::vector<std::int32_t> pooled(s.rows.front().size(), 0);
+  std::vector<std::int32_t> incidence(s.rows.front().size(), 0);
+  Walk(s, curve, pooled, incidence);
+  return curve;
 }
 
 // Ten species in four samples: incidences 1, 1, 1, 2, 2, 3, 4, 4, 4, 4, and
@@ -77,15 +86,15 @@ const Table kWorked{
 };
 
 TEST(EstimateAtSampleCount, WorkedCaseThroughTheDriver) {
-  const RunResults r = WalkCurve(MakeG(kWorked, 10));
-  const CountRecord& c = r.Counts[0][3];
+  const Curve r = WalkCurve(MakeSurvey(kWorked, 10));
+  const CountRecord& c = r.Counts[3];
   EXPECT_EQ(c.Sobs, 10);
   EXPECT_EQ(c.Inds, 3 + 2 * 2 + 3 + 4 * 12);
   EXPECT_EQ(c.Sqd, 4);
   EXPECT_EQ(c.Ubiq, (std::vector<double>{0, 3, 2, 1, 4}));
   EXPECT_EQ(c.Freq, (std::vector<double>{0, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0}));
 
-  const EstimateRecord& e = r.Estimates[0][3];
+  const EstimateRecord& e = r.Estimates[3];
   EXPECT_DOUBLE_EQ(e.Chao2, 12.25);
   EXPECT_DOUBLE_EQ(e.Jack1, 12.25);
   EXPECT_NEAR(e.Jack2, 13.0833, 5e-5);
@@ -102,13 +111,13 @@ TEST(EstimateAtSampleCount, WorkedCaseThroughTheDriver) {
 }
 
 TEST(EstimateAtSampleCount, OneSample) {
-  const RunResults r = WalkCurve(MakeG(kWorked, 10));
-  const CountRecord& c = r.Counts[0][0];
+  const Curve r = WalkCurve(MakeSurvey(kWorked, 10));
+  const CountRecord& c = r.Counts[0];
   EXPECT_EQ(c.Sobs, 7);
   EXPECT_EQ(c.Sqd, c.Sobs);
   EXPECT_EQ(c.Inds, 15);
   EXPECT_EQ(c.Ubiq, (std::vector<double>{3, 7, 0, 0, 0}));  // incidences of 0 or 1 only
-  const EstimateRecord& e = r.Estimates[0][0];
+  const EstimateRecord& e = r.Estimates[0];
   EXPECT_EQ(e.Jack1, 7);
   EXPECT_EQ(e.Jack2, 0);
   EXPECT_EQ(e.BO, 7);
@@ -125,8 +134,8 @@ TEST(EstimateAtSampleCount, SpeciesBeyondTheCutoffCountInNoClass) {
       {1, 0, 1, 1},
       {1, 0, 0, 1},
   };
-  const RunResults r = WalkCurve(MakeG(rows, 2));
-  const CountRecord& c = r.Counts[0][2];
+  const Curve r = WalkCurve(MakeSurvey(rows, 2));
+  const CountRecord& c = r.Counts[2];
   EXPECT_EQ(c.Sobs, 4);
   EXPECT_EQ(c.Inds, 12);
   // Species 0 (7 individuals, 3 samples) and 3 (3, 3) are in no class.
@@ -140,25 +149,25 @@ TEST(EstimateAtSampleCount, EmptySampleLeavesThePoolUnchanged) {
       {0, 0, 0},
       {0, 4, 1},
   };
-  const RunResults r = WalkCurve(MakeG(rows, 10));
-  EXPECT_EQ(r.Counts[0][1].Sobs, r.Counts[0][0].Sobs);
-  EXPECT_EQ(r.Counts[0][1].Inds, r.Counts[0][0].Inds);
-  EXPECT_EQ(r.Counts[0][1].Freq, r.Counts[0][0].Freq);
-  EXPECT_EQ(r.Counts[0][1].Sqd, 0);
-  EXPECT_EQ(r.Counts[0][2].Sobs, 3);
-  EXPECT_EQ(r.Counts[0][2].Sqd, 2);
+  const Curve r = WalkCurve(MakeSurvey(rows, 10));
+  EXPECT_EQ(r.Counts[1].Sobs, r.Counts[0].Sobs);
+  EXPECT_EQ(r.Counts[1].Inds, r.Counts[0].Inds);
+  EXPECT_EQ(r.Counts[1].Freq, r.Counts[0].Freq);
+  EXPECT_EQ(r.Counts[1].Sqd, 0);
+  EXPECT_EQ(r.Counts[2].Sobs, 3);
+  EXPECT_EQ(r.Counts[2].Sqd, 2);
 }
 
-void ExpectSameRecords(const RunResults& a, const RunResults& b) {
-  for (std::size_t q = 0; q < a.Counts[0].size(); ++q) {
-    const CountRecord &x = a.Counts[0][q], &y = b.Counts[0][q];
+void ExpectSameRecords(const Curve& a, const Curve& b) {
+  for (std::size_t q = 0; q < a.Counts.size(); ++q) {
+    const CountRecord &x = a.Counts[q], &y = b.Counts[q];
     EXPECT_EQ(x.Sobs, y.Sobs) << q;
     EXPECT_EQ(x.Sqd, y.Sqd) << q;
     EXPECT_EQ(x.Inds, y.Inds) << q;
     EXPECT_EQ(x.Ubiq, y.Ubiq) << q;
     EXPECT_EQ(x.Freq, y.Freq) << q;
     for (const auto& slot : kEstimateSlots) {
-      const double u = a.Estimates[0][q].*slot.member, v = b.Estimates[0][q].*slot.member;
+      const double u = a.Estimates[q].*slot.member, v = b.Estimates[q].*slot.member;
       if (std::isnan(u)) {
         EXPECT_TRUE(std::isnan(v)) << q << " " << slot.name;
       } else {
@@ -180,34 +189,35 @@ TEST(EstimateAtSampleCount, BothCountingModesAgreeOnTheSameTable) {
     }
     rows.push_back(row);
   }
-  GlobalRecord G = MakeG(rows, 10);
-  G.Interpolate = true;
-  G.RecalcC = true;
-  const RunResults usual = WalkCurve(G);
-  G.ShufOnlyPooled = true;
-  const RunResults pooled_only = WalkCurve(G);
+  Survey s = MakeSurvey(rows, 10);
+  s.settings.Interpolate = true;
+  s.settings.RecalcC = true;
+  const Curve usual = WalkCurve(s);
+  s.settings.ShufOnlyPooled = true;
+  const Curve pooled_only = WalkCurve(s);
   ExpectSameRecords(usual, pooled_only);
 }
 
 TEST(EstimateAtSampleCount, UsualCallAllocatesNothing) {
-  const GlobalRecord G = MakeG(kWorked, 10);
-  RunResults results = MakeResults(G, 1);
+  const Survey s = MakeSurvey(kWorked, 10);
+  Curve curve = MakeCurve(s);
   std::vector<std::int32_t> pooled(10, 0), incidence(10, 0);
   const long before = g_allocations.load();
-  for (std::int32_t q = 0; q < G.QdMax; ++q)
-    EstimateAtSampleCount(results, q, 0, G, pooled, incidence);
+  Walk(s, curve, pooled, incidence);
   EXPECT_EQ(g_allocations.load() - before, 0);
-  EXPECT_EQ(results.Counts[0][3].Sobs, 10);
+  EXPECT_EQ(curve.Counts[3].Sobs, 10);
 }
 
-TEST(EstimateAtSampleCount, CallOutsideTheTablesChangesNothing) {
-  const GlobalRecord G = MakeG(kWorked, 10);
-  RunResults results = MakeResults(G, 1);
+#ifndef NDEBUG
+TEST(EstimateAtSampleCountDeathTest, PointBeyondTheTableStops) {
+  const Survey s = MakeSurvey(kWorked, 10);
+  Curve curve = MakeCurve(s);
   std::vector<std::int32_t> pooled(10, 0), incidence(10, 0);
-  EstimateAtSampleCount(results, 4, 0, G, pooled, incidence);
-  EstimateAtSampleCount(results, 0, 1, G, pooled, incidence);
-  EXPECT_EQ(pooled, std::vector<std::int32_t>(10, 0));
+  EXPECT_DEATH(EstimateAtSampleCount(s.rows, s.settings, 4, pooled, incidence, curve.Counts[0],
+                                     curve.Estimates[0]),
+               "");
 }
+#endif
 
 }  // namespace
 }  // namespace tavo

@@ -1,4 +1,4 @@
-#include "plot/histogram_bins.h"
+#include "estimators/histogram_bins.h"
 
 #include <gtest/gtest.h>
 

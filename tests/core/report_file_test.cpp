@@ -1,4 +1,4 @@
-#include "runs/report_file.h"
+#include "core/report_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@ namespace tavo {
 namespace {
 
 namespace fs = std::filesystem;
-
 
 class ReplaceFileContentsTest : public ::testing::Test {
  protected:

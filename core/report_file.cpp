@@ -1,4 +1,4 @@
-#include "runs/report_file.h"
+#include "core/report_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

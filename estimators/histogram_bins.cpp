@@ -1,8 +1,14 @@
-#include "plot/histogram_bins.h"
-
-#include "plot/axis_scaling.h"
+#include "estimators/histogram_bins.h"
 
 namespace tavo {
+namespace {
+
+// The open ends reach out to +-1.7e308, so an infinite value still falls in
+// no class.
+constexpr double kLowestBound = -1.7e308;
+constexpr double kHighestBound = 1.7e308;
+
+}  // namespace
 
 std::vector<double> MakeBinEdges(int n, double lo, double hi) {
   std::vector<double> edges;
@@ -18,8 +24,8 @@ std::vector<double> CountInBins(const std::vector<double>& edges, const std::vec
   const std::size_t bins = edges.size() - 1;
   std::vector<double> bounds(edges);
   if (open_ends) {
-    bounds.front() = kArrayMaxStart;
-    bounds.back() = kArrayMinStart;
+    bounds.front() = kLowestBound;
+    bounds.back() = kHighestBound;
   }
   std::vector<double> counts(bins, 0.0);
   for (double v : values)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/dataset.h"
+#include "core/message_log.h"
 
 namespace tavo {
 
@@ -32,5 +33,24 @@ void FreeJaccard(JaccardMatrices& jm);
 // The index of every pair i < j in row order: the upper triangle when
 // incidence-based, the lower when abundance-based.
 std::vector<double> PairIndices(const JaccardMatrices& jm, bool incidence);
+
+inline constexpr int kJaccardClasses = 30;
+
+// The counts of the 30 classes: class k holds k/30 < v <= (k+1)/30, the
+// first also 0 and below, the last also above 1; pairs without an index
+// fall in none.
+std::vector<double> JaccardClassCounts(const JaccardMatrices& jm, bool incidence);
+
+// The matrices of a loaded data set's table. False, with the reason in the
+// log, when the data set has no sample-by-species table (vector input) or
+// the matrices do not fit in memory.
+bool JaccardOf(bool incidence, const DataSet& data, JaccardMatrices& jm, MessageLog& log);
+
+// The class counts alone (what tavo-cli prints), on the same terms.
+bool JaccardCountsOf(bool incidence, const DataSet& data, std::vector<double>& counts,
+                     MessageLog& log);
+
+// "Incidence-based" or "Abundance-based", as the messages name the kinds.
+const char* JaccardKindLabel(bool incidence);
 
 }  // namespace tavo

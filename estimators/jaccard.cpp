@@ -1,6 +1,9 @@
-#include "plot/jaccard.h"
+#include "estimators/jaccard.h"
 
 #include <algorithm>
+#include <new>
+
+#include "estimators/histogram_bins.h"
 
 namespace tavo {
 
@@ -60,6 +63,54 @@ std::vector<double> PairIndices(const JaccardMatrices& jm, bool incidence) {
     for (std::size_t j = i + 1; j < s; ++j)
       values.push_back(incidence ? jm.index[i][j] : jm.index[j][i]);
   return values;
+}
+
+std::vector<double> JaccardClassCounts(const JaccardMatrices& jm, bool incidence) {
+  return CountInBins(MakeBinEdges(kJaccardClasses, 0.0, 1.0), PairIndices(jm, incidence), true);
+}
+
+const char* JaccardKindLabel(bool incidence) {
+  return incidence ? "Incidence-based" : "Abundance-based";
+}
+
+namespace {
+
+bool HasTable(const DataSet& g) {
+  if (g.IsVectorInput || g.QdMax <= 0 || g.Matrix.size() < static_cast<std::size_t>(g.QdMax))
+    return false;
+  for (std::int32_t q = 0; q < g.QdMax; ++q)
+    if (g.Matrix[q].size() < static_cast<std::size_t>(g.SpMax)) return false;
+  return true;
+}
+
+}  // namespace
+
+// A vector file has no table of samples by species to associate, and the
+// matrices grow with the square of the species count.
+bool JaccardOf(bool incidence, const DataSet& g, JaccardMatrices& jm, MessageLog& log) {
+  if (!HasTable(g)) {
+    LogPrintf(log, "Can't plot %s Jaccard Distribution.\n", JaccardKindLabel(incidence));
+    LogPrintf(log, "A vector input file has no sample-by-species table.\n");
+    return false;
+  }
+  try {
+    AllocateJaccard(jm, g.QdMax, g.SpMax);
+  } catch (const std::bad_alloc&) {
+    FreeJaccard(jm);
+    LogPrintf(log, "Can't plot %s Jaccard Distribution.\n", JaccardKindLabel(incidence));
+    LogPrintf(log, "Not enough memory for %d x %d species pairs.\n", g.SpMax, g.SpMax);
+    return false;
+  }
+  ComputeJaccard(jm, g.Matrix);
+  return true;
+}
+
+bool JaccardCountsOf(bool incidence, const DataSet& g, std::vector<double>& counts,
+                     MessageLog& log) {
+  JaccardMatrices jm;
+  if (!JaccardOf(incidence, g, jm, log)) return false;
+  counts = JaccardClassCounts(jm, incidence);
+  return true;
 }
 
 }  // namespace tavo

@@ -1,0 +1,67 @@
+#include "cli/data_commands.h"
+
+#include <optional>
+#include <vector>
+
+#include "cli/exit_status.h"
+#include "cli/log_printer.h"
+#include "estimators/jaccard.h"
+#include "estimators/sad_tables.h"
+
+namespace tavo {
+namespace {
+
+// The SAD display writes its file and still draws when the file cannot be
+// written (the log says why); the tables alone do the same.
+bool WriteSad(const char* which, const std::vector<double>& rel, const std::string& base,
+              double total, MessageLog& log) {
+  const std::optional<SadTables> t = SadOf(which, rel, ParseLogBase(base), total, log);
+  if (!t) return false;
+  WriteSadFile(*t, kSadFileName, log);
+  return true;
+}
+
+int RunSad(const PlotCommand& c, Session& session, Pictures* pictures) {
+  if (!c.plotFile.empty()) {
+    if (pictures == nullptr) return RefusePicture(session.log);
+    return pictures->DrawRawSad(c, session) ? kExitSuccess : kExitFailure;
+  }
+  const GlobalRecord& G = session.G;
+  return WriteSad("Raw ", G.RelAbund, c.base, G.TotalInds, session.log) ? kExitSuccess
+                                                                        : kExitFailure;
+}
+
+int RunJaccard(const PlotCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
+  const bool incidence = c.kind == "incidence";
+  std::vector<double> counts;
+  if (!JaccardCountsOf(incidence, session.G, counts, session.log)) return kExitFailure;
+  if (!c.plotFile.empty()) {
+    if (pictures == nullptr) return RefusePicture(session.log);
+    if (!pictures->DrawJaccard(c, session)) return kExitFailure;
+  }
+  for (double n : counts) std::fprintf(out, "%.0f\n", n);
+  return kExitSuccess;
+}
+
+}  // namespace
+
+int RefusePicture(MessageLog& log) {
+  LogPrintf(log, "Can't save a plot: this program draws none (tavo-cli-plot does).\n");
+  return kExitFailure;
+}
+
+bool WriteShuffledSadFile(const RunPlotRequests& r, Session& session) {
+  if (!r.shuffledSad) return true;
+  const GlobalRecord& G = session.G;
+  return WriteSad("Shuffled ", G.ShufRelAbund, r.base, G.ShufTotalInds, session.log);
+}
+
+int RunPlotCommand(const PlotCommand& c, std::FILE* out, Pictures* pictures) {
+  Session session;
+  session.log.SetListener(
+      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  if (!session.Load(c.input)) return kExitFailure;
+  return c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
+}
+
+}  // namespace tavo

@@ -1,0 +1,27 @@
+#pragma once
+// The tables of tavo-cli that need no picture: "sad" (tavo_SAD.txt of the
+// loaded data set), "jaccard" (the 30 class counts) and the shuffled SAD
+// after a Run. Computed by the Qt-free libraries; a picture, when asked
+// for, comes from the Pictures of the plotting program.
+
+#include <cstdio>
+
+#include "cli/batch_job.h"
+#include "cli/pictures.h"
+#include "core/message_log.h"
+#include "runs/session.h"
+
+namespace tavo {
+
+// Runs "sad" or "jaccard": the log goes to out as it is written, the
+// Jaccard class counts after it, one per line. Returns the exit status.
+int RunPlotCommand(const PlotCommand& command, std::FILE* out, Pictures* pictures = nullptr);
+
+// After a Run with --shuffled-sad: tavo_SAD.txt of the last shuffle. True
+// when nothing was asked for or the tables could be made.
+bool WriteShuffledSadFile(const RunPlotRequests& requests, Session& session);
+
+// A job that asks for a picture reached a program that cannot draw one.
+int RefusePicture(MessageLog& log);
+
+}  // namespace tavo

@@ -1,0 +1,28 @@
+#pragma once
+// The pictures of tavo-cli: what only the plotting program (tavo-cli-plot,
+// which links Qt) can do. tavo-cli itself has none: a job that saves a
+// picture is handed over whole to tavo-cli-plot, so a batch run without one
+// never loads Qt.
+
+#include <cstdio>
+
+#include "cli/batch_job.h"
+#include "runs/session.h"
+
+namespace tavo {
+
+class Pictures {
+ public:
+  virtual ~Pictures() = default;
+  // After a successful Run of the session: the results plot and the
+  // shuffled SAD, saved as asked (tavo_SAD.txt written whenever the
+  // shuffled SAD is asked for). False, with the reason in the session's
+  // log, when something could not be done.
+  virtual bool DrawRunPlots(const RunPlotRequests& requests, Session& session) = 0;
+  // "sad": the display of the loaded data set, tavo_SAD.txt and the plot.
+  virtual bool DrawRawSad(const PlotCommand& command, Session& session) = 0;
+  // "jaccard --plot": the histogram, saved.
+  virtual bool DrawJaccard(const PlotCommand& command, Session& session) = 0;
+};
+
+}  // namespace tavo
