@@ -5,22 +5,24 @@
 #
 #   bench/compare_with_vegan.sh [PERMUTATIONS] [TAVO_CLI]
 #
-# PERMUTATIONS defaults to 100, TAVO_CLI to build/cli/tavo-cli (a Release
+# PERMUTATIONS defaults to 1000, TAVO_CLI to build/cli/tavo-cli (a Release
 # build). Installs r-base-core and r-cran-vegan with apt-get when they are
 # missing (root, or sudo). Prints one row per data set and method: the time
 # per permutation of each program and their ratio.
 #
-# What is timed: for R, the call alone (system.time, elapsed), after R and
-# the package are loaded; for tavo-cli, the whole process with PERMUTATIONS
-# runs minus the whole process with one run, divided by PERMUTATIONS - 1, so
-# loading the program and the file is left out on both sides. Each figure is
-# the median of REPEATS (default 5) measurements. tavo-cli computes more per
+# What is timed is processor time (user + system), which other work on the
+# machine disturbs far less than wall time: for R, the call alone
+# (system.time), after R and the package are loaded; for tavo-cli, the whole
+# process with PERMUTATIONS runs minus the whole process with one run,
+# divided by PERMUTATIONS - 1, so loading the program and the file is left
+# out on both sides. tavo-cli's processor time counts all its threads. Each
+# figure is the median of REPEATS (default 5) measurements. tavo-cli computes more per
 # run than either R function: Chao1/2, ACE/ICE, jackknives 1-5 with their
 # tests, bootstrap, lognormal and Fisher's alpha at every point, the fits to
 # the mean curve, and writes its .out and .sum files.
 set -euo pipefail
 
-PERMUTATIONS=${1:-100}
+PERMUTATIONS=${1:-1000}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 TAVO_CLI=${2:-$ROOT/build/cli/tavo-cli}
 REPEATS=${REPEATS:-5}
@@ -74,18 +76,16 @@ call <- switch(a[2],
   poolaccum = function() poolaccum(x, permutations = n),
   specaccum = function() specaccum(x, method = "random", permutations = n))
 set.seed(1)
-t <- replicate(reps, system.time(call())[["elapsed"]])
+t <- replicate(reps, { u <- system.time(call()); u[["user.self"]] + u[["sys.self"]] })
 cat(sprintf("%.6f\n", median(t) / n))
 EOF
 }
 
-# Wall seconds of one tavo-cli process.
+# Processor seconds of one tavo-cli process.
 tavo_seconds() {  # prn runs
-  local start end
-  start=$(date +%s.%N)
-  "$TAVO_CLI" run "$1" --runs "$2" --seed 1 --shuffle-samples --out tavo >/dev/null
-  end=$(date +%s.%N)
-  calc "$end - $start"
+  local TIMEFORMAT='%U %S' t
+  t=$({ time "$TAVO_CLI" run "$1" --runs "$2" --seed 1 --shuffle-samples --out tavo >/dev/null; } 2>&1)
+  calc "${t% *} + ${t#* }"
 }
 
 calc() { awk "BEGIN { printf \"%.9f\", $1 }"; }
@@ -102,7 +102,7 @@ ms() { printf '%.3f' "$(calc "$1 * 1000")"; }
 
 echo "$(uname -m), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "$PERMUTATIONS permutations (runs), median of $REPEATS; times per permutation"
+echo "$PERMUTATIONS permutations (runs), median of $REPEATS; processor time per permutation"
 echo
 printf '%-6s %-10s %12s %12s %10s\n' data "R function" "R ms/run" "tavo ms/run" "R / tavo"
 for data in BCI mite; do
