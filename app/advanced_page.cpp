@@ -89,9 +89,11 @@ QWidget* AdvancedPage::MakeOutputGroup() {
   separate_files_ = new QCheckBox(QStringLiteral("Separate output file for each run"));
   summary_file_ = new QCheckBox(QStringLiteral("Output summary file (.SUM)"));
   other_files_ = new QCheckBox(QStringLiteral("Save other output files (.vec,.prn,.sad,.dbg)"));
+  curve_csv_ = new QCheckBox(QStringLiteral("Tidy curve table (_curve.csv)"));
   layout->addWidget(separate_files_);
   layout->addWidget(summary_file_);
   layout->addWidget(other_files_);
+  layout->addWidget(curve_csv_);
   return group;
 }
 
@@ -108,6 +110,7 @@ void AdvancedPage::ShowInitialValues() {
   separate_files_->setChecked(initial.SeparateOutputFiles);
   summary_file_->setChecked(initial.SummaryFile);
   other_files_->setChecked(initial.SaveOtherFiles);
+  curve_csv_->setChecked(initial.CurveCsv);
 }
 
 bool AdvancedPage::TakeValues(AdvancedPageValues& values) {
@@ -120,6 +123,7 @@ bool AdvancedPage::TakeValues(AdvancedPageValues& values) {
   values.SeparateOutputFiles = separate_files_->isChecked();
   values.SummaryFile = summary_file_->isChecked();
   values.SaveOtherFiles = other_files_->isChecked();
+  values.CurveCsv = curve_csv_->isChecked();
   FieldExchange exchange(this);
   exchange.Int(force_inds_, values.ForceInds);
   exchange.Int(cutoff_, values.RareInfreqCut, kMinRareInfreqCut, kMaxRareInfreqCut);

@@ -32,6 +32,7 @@ class AdvancedPage : public QWidget {
   QCheckBox* SeparateFilesBox() const { return separate_files_; }
   QCheckBox* SummaryFileBox() const { return summary_file_; }
   QCheckBox* OtherFilesBox() const { return other_files_; }
+  QCheckBox* CurveCsvBox() const { return curve_csv_; }
 
  private:
   QWidget* MakeTopControls();
@@ -52,6 +53,7 @@ class AdvancedPage : public QWidget {
   QCheckBox* separate_files_;
   QCheckBox* summary_file_;
   QCheckBox* other_files_;
+  QCheckBox* curve_csv_;
 };
 
 // The entries of the ACE/ICE "Method" list, in the order of AceIceMethod.

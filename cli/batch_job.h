@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/diversity_command.h"
 #include "core/page_values.h"
 
 namespace tavo {
@@ -35,6 +36,7 @@ struct BatchJob {
   AdvancedPageValues advanced;
   RunPlotRequests plots;     // run: --plot, --shuffled-sad, --base, --sad-plot
   PlotCommand plotCommand;   // the sad or jaccard command, when given instead of run
+  DiversityJob diversity;    // the diversity command, when given instead of run
   std::int32_t threads = 0;  // run: --threads, 0 for the cores available
 };
 

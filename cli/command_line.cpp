@@ -64,6 +64,8 @@ void AddAdvancedOptions(CLI::App& run, AdvancedPageValues& o) {
   AddSwitch(run, "--separate-files", o.SeparateOutputFiles, true,
             "a separate output file for each run");
   AddSwitch(run, "--no-summary", o.SummaryFile, false, "no summary (.sum) file");
+  AddSwitch(run, "--csv", o.CurveCsv, true,
+            "also write the tidy curve table OUT<f>_curve.csv (mean, variance, sd, quantiles)");
   AddSwitch(run, "--shuffle-only-pooled", o.ShuffleOnlyPooled, true, "shuffle only pooled");
   AddSwitch(run, "--incidences-only", o.ShuffleIncidencesOnly, true, "shuffle incidences only");
   run.add_option("--force-inds", o.ForceInds, "force the number of individuals (default 0: off)");
@@ -123,6 +125,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
       ->check(CLI::PositiveNumber);
   AddRunPlotOptions(*run, job.plots);
   AddPlotCommands(app, job.plotCommand);
+  AddDiversityCommand(app, job.diversity);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,7 +1,8 @@
 // tavo-cli, the batch front end: "tavo-cli run INPUT [options]", and the
-// commands "tavo-cli sad INPUT" and "tavo-cli jaccard INPUT". It links no
-// Qt: a job that saves a picture is handed over to tavo-cli-plot, beside
-// this program, which runs the same job and draws.
+// commands "tavo-cli sad INPUT", "tavo-cli jaccard INPUT" and "tavo-cli
+// diversity INPUT". It links no Qt: a job that saves a picture is handed
+// over to tavo-cli-plot, beside this program, which runs the same job and
+// draws.
 
 #include <cstdio>
 #include <iostream>
@@ -9,12 +10,14 @@
 #include "cli/batch_job.h"
 #include "cli/batch_run.h"
 #include "cli/data_commands.h"
+#include "cli/diversity_command.h"
 #include "cli/plotter_handover.h"
 
 int main(int argc, char* argv[]) {
   tavo::BatchJob job;
   if (const auto status = tavo::ParseCommandLine(argc, argv, job, std::cout, std::cerr))
     return *status;
+  if (job.diversity.requested) return tavo::RunDiversityJob(job.diversity, stdout);
   if (tavo::WantsPicture(job)) return tavo::HandOverToPlotter(argv);
   if (!job.plotCommand.command.empty()) return tavo::RunPlotCommand(job.plotCommand, stdout);
   return tavo::RunBatchJob(job, stdout, stderr);

@@ -66,6 +66,7 @@ struct AdvancedPageValues {
   bool SeparateOutputFiles = false;                  // "Separate output file for each run"
   bool SummaryFile = true;                           // "Output summary file (.SUM)"
   bool SaveOtherFiles = false;  // "Save other output files (.vec,.prn,.sad,.dbg)"
+  bool CurveCsv = false;        // "Tidy curve table (_curve.csv)"
 };
 
 }  // namespace tavo

@@ -38,6 +38,7 @@ struct RunSettings {
   std::uint32_t Seed = 0;
   std::string OutputName;
   bool SaveOtherFiles = false;
+  bool CurveCsv = false;  // also write OutputName<f>_curve.csv
 
   // Lengths of the abundance-class and incidence-class arrays, derived by
   // validation: the cutoff + 1 before and after its reduction to QdMax.

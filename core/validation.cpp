@@ -128,6 +128,7 @@ void CopyPagesToSettings(GlobalRecord& G, const ActionsPageValues& a, const Adva
   CopyMethodList(G, o.AceIceMethod);
   G.SepOutfiles = o.SeparateOutputFiles;
   G.SummaryFile = o.SummaryFile;
+  G.CurveCsv = o.CurveCsv;
   G.SaveOtherFiles = o.SaveOtherFiles;
 
   // Settings without a control keep their defaults.

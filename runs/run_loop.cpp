@@ -10,6 +10,7 @@
 #include "random/null_models.h"
 #include "random/sample_order.h"
 #include "random/shuffled_dump.h"
+#include "runs/curve_csv.h"
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
 #include "runs/run_pipeline.h"
@@ -231,6 +232,7 @@ bool StartRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& 
     if (G.SepOutfiles) ResetResults(s.results);
     RunBatch(s, pool, observer);
     if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return false;
+    if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return false;
     if (observer.batch_written) observer.batch_written(f);
     G.Seed = s.random.GeneratorState();
     actions.SeedText = SeedText(G.Seed);

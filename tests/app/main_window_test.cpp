@@ -70,6 +70,7 @@ TEST(MainWindowStartUp, ShowsTheThreePagesWithTheirInitialStates) {
   EXPECT_TRUE(o.SummaryFileBox()->isChecked());
   EXPECT_FALSE(o.SeparateFilesBox()->isChecked());
   EXPECT_FALSE(o.OtherFilesBox()->isChecked());
+  EXPECT_FALSE(o.CurveCsvBox()->isChecked());
   EXPECT_FALSE(o.ShuffleOnlyPooledBox()->isChecked());
   EXPECT_FALSE(o.IncidencesOnlyBox()->isChecked());
 

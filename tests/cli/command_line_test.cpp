@@ -38,6 +38,7 @@ TEST(ParseCommandLine, DefaultsAreThePagesDefaults) {
   EXPECT_EQ(p.job.advanced.RareInfreqCut, 10);
   EXPECT_EQ(p.job.advanced.AceIceMethod, kRecalcCoverageAndCV);
   EXPECT_TRUE(p.job.advanced.SummaryFile);
+  EXPECT_FALSE(p.job.advanced.CurveCsv);
   EXPECT_EQ(p.job.advanced.CalcMMFitted, o.CalcMMFitted);
   EXPECT_EQ(p.job.threads, 0);  // the cores available
 }
@@ -59,6 +60,7 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
                           "--nb-k",
                           "2.5",
                           "--without-replacement",
+                          "--csv",
                           "--cutoff",
                           "12",
                           "--no-f3f5f6",
@@ -98,6 +100,7 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
   EXPECT_TRUE(o.ShuffleIncidencesOnly);
   EXPECT_EQ(o.ForceInds, 40);
   EXPECT_TRUE(o.SaveOtherFiles);
+  EXPECT_TRUE(o.CurveCsv);
   EXPECT_EQ(p.job.threads, 3);
 }
 

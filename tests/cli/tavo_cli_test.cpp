@@ -184,11 +184,73 @@ TEST_F(TavoCliTest, NoSummaryFile) {
   EXPECT_FALSE(fs::exists(dir.Path() / "temp0.sum"));
 }
 
+TEST_F(TavoCliTest, CsvWritesTheTidyCurveBesideTheOutFile) {
+  ASSERT_EQ(Run("run survey.prn --runs 5 --csv").status, 0);
+  const std::string csv = File("temp0_curve.csv");
+  EXPECT_EQ(0u, csv.find("samples,estimator,mean,variance,sd,q025,q975\n1,Sobs,"));
+  EXPECT_NE(std::string::npos, csv.find("\n1,Chao1,"));
+  EXPECT_TRUE(fs::exists(dir.Path() / "temp0.out"));
+}
+
 struct FailureCase {
   const char* args;
   int status;
   const char* message;  // expected on standard output (the log)
 };
+
+TEST_F(TavoCliTest, DiversityPrintsTheSummaryAndWritesTheTables) {
+  const CliResult r = Run("diversity survey.prn --seed 3 --out d --coverage-levels 0.5,0.9");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Abundance data\n  Individuals (n): 28\n  Observed species: 8\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("  f1..f10: 2 2 2 0 1 0 0 0 0 0\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Chao1 (analytic)"), std::string::npos);
+  const std::string curves = File("d_curves.csv");
+  EXPECT_EQ(0u, curves.find("order,m,method,estimate,lower,upper,coverage,coverage_lower,"
+                            "coverage_upper\n0,1,rarefaction,1,"));
+  EXPECT_NE(curves.find("\n0,28,observed,8,"), std::string::npos);
+  EXPECT_NE(curves.find("\n2,56,extrapolation,"), std::string::npos);
+  EXPECT_EQ(0u, File("d_asymptotic.csv").find("order,observed,estimate,se,lower,upper\n0,8,"));
+  EXPECT_EQ(0u, File("d_coverage.csv").find("order,target,m,method,estimate,lower,upper,coverage\n"
+                                            "0,0.5,"));
+  ASSERT_EQ(Run("diversity survey.prn --seed 3 --out e --coverage-levels 0.5,0.9").status, 0);
+  EXPECT_EQ(curves, File("e_curves.csv"));
+}
+
+TEST_F(TavoCliTest, DiversityOfIncidencesWithoutBootstrap) {
+  const CliResult r = Run("diversity survey.prn --data incidence --bootstrap 0 --sizes 2,4");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Incidence data\n  Sampling units (T): 6\n  Incidences (U): 15\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Asymptotic estimates (no bootstrap):\n"), std::string::npos);
+  const std::vector<std::string> lines = Lines(File("temp_curves.csv"));
+  ASSERT_EQ(1u + 3u * 5u, lines.size());  // sizes 2, 4, 5, 6, 7
+  EXPECT_EQ(0u, lines[1].find("0,2,rarefaction,"));
+  EXPECT_EQ(",,", lines[1].substr(lines[1].size() - 2));
+  EXPECT_FALSE(fs::exists(dir.Path() / "temp_coverage.csv"));
+}
+
+TEST_F(TavoCliTest, DiversityRefusesDataItCannotUse) {
+  dir.Write("weights.vec", "Weights\n2 2\n3 0.5\n4 0.5\n");
+  dir.Write("empty.prn", "Empty\n2 2\n0 0\n0 0\n");
+  dir.Write("single.prn", "Single\n2 2\n0 1\n0 0\n");
+  dir.Write("one_sample.prn", "One sample\n2 1\n3 1\n");
+  const FailureCase cases[] = {
+      {"diversity weights.vec", 1, "Error: diversity needs counts; a vector file (.vec) holds"},
+      {"diversity single.prn", 1, "Error: abundance data need at least 2 individuals."},
+      {"diversity one_sample.prn --data incidence", 1,
+       "Error: incidence data need at least 2 samples."},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+  }
+  // A survey without individuals is refused at load already.
+  EXPECT_EQ(1, Run("diversity empty.prn").status);
+}
 
 TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
   const FailureCase cases[] = {
@@ -200,6 +262,18 @@ TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
       {"run survey.prn --force-inds -1", 1, "Error: Force Inds must be >= 0."},
       {"run survey.prn --cutoff 2147483647", 1, "Error: Not enough memory for the result tables."},
       {"run survey.prn --out no_dir/x", 1, "Error opening file 'no_dir/x0.out' for writing."},
+      {"diversity survey.prn --orders 0,3", 1, "Error: orders must be 0, 1 or 2"},
+      {"diversity survey.prn --orders 0,,1", 1, "Error: orders must be 0, 1 or 2"},
+      {"diversity survey.prn --endpoint 0", 1, "Error: the endpoint must be a whole number"},
+      {"diversity survey.prn --sizes 5,x", 1, "Error: sizes must be whole numbers of at least 1"},
+      {"diversity survey.prn --sizes 0,5", 1, "Error: sizes must be whole numbers of at least 1"},
+      {"diversity survey.prn --sizes 2.5", 1, "Error: sizes must be whole numbers of at least 1"},
+      {"diversity survey.prn --coverage-levels 0.5,1", 1, "Error: coverage levels must be"},
+      {"diversity survey.prn --bootstrap=-1", 1, "Error: the number of bootstrap replicates"},
+      {"diversity survey.prn --level 95", 1, "Error: the confidence level must be"},
+      {"diversity survey.prn --seed -3", 1, "Error: Random Seed must be a whole number"},
+      {"diversity missing.prn", 1, "Error opening file 'missing.prn' for reading."},
+      {"diversity survey.prn --out no_dir/x", 1, "Error opening file 'no_dir/x_curves.csv'"},
   };
   for (const auto& c : cases) {
     const CliResult r = Run(c.args);

@@ -1,0 +1,174 @@
+#include "cli/diversity_command.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "cli/exit_status.h"
+#include "cli/log_printer.h"
+#include "core/report_file.h"
+#include "diversity/diversity_analysis.h"
+#include "diversity/diversity_report.h"
+#include "runs/seed_text.h"
+#include "runs/session.h"
+
+namespace tavo {
+namespace {
+
+// The whole text must be the number: no blanks, signs only where from_chars
+// takes them.
+template <class T>
+std::optional<T> ParseWhole(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+// A comma-separated list; nothing when any item is not a number.
+template <class T>
+std::optional<std::vector<T>> ParseList(const std::string& text) {
+  std::vector<T> values;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const auto value = ParseWhole<T>(text.substr(start, comma - start));
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    start = comma + 1;
+  }
+  return values;
+}
+
+const char* OptionsMessage(OptionsCheck check) {
+  switch (check) {
+    case OptionsCheck::kBadOrder:
+      return "Error: orders must be 0, 1 or 2, separated by commas.\n";
+    case OptionsCheck::kBadEndpoint:
+      return "Error: the endpoint must be a whole number of at least 1.\n";
+    case OptionsCheck::kBadKnots:
+      return "Error: the number of knots must be a whole number of at least 1.\n";
+    case OptionsCheck::kBadSize:
+      return "Error: sizes must be whole numbers of at least 1, separated by commas.\n";
+    case OptionsCheck::kBadCoverage:
+      return "Error: coverage levels must be numbers between 0 and 1 (both excluded), "
+             "separated by commas.\n";
+    case OptionsCheck::kBadReplicates:
+      return "Error: the number of bootstrap replicates must be a whole number of 0 or more.\n";
+    case OptionsCheck::kBadLevel:
+      return "Error: the confidence level must be a number between 0 and 1 (both excluded).\n";
+    default:
+      return "";
+  }
+}
+
+const char* ProfileMessage(ProfileCheck check) {
+  switch (check) {
+    case ProfileCheck::kVectorInput:
+      return "Error: diversity needs counts; a vector file (.vec) holds relative abundances.\n";
+    case ProfileCheck::kNoIndividuals:
+      return "Error: the data set holds no individuals.\n";
+    case ProfileCheck::kTooFewIndividuals:
+      return "Error: abundance data need at least 2 individuals.\n";
+    case ProfileCheck::kTooFewSamples:
+      return "Error: incidence data need at least 2 samples.\n";
+    default:
+      return "";
+  }
+}
+
+// Each flag that does not parse gets the message of the check it fails.
+OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
+  const auto orders = ParseList<int>(job.orders);
+  if (!orders) return OptionsCheck::kBadOrder;
+  o.orders = *orders;
+  if (!job.endpoint.empty()) {
+    o.endpoint = ParseWhole<std::int64_t>(job.endpoint);
+    if (!o.endpoint) return OptionsCheck::kBadEndpoint;
+  }
+  const auto knots = ParseWhole<int>(job.knots);
+  if (!knots) return OptionsCheck::kBadKnots;
+  o.knots = *knots;
+  if (!job.sizes.empty()) {
+    const auto sizes = ParseList<std::int64_t>(job.sizes);
+    if (!sizes) return OptionsCheck::kBadSize;
+    o.sizes = *sizes;
+  }
+  if (!job.coverageLevels.empty()) {
+    const auto levels = ParseList<double>(job.coverageLevels);
+    if (!levels) return OptionsCheck::kBadCoverage;
+    o.coverageTargets = *levels;
+  }
+  const auto replicates = ParseWhole<int>(job.bootstrap);
+  if (!replicates) return OptionsCheck::kBadReplicates;
+  o.replicates = *replicates;
+  const auto level = ParseWhole<double>(job.level);
+  if (!level) return OptionsCheck::kBadLevel;
+  o.level = *level;
+  return CheckOptions(o);
+}
+
+bool WriteTables(const DiversityResult& r, const std::string& out, MessageLog& log) {
+  if (!ReplaceFileContents(out + "_curves.csv", CurvesCsv(r), log)) return false;
+  if (!ReplaceFileContents(out + "_asymptotic.csv", AsymptoticCsv(r), log)) return false;
+  return r.coverageBased.empty() || ReplaceFileContents(out + "_coverage.csv", CoverageCsv(r), log);
+}
+
+}  // namespace
+
+void AddDiversityCommand(CLI::App& app, DiversityJob& job) {
+  CLI::App* c = app.add_subcommand(
+      "diversity",
+      "Hill numbers of INPUT by rarefaction and extrapolation, with sample coverage, "
+      "asymptotic estimates and bootstrap intervals");
+  c->callback([&job] { job.requested = true; });
+  c->add_option("INPUT", job.input, "matrix (.prn) file")->required();
+  c->add_option("--data", job.data, "abundance (counts pooled over samples) or incidence")
+      ->check(CLI::IsMember({"abundance", "incidence"}));
+  c->add_option("--orders", job.orders, "orders q, from 0, 1 and 2 (default 0,1,2)");
+  c->add_option("--endpoint", job.endpoint, "largest size (default twice the sample)");
+  auto* knots = c->add_option("--knots", job.knots, "number of sizes (default 40)");
+  c->add_option("--sizes", job.sizes, "sizes as a comma-separated list, instead of knots")
+      ->excludes(knots);
+  c->add_option("--coverage-levels", job.coverageLevels,
+                "coverages for the coverage-based table, comma-separated, each in (0, 1)");
+  c->add_option("--bootstrap", job.bootstrap,
+                "bootstrap replicates; 0: no intervals (default 200)");
+  c->add_option("--level", job.level, "confidence level (default 0.95)");
+  c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
+  c->add_option("--out", job.out, "base name of the CSV files (default temp)");
+}
+
+int RunDiversityJob(const DiversityJob& job, std::FILE* out) {
+  Session session;
+  session.log.SetListener(
+      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  DiversityOptions options;
+  const OptionsCheck check = ReadOptions(job, options);
+  if (check != OptionsCheck::kOk) {
+    LogPrintf(session.log, "%s", OptionsMessage(check));
+    return kExitFailure;
+  }
+  const std::optional<std::uint32_t> seed = ParseSeedText(job.seed);
+  if (!seed) {
+    LogPrintf(session.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
+    return kExitFailure;
+  }
+  if (!session.Load(job.input)) return kExitFailure;
+  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
+  SurveyProfile profile;
+  const ProfileCheck usable = ProfileFromDataSet(session.G, kind, profile);
+  if (usable != ProfileCheck::kOk) {
+    LogPrintf(session.log, "%s", ProfileMessage(usable));
+    return kExitFailure;
+  }
+  session.random.SeedGenerator(*seed);
+  const DiversityResult result = AnalyseDiversity(profile, options, session.random);
+  std::fputs(DiversitySummary(result).c_str(), out);
+  std::fflush(out);
+  return WriteTables(result, job.out, session.log) ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace tavo

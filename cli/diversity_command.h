@@ -1,0 +1,39 @@
+#pragma once
+// The "diversity" command of tavo-cli: Hill numbers with bootstrap intervals
+// for a loaded survey. It prints the summary and writes NAME_curves.csv,
+// NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv. No
+// plotting here, so the command runs without Qt.
+
+#include <cstdio>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace tavo {
+
+// The flags as typed; the command reads and checks them itself, so that a
+// bad value gets a message naming it and exit status 1.
+struct DiversityJob {
+  std::string input;
+  std::string data = "abundance";  // or "incidence"
+  std::string orders = "0,1,2";
+  std::string endpoint;  // empty: twice the sample
+  std::string knots = "40";
+  std::string sizes;           // empty: the knots
+  std::string coverageLevels;  // empty: no coverage-based table
+  std::string bootstrap = "200";
+  std::string level = "0.95";
+  std::string seed = "0";
+  std::string out = "temp";
+  bool requested = false;  // the command was given
+};
+
+void AddDiversityCommand(CLI::App& app, DiversityJob& job);
+
+// Loads, analyses and writes; the log and the summary go to out. Returns the
+// exit status.
+int RunDiversityJob(const DiversityJob& job, std::FILE* out);
+
+}  // namespace tavo

@@ -1,0 +1,12 @@
+#pragma once
+// Numbers in the CSV tables: full precision for other programs to read.
+
+#include <string>
+
+namespace tavo {
+
+// %.15g, with "inf", "-inf" and "nan" spelled out whatever the C library
+// would print (a negative NaN prints "-nan" with glibc).
+std::string CsvNumber(double x);
+
+}  // namespace tavo

@@ -1,0 +1,25 @@
+#pragma once
+// The bootstrap of a diversity analysis: B replicates drawn from the
+// bootstrap assemblage, each evaluated like the reference sample.
+
+#include <vector>
+
+#include "diversity/analysis_plan.h"
+#include "random/random_generator.h"
+
+namespace tavo {
+
+// One row of EvaluatePlan per kept replicate, in the order of the draws.
+// Every replicate's data are drawn from rng on the calling thread, one after
+// the other, before any evaluation starts; only the evaluations run on the
+// worker threads (threads = 0: one per core). So the rows, and everything
+// computed from them, depend on the seed only.
+std::vector<std::vector<double>> BootstrapRows(const SurveyProfile& p, const LogTables& tables,
+                                               const AnalysisPlan& plan, int replicates,
+                                               unsigned threads, RandomGenerator& rng);
+
+// The sample standard deviation of one column over the rows: NaN values are
+// skipped, an infinite one (or fewer than two values) makes it NaN.
+double ColumnSpread(const std::vector<std::vector<double>>& rows, std::size_t column);
+
+}  // namespace tavo

@@ -1,0 +1,20 @@
+#pragma once
+// Chao1 (abundance) or Chao2 (incidence) richness with its analytic variance
+// and log-normal confidence interval (Chao 1987, with the (N-1)/N factor).
+// The interval is asymmetric and never falls below the observed richness.
+
+#include "diversity/survey_profile.h"
+
+namespace tavo {
+
+struct ChaoRichness {
+  double estimate = 0.0;
+  double se = 0.0;
+  double lower = 0.0;
+  double upper = 0.0;
+};
+
+// z: the normal quantile of the interval (1.96 for 95 %).
+ChaoRichness EstimateChaoRichness(const SurveyProfile& p, double z);
+
+}  // namespace tavo

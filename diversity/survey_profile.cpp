@@ -1,0 +1,58 @@
+#include "diversity/survey_profile.h"
+
+#include <algorithm>
+#include <map>
+
+namespace tavo {
+
+std::int64_t SurveyProfile::Frequency(std::int64_t k) const {
+  const auto it =
+      std::lower_bound(classes.begin(), classes.end(), k,
+                       [](const AbundanceClass& c, std::int64_t value) { return c.value < value; });
+  return it != classes.end() && it->value == k ? it->species : 0;
+}
+
+SurveyProfile MakeProfile(std::span<const std::int64_t> counts, DataKind kind, std::int64_t units) {
+  std::map<std::int64_t, std::int64_t> frequencies;
+  SurveyProfile p;
+  p.kind = kind;
+  for (const std::int64_t x : counts) {
+    if (x <= 0) continue;
+    ++frequencies[x];
+    ++p.observed;
+    p.total += x;
+    p.pairSum += x * (x - 1);
+  }
+  p.size = kind == DataKind::kAbundance ? p.total : units;
+  p.classes.reserve(frequencies.size());
+  for (const auto& [value, species] : frequencies) p.classes.push_back({value, species});
+  return p;
+}
+
+std::vector<std::int64_t> SpeciesCounts(const DataSet& data, DataKind kind) {
+  std::vector<std::int64_t> counts(static_cast<std::size_t>(std::max(data.SpMax, 0)), 0);
+  for (const auto& row : data.Matrix) {
+    for (std::size_t k = 0; k < counts.size() && k < row.size(); ++k) {
+      if (row[k] <= 0) continue;
+      counts[k] += kind == DataKind::kAbundance ? row[k] : 1;
+    }
+  }
+  return counts;
+}
+
+ProfileCheck ProfileFromDataSet(const DataSet& data, DataKind kind, SurveyProfile& profile) {
+  if (data.IsVectorInput) return ProfileCheck::kVectorInput;
+  const SurveyProfile abundance =
+      MakeProfile(SpeciesCounts(data, DataKind::kAbundance), DataKind::kAbundance);
+  if (abundance.total == 0) return ProfileCheck::kNoIndividuals;
+  if (kind == DataKind::kAbundance) {
+    if (abundance.total < 2) return ProfileCheck::kTooFewIndividuals;
+    profile = abundance;
+    return ProfileCheck::kOk;
+  }
+  if (data.QdMax < 2) return ProfileCheck::kTooFewSamples;
+  profile = MakeProfile(SpeciesCounts(data, kind), kind, data.QdMax);
+  return ProfileCheck::kOk;
+}
+
+}  // namespace tavo
