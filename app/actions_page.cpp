@@ -83,7 +83,8 @@ QGridLayout* ActionsPage::MakeMethodGrid() {
     methods_[m] = new QRadioButton(QString::fromLatin1(labels[m]));
     radios->addButton(methods_[m], m);
     grid->addWidget(methods_[m], m, 1, 1, m == kMakePatchy || m == kMakeAggregated ? 1 : 2);
-    connect(methods_[m], &QRadioButton::clicked, this, [this, m] { ApplyMethodRule(m); });
+    const auto method = static_cast<ShuffleMethod>(m);
+    connect(methods_[m], &QRadioButton::clicked, this, [this, method] { ApplyMethodRule(method); });
   }
   patchiness_ = MakeNumberBox(5);
   aggregation_ = MakeNumberBox(5);
@@ -131,9 +132,9 @@ void ActionsPage::SetStatus(const QString& text) { status_->setText(text); }
 
 void ActionsPage::SetSeedText(const QString& text) { seed_->setText(text); }
 
-int ActionsPage::SelectedMethod() const {
+ShuffleMethod ActionsPage::SelectedMethod() const {
   for (int m = 0; m < 5; ++m) {
-    if (methods_[m]->isChecked()) return m;
+    if (methods_[m]->isChecked()) return static_cast<ShuffleMethod>(m);
   }
   return kNoMethodSelected;
 }
@@ -141,7 +142,7 @@ int ActionsPage::SelectedMethod() const {
 void ActionsPage::OnShuffleIndividualsClicked(bool checked) {
   if (checked) {
     for (QRadioButton* radio : methods_) radio->setEnabled(true);
-    const int method = SelectedMethod();
+    const ShuffleMethod method = SelectedMethod();
     // Exchangeable placement left the replacement box unchecked and disabled.
     if (method != kMakeSamplesExchangeable) ApplyMethodRule(method);
     return;
@@ -155,7 +156,7 @@ void ActionsPage::OnShuffleIndividualsClicked(bool checked) {
 // Patchy and aggregated placement are defined only for sampling with
 // replacement, exchangeable placement only without; each method therefore
 // fixes or frees the replacement box and enables its own parameter box.
-void ActionsPage::ApplyMethodRule(int method) {
+void ActionsPage::ApplyMethodRule(ShuffleMethod method) {
   switch (method) {
     case kRetainSampleSizes:
     case kMakeSamplesIID:

@@ -54,9 +54,9 @@ class ActionsPage : public QWidget {
   QWidget* MakeShufflingGroup();
   QGridLayout* MakeMethodGrid();
   void ShowInitialValues();
-  int SelectedMethod() const;
+  ShuffleMethod SelectedMethod() const;
   void OnShuffleIndividualsClicked(bool checked);
-  void ApplyMethodRule(int method);
+  void ApplyMethodRule(ShuffleMethod method);
 
   QPushButton* load_;
   QLabel* status_;

@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
   parser.addVersionOption();
   parser.addPositionalArgument(
       QStringLiteral("FILE"),
-      QStringLiteral("A survey to load: a matrix (.prn) or vector (.vec) file."),
+      QStringLiteral("A survey to load: a matrix (.prn), vector (.vec) or community table "
+                     "(.csv, .tsv, .txt) file."),
       QStringLiteral("[FILE]"));
   parser.process(app);
 

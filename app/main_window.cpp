@@ -22,6 +22,7 @@
 #include "app/graphing_page.h"
 #include "app/log_box.h"
 #include "app/program_icon.h"
+#include "core/input_file.h"
 #include "core/page_values.h"
 #include "core/validation.h"
 #include "plot/jaccard_display.h"
@@ -49,12 +50,18 @@ const QStringList& InputFileFilters() {
   static const QStringList filters = {
       QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
       QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-      QStringLiteral("All Files (*.*)")};
+      QStringLiteral("All Files (*.*)"), QStringLiteral("Community Tables (*.csv *.tsv *.txt)")};
   return filters;
 }
 
-QString LabelText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// The Actions page's status line of a loaded data set: its name, then its
+// size on a second line.
+QString LoadedLabel(const DataSetFigures& f) {
+  return QStringLiteral("Loaded: %1\n%2 samples   %3 spp   %4 inds")
+      .arg(QString::fromStdString(f.fileName))
+      .arg(f.samples)
+      .arg(f.species)
+      .arg(f.individuals);
 }
 
 }  // namespace
@@ -194,10 +201,10 @@ QString MainWindow::InitialDirectory() const {
 
 void MainWindow::LoadInputFile() {
   Command command(*this);
-  LogPrintf(session_.log, "Loading input file...\n");
+  LogPrintf(session_.log, "%s", kLoadingInputFile);
   const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
-    LogPrintf(session_.log, "..Input file load cancelled\n");
+    LogPrintf(session_.log, "%s", kInputFileLoadCancelled);
     return;
   }
   LoadChosenFile(dialog->selectedFiles().front());
@@ -205,15 +212,24 @@ void MainWindow::LoadInputFile() {
 
 bool MainWindow::LoadFile(const QString& path) {
   Command command(*this);
-  LogPrintf(session_.log, "Loading input file...\n");
+  LogPrintf(session_.log, "%s", kLoadingInputFile);
   return LoadChosenFile(path);
 }
 
 bool MainWindow::LoadChosenFile(const QString& path) {
-  const bool loaded = session_.Load(path.toStdString());
-  actions_->SetStatus(LabelText(session_.statusLabel));
-  if (loaded) last_loaded_dir_ = QFileInfo(path).absolutePath();
-  return loaded;
+  TableOptions tableOptions;
+  tableOptions.askSpeciesInRows = [this] {
+    return QMessageBox::question(this, QStringLiteral("tavo"),
+                                 QStringLiteral("The table has more rows than columns, and its "
+                                                "first column holds names.\nAre the rows species "
+                                                "(and the columns samples)?"),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+  };
+  const std::optional<DataSetFigures> figures = session_.Load(path.toStdString(), tableOptions);
+  actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
+  if (figures) last_loaded_dir_ = QFileInfo(path).absolutePath();
+  return figures.has_value();
 }
 
 // The pages' values are exchanged only when a data set is loaded: without
@@ -231,8 +247,10 @@ void MainWindow::StartRun() {
                                  QString::fromLatin1(kShuffleOnlyPooledConfirmation),
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   };
-  tavo::StartRun(session_, actions, advanced, MakeRunObserver(), confirm);
-  actions_->SetSeedText(QString::fromStdString(actions.SeedText));
+  const RunOutcome outcome =
+      tavo::StartRun(session_, actions, advanced, MakeRunObserver(), confirm);
+  const std::string seed = outcome.nextSeed ? SeedText(*outcome.nextSeed) : actions.SeedText;
+  actions_->SetSeedText(QString::fromStdString(seed));
 }
 
 RunObserver MainWindow::MakeRunObserver() {
@@ -280,8 +298,8 @@ void MainWindow::ShowRawSad() {
 
 void MainWindow::ShowShuffledSad() {
   Command command(*this);
-  OnShuffledSAD(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.G,
-                session_.log);
+  OnShuffledSAD(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
+                session_.lastShuffle, session_.G, session_.log);
 }
 
 void MainWindow::ShowJaccardDisplay(bool incidence) {

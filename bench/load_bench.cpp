@@ -11,9 +11,9 @@
 namespace {
 
 std::string WriteMatrix(int samples, int species) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("tavo_load_bench_" + std::to_string(samples) + "x" +
-                     std::to_string(species) + ".prn");
+  const auto path =
+      std::filesystem::temp_directory_path() /
+      ("tavo_load_bench_" + std::to_string(samples) + "x" + std::to_string(species) + ".prn");
   std::FILE* f = std::fopen(path.c_str(), "w");
   std::fprintf(f, "bench\n%d %d\n", species, samples);
   for (int q = 0; q < samples; ++q) {
@@ -33,9 +33,8 @@ void BM_LoadMatrix(benchmark::State& state) {
   tavo::LoadState loadState = tavo::kNotLoaded;
   tavo::MessageLog log;
   tavo::DebugFile debug(debugPath.string());
-  std::string label;
   for (auto _ : state) {
-    if (!tavo::LoadFromPath(G, loadState, log, debug, path, label)) state.SkipWithError("load");
+    if (!tavo::LoadFromPath(G, loadState, log, debug, path)) state.SkipWithError("load");
   }
   state.SetItemsProcessed(state.iterations() * samples * species);
   std::filesystem::remove(path);

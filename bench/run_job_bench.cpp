@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
 
   auto start = Clock::now();
   const double processorStart = ProcessorSeconds();
-  if (!tavo::StartRun(session, actions, advanced)) {
+  if (!tavo::StartRun(session, actions, advanced).ok) {
     std::fputs(session.log.Text().c_str(), stderr);
     return 1;
   }
@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     std::fill(pooled.begin(), pooled.end(), 0);
     std::fill(incidence.begin(), incidence.end(), 0);
     for (int q = 0; q < G.QdMax; ++q)
-      tavo::EstimateAtSampleCount(G.ShufMatrix, G, q, pooled, incidence,
+      tavo::EstimateAtSampleCount(session.lastShuffle.matrix, G, q, pooled, incidence,
                                   session.results.Counts[r][q], session.results.Estimates[r][q]);
   }
   watch.Print("estimator driver:");

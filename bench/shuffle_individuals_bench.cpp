@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <numeric>
+#include <optional>
 
 #include "core/dataset.h"
 #include "core/message_log.h"
@@ -42,7 +43,7 @@ tavo::GlobalRecord LargeDataSet() {
   for (double& r : G.RelAbund) r /= kIndividuals;
   G.ShufInds = 1;
   G.NoReplace = 1;
-  G.ShuffleOption = 0;
+  G.ShuffleOption = tavo::kRetainSampleSizes;
   return G;
 }
 
@@ -58,13 +59,14 @@ int main() {
     tavo::MessageLog log;
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    tavo::ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, kSamples);
+    const std::optional<tavo::ShuffledTable> shuffled =
+        tavo::ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, kSamples);
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     bestWall = std::min(bestWall, wall.count());
     bestCpu = std::min(bestCpu, cpu);
     std::printf("shuffle %d: %.3f s wall, %.3f s processor (%d individuals placed)\n", round + 1,
-                wall.count(), cpu, G.ShufTotalInds);
+                wall.count(), cpu, shuffled ? shuffled->totalInds : 0);
   }
   std::printf(
       "best of 5: %.3f s wall, %.3f s processor for %d individuals, %d species, %d samples\n",

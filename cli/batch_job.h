@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/diversity_command.h"
+#include "cli/table_commands.h"
 #include "core/page_values.h"
 
 namespace tavo {
@@ -34,13 +35,15 @@ struct BatchJob {
   std::string input;  // used as InputPath exactly as given
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  RunPlotRequests plots;     // run: --plot, --shuffled-sad, --base, --sad-plot
-  PlotCommand plotCommand;   // the sad or jaccard command, when given instead of run
-  DiversityJob diversity;    // the diversity command, when given instead of run
-  std::int32_t threads = 0;  // run: --threads, 0 for the cores available
+  RunPlotRequests plots;      // run: --plot, --shuffled-sad, --base, --sad-plot
+  PlotCommand plotCommand;    // the sad or jaccard command, when given instead of run
+  DiversityJob diversity;     // the diversity command, when given instead of run
+  TableCommand tableCommand;  // the info or convert command, when given instead of run
+  TableOptions tableOptions;  // how a community table INPUT is read, for every command
+  std::int32_t threads = 0;   // run: --threads, 0 for the cores available
 };
 
-// Reads "tavo-cli run INPUT [options]" (or the sad or jaccard command) into
+// Reads "tavo-cli run INPUT [options]" (or another command) into
 // job. Returns an exit status when the program is to end at once: 0 after
 // --help (usage on out), 2 for a usage error (message and usage on err);
 // nothing when the job is to run.

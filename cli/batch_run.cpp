@@ -37,16 +37,17 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictur
   // As if an earlier Run had switched the auxiliary files on: the quadrat
   // file is written at load.
   session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;
-  if (!session.Load(job.input)) return kExitFailure;
+  if (!session.Load(job.input, job.tableOptions)) return kExitFailure;
 
-  ActionsPageValues actions = job.actions;
-  const bool done = StartRun(session, actions, job.advanced, ProgressObserver(bar),
-                             [] { return true; });  // the confirmation is taken as OK
+  const RunOutcome run = StartRun(session, job.actions, job.advanced, ProgressObserver(bar),
+                                  [] { return true; });  // the confirmation is taken as OK
   bar.Finish();
-  if (!done) return kExitFailure;
+  if (!run.ok) return kExitFailure;
   const bool plotted = AfterRun(job.plots, session, pictures);
-  std::fprintf(out, "seed: %s\n", actions.SeedText.c_str());
-  return plotted ? kExitSuccess : kExitFailure;
+  std::fprintf(out, "seed: %s\n", SeedText(*run.nextSeed).c_str());
+  // Every file in that list was asked for (the debug trace is only warned
+  // of and never listed).
+  return plotted && session.log.UnwrittenFiles().empty() ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

@@ -8,7 +8,7 @@
 namespace tavo {
 namespace {
 
-const std::map<std::string, std::int32_t> kShuffleMethods{
+const std::map<std::string, ShuffleMethod> kShuffleMethods{
     {"retain", kRetainSampleSizes},
     {"iid", kMakeSamplesIID},
     {"patchy", kMakePatchy},
@@ -39,7 +39,7 @@ void AddActionsOptions(CLI::App& run, ActionsPageValues& a) {
          "--shuffle-individuals",
          [&a](std::int32_t method) {
            a.ShuffleIndividuals = true;
-           a.Method = method;
+           a.Method = static_cast<ShuffleMethod>(method);
          },
          "shuffle individuals by METHOD: retain, iid, patchy, aggregated or exchangeable")
       ->type_name("METHOD")
@@ -86,10 +86,13 @@ void AddRunPlotOptions(CLI::App& run, RunPlotRequests& r) {
       ->type_name("FILE");
 }
 
-void AddPlotCommands(CLI::App& app, PlotCommand& c) {
+void AddPlotCommands(CLI::App& app, PlotCommand& c, TableOptions& tableOptions) {
   CLI::App* sad = app.add_subcommand(
       "sad", "Load INPUT, show its species-abundance distribution and write tavo_SAD.txt");
-  sad->add_option("INPUT", c.input, "matrix (.prn) or vector (.vec) file")->required();
+  sad->add_option("INPUT", c.input,
+                  "matrix (.prn), vector (.vec) or community table (.csv, .tsv, .txt) file")
+      ->required();
+  AddTableOptions(*sad, tableOptions);
   sad->add_option("--base", c.base, "log base of the abundance classes (default 2)")
       ->type_name("B");
   sad->add_option("--plot", c.plotFile, "save the plot to FILE (.png or .pdf)")->type_name("FILE");
@@ -97,7 +100,8 @@ void AddPlotCommands(CLI::App& app, PlotCommand& c) {
 
   CLI::App* jaccard = app.add_subcommand(
       "jaccard", "Load INPUT and print the 30 class counts of its pairwise Jaccard indices");
-  jaccard->add_option("INPUT", c.input, "matrix (.prn) file")->required();
+  jaccard->add_option("INPUT", c.input, "matrix (.prn) or community table file")->required();
+  AddTableOptions(*jaccard, tableOptions);
   jaccard->add_option("--kind", c.kind, "incidence or abundance")
       ->required()
       ->check(CLI::IsMember({"incidence", "abundance"}));
@@ -116,7 +120,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
   CLI::App* run = app.add_subcommand(
       "run", "Load INPUT, run it and write the output files into the working directory");
   app.footer("See \"tavo-cli run --help\" for the options of a Run.");
-  run->add_option("INPUT", job.input, "matrix (.prn) or vector (.vec) file")->required();
+  run->add_option("INPUT", job.input,
+                  "matrix (.prn), vector (.vec) or community table (.csv, .tsv, .txt) file")
+      ->required();
+  AddTableOptions(*run, job.tableOptions);
   AddActionsOptions(*run, job.actions);
   AddAdvancedOptions(*run, job.advanced);
   run->add_option("--threads", job.threads,
@@ -124,8 +131,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
                   "(default: the cores available)")
       ->check(CLI::PositiveNumber);
   AddRunPlotOptions(*run, job.plots);
-  AddPlotCommands(app, job.plotCommand);
-  AddDiversityCommand(app, job.diversity);
+  AddPlotCommands(app, job.plotCommand, job.tableOptions);
+  AddTableCommands(app, job.tableCommand, job.tableOptions);
+  AddDiversityCommand(app, job.diversity, job.tableOptions);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -52,16 +52,21 @@ int RefusePicture(MessageLog& log) {
 
 bool WriteShuffledSadFile(const RunPlotRequests& r, Session& session) {
   if (!r.shuffledSad) return true;
-  const GlobalRecord& G = session.G;
-  return WriteSad("Shuffled ", G.ShufRelAbund, r.base, G.ShufTotalInds, session.log);
+  const ShuffledTable& last = session.lastShuffle;
+  return WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
 }
 
-int RunPlotCommand(const PlotCommand& c, std::FILE* out, Pictures* pictures) {
+int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::FILE* out,
+                   Pictures* pictures) {
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(c.input)) return kExitFailure;
-  return c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
+  if (!session.Load(c.input, tableOptions)) return kExitFailure;
+  const int status =
+      c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
+  // A file asked for (tavo_SAD.txt, a plot) that was not written fails the
+  // command even when the rest was done.
+  return session.log.UnwrittenFiles().empty() ? status : kExitFailure;
 }
 
 }  // namespace tavo

@@ -7,6 +7,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
+#include "cli/table_commands.h"
 #include "core/report_file.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/diversity_report.h"
@@ -118,13 +119,14 @@ bool WriteTables(const DiversityResult& r, const std::string& out, MessageLog& l
 
 }  // namespace
 
-void AddDiversityCommand(CLI::App& app, DiversityJob& job) {
+void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOptions) {
   CLI::App* c = app.add_subcommand(
       "diversity",
       "Hill numbers of INPUT by rarefaction and extrapolation, with sample coverage, "
       "asymptotic estimates and bootstrap intervals");
   c->callback([&job] { job.requested = true; });
-  c->add_option("INPUT", job.input, "matrix (.prn) file")->required();
+  c->add_option("INPUT", job.input, "matrix (.prn) file or community table (.csv, .tsv, .txt)")
+      ->required();
   c->add_option("--data", job.data, "abundance (counts pooled over samples) or incidence")
       ->check(CLI::IsMember({"abundance", "incidence"}));
   c->add_option("--orders", job.orders, "orders q, from 0, 1 and 2 (default 0,1,2)");
@@ -139,9 +141,10 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job) {
   c->add_option("--level", job.level, "confidence level (default 0.95)");
   c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
   c->add_option("--out", job.out, "base name of the CSV files (default temp)");
+  AddTableOptions(*c, tableOptions);
 }
 
-int RunDiversityJob(const DiversityJob& job, std::FILE* out) {
+int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out) {
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
@@ -156,7 +159,7 @@ int RunDiversityJob(const DiversityJob& job, std::FILE* out) {
     LogPrintf(session.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
     return kExitFailure;
   }
-  if (!session.Load(job.input)) return kExitFailure;
+  if (!session.Load(job.input, tableOptions)) return kExitFailure;
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
   SurveyProfile profile;
   const ProfileCheck usable = ProfileFromDataSet(session.G, kind, profile);

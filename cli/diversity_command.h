@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/community_table.h"
+
 namespace CLI {
 class App;
 }
@@ -30,10 +32,11 @@ struct DiversityJob {
   bool requested = false;  // the command was given
 };
 
-void AddDiversityCommand(CLI::App& app, DiversityJob& job);
+// tableOptions say how a community table INPUT is read.
+void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOptions);
 
 // Loads, analyses and writes; the log and the summary go to out. Returns the
 // exit status.
-int RunDiversityJob(const DiversityJob& job, std::FILE* out);
+int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out);
 
 }  // namespace tavo

@@ -77,7 +77,8 @@ bool QtPictures::DrawRunPlots(const RunPlotRequests& r, Session& session) {
     if (c.kind != kPlotResults || !SavePlot(c.plot, r.plotFile, session.log)) return false;
   }
   if (!r.shuffledSad) return true;
-  return OnShuffledSAD(session.loadState, c.plot, c.kind, c.options, session.G, session.log) &&
+  return OnShuffledSAD(session.loadState, c.plot, c.kind, c.options, session.lastShuffle, session.G,
+                       session.log) &&
          SaveIfAsked(c.plot, r.sadPlotFile, session.log);
 }
 

@@ -15,6 +15,6 @@ int main(int argc, char* argv[]) {
     return *status;
   tavo::QtPictures pictures;
   if (!job.plotCommand.command.empty())
-    return tavo::RunPlotCommand(job.plotCommand, stdout, &pictures);
+    return tavo::RunPlotCommand(job.plotCommand, job.tableOptions, stdout, &pictures);
   return tavo::RunBatchJob(job, stdout, stderr, &pictures);
 }

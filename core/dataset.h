@@ -2,14 +2,12 @@
 // The data set and the global record G.
 //
 // A table is held as QdMax row vectors of SpMax counts, so that a whole
-// sample row can be exchanged without copying (the sample-order shuffle swaps
-// rows).
+// sample row can be exchanged without copying the rest of the table.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/debug_file.h"
 #include "core/settings.h"
 
 namespace tavo {
@@ -27,21 +25,25 @@ struct DataSet {
   std::vector<std::int32_t> SampleSizes;
   std::int32_t TotalInds = 0;
   std::int32_t SobsTotal = 0;
-
-  // Randomization working fields, kept from run to run.
-  Table ShufMatrix;
-  std::vector<double> ShufRelAbund;
-  std::vector<std::int32_t> ShufSizes;
-  std::int32_t ShufTotalInds = 0;
+  // Names a community table gave its samples (rows of Matrix) and species
+  // (columns); empty when the input names none (matrix and vector files).
+  std::vector<std::string> SampleNames;
+  std::vector<std::string> SpeciesNames;
 };
 
-// The single global record: the data set, the settings copied at validation,
-// the classes derived from them, and the open files. Owned by whoever drives
-// the program (the main window, tavo-cli, a test) and passed by reference.
-struct GlobalRecord : DataSet, RunSettings {
-  File InFile;
-  File OutFile;
-  File QAFile;
+// The single global record: the loaded data set and the settings copied
+// into it at validation. Owned by whoever drives the program (the main
+// window, tavo-cli, a test) and passed by reference; what a Run makes of
+// it (shuffled tables, results) lives elsewhere, and files are opened and
+// closed by the function that reads or writes them.
+struct GlobalRecord : DataSet, RunSettings {};
+
+// What a front end shows of a loaded data set.
+struct DataSetFigures {
+  std::string fileName;  // the bare name, without its folder
+  std::int32_t samples = 0;
+  std::int32_t species = 0;
+  std::int32_t individuals = 0;
 };
 
 // Load state kept beside G: nothing loaded, loaded, loaded and run.

@@ -1,7 +1,10 @@
 #include "core/dataset_ops.h"
 
+#include <filesystem>
 #include <limits>
 #include <new>
+
+#include "core/int32_limits.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -9,8 +12,6 @@
 
 namespace tavo {
 namespace {
-
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 double PhysicalMemoryBytes() {
 #if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
@@ -64,6 +65,16 @@ bool ComputeTotals(GlobalRecord& G, MessageLog& log) {
   return true;
 }
 
+std::string SpeciesName(const DataSet& data, std::int32_t s) {
+  const auto i = static_cast<std::size_t>(s);
+  return i < data.SpeciesNames.size() ? data.SpeciesNames[i] : "sp" + std::to_string(s + 1);
+}
+
+std::string SampleName(const DataSet& data, std::int32_t q) {
+  const auto i = static_cast<std::size_t>(q);
+  return i < data.SampleNames.size() ? data.SampleNames[i] : "sample" + std::to_string(q + 1);
+}
+
 bool HasAbundanceInfo(const GlobalRecord& G) {
   if (G.IsVectorInput) return true;
   for (const auto& row : G.Matrix) {
@@ -77,47 +88,32 @@ bool HasAbundanceInfo(const GlobalRecord& G) {
 bool TableFitsInMemory(std::int32_t spMax, std::int32_t qdMax) {
   const double rows = qdMax;
   const double species = spMax;
-  // Matrix and ShufMatrix (each row a vector of its own), SampleSizes and
-  // ShufSizes, RelAbund and ShufRelAbund.
+  // The table and a run's randomized copy of it (each row a vector of its
+  // own), and the sample sizes and relative abundances of both.
   const double rowBytes = species * sizeof(std::int32_t) + sizeof(std::vector<std::int32_t>);
   const double bytes =
       2 * rows * rowBytes + 2 * rows * sizeof(std::int32_t) + 2 * species * sizeof(double);
   return bytes < PhysicalMemoryBytes();
 }
 
-bool PrepareWorkArrays(GlobalRecord& G, DebugFile& debug, MessageLog& log) {
-  debug.Open();
-  G.OutFile.reset();
-  G.QAFile.reset();
-  try {
-    G.ShufMatrix.assign(static_cast<std::size_t>(G.QdMax),
-                        std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax), 0));
-    G.ShufRelAbund.assign(static_cast<std::size_t>(G.SpMax), 0.0);
-    G.ShufSizes.assign(static_cast<std::size_t>(G.QdMax), 0);
-  } catch (const std::bad_alloc&) {
-    LogPrintf(log, "Error: not enough memory for %d samples x %d species.\n", G.QdMax, G.SpMax);
-    return false;
-  }
-  return true;
+DataSetFigures FiguresOf(const DataSet& data) {
+  return {std::filesystem::path(data.InputPath).filename().string(), data.QdMax, data.SpMax,
+          data.TotalInds};
 }
 
 void ClearDataSet(GlobalRecord& G, DebugFile& debug,
                   const std::function<void()>& emptyResultTables) {
-  G.InFile.reset();
-  G.OutFile.reset();
-  G.QAFile.reset();
   debug.Close();
   Free(G.Matrix);
   Free(G.SampleSizes);
   Free(G.RelAbund);
-  Free(G.ShufMatrix);
-  Free(G.ShufRelAbund);
-  Free(G.ShufSizes);
+  Free(G.SampleNames);
+  Free(G.SpeciesNames);
   // Counts of freed arrays would only invite reading past them.
   G.Title.clear();
   G.IsVectorInput = 0;
   G.SpMax = G.QdMax = 0;
-  G.TotalInds = G.SobsTotal = G.ShufTotalInds = 0;
+  G.TotalInds = G.SobsTotal = 0;
   if (emptyResultTables) emptyResultTables();
 }
 

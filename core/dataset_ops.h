@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/dataset.h"
 #include "core/debug_file.h"
@@ -17,6 +18,11 @@ namespace tavo {
 // undefined.
 bool ComputeTotals(GlobalRecord& G, MessageLog& log);
 
+// The name of species s (from 0) or sample q: the table's own, or "sp1",
+// "sample1"... when the input named none.
+std::string SpeciesName(const DataSet& data, std::int32_t s);
+std::string SampleName(const DataSet& data, std::int32_t q);
+
 // True when any cell of Matrix is above 1. Vector data count individuals,
 // never mere presence, so for vector input the answer is true.
 bool HasAbundanceInfo(const GlobalRecord& G);
@@ -26,12 +32,10 @@ bool HasAbundanceInfo(const GlobalRecord& G);
 // computer's memory; asked before anything is allocated.
 bool TableFitsInMemory(std::int32_t spMax, std::int32_t qdMax);
 
-// After a successful read: opens the debug file anew, sets OutFile and
-// QAFile to none, and sizes ShufMatrix, ShufRelAbund and ShufSizes. False
-// (logged) when memory runs out.
-bool PrepareWorkArrays(GlobalRecord& G, DebugFile& debug, MessageLog& log);
+// The figures a front end shows of the loaded data set.
+DataSetFigures FiguresOf(const DataSet& data);
 
-// Closes the data set's files and the debug file, frees its arrays and
+// Closes the debug file, frees the data set's arrays and
 // zeroes its counts, then calls emptyResultTables (the result tables live in
 // runs/, above the core; empty for a data set that never ran). The caller
 // sets the load state to 0. The settings of G are left as they are.

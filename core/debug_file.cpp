@@ -22,6 +22,9 @@ std::string DebugFile::TakeText() {
 void DebugFile::Open(const std::string& path) {
   Close();
   enabled_ = true;
+  failed_ = false;
+  failureReported_ = false;
+  path_ = path;
   file_.reset(std::fopen(path.c_str(), "w"));
 }
 
@@ -30,8 +33,17 @@ void DebugFile::Close() {
   memory_.reset();
 }
 
-void DebugFile::Flush() {
-  if (file_) std::fflush(file_.get());
+bool DebugFile::Flush() {
+  if (file_ && std::fflush(file_.get()) != 0) failed_ = true;
+  return !WriteFailed();
+}
+
+bool DebugFile::WriteFailed() const { return failed_ || (file_ && std::ferror(file_.get()) != 0); }
+
+bool DebugFile::TakeFailureToReport() {
+  if (!WriteFailed() || failureReported_) return false;
+  failureReported_ = true;
+  return true;
 }
 
 int DebugPrintf(DebugFile& debug, const char* format, ...) {

@@ -8,14 +8,9 @@
 #include <memory>
 #include <string>
 
-namespace tavo {
+#include "core/file_handle.h"
 
-struct FileCloser {
-  void operator()(std::FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+namespace tavo {
 
 class DebugFile {
  public:
@@ -25,7 +20,8 @@ class DebugFile {
   // it elsewhere.
   explicit DebugFile(std::string path = kDefaultName) : path_(std::move(path)) {}
 
-  // Turns debug output on and opens the file anew (truncating). When the
+  // Turns debug output on and opens the file anew (truncating); a path
+  // given here becomes Path(). When the
   // file cannot be created, debug output stays off; nothing is reported.
   void Open() { Open(path_); }
   void Open(const std::string& path);
@@ -33,7 +29,13 @@ class DebugFile {
   bool IsOpen() const { return enabled_ && file_ != nullptr; }
   std::FILE* Handle() const { return file_.get(); }
   const std::string& Path() const { return path_; }
-  void Flush();
+  // Pushes what is buffered to the file; false when that, or any write
+  // since the file was opened, failed (a full disk, say).
+  bool Flush();
+  // Whether a write into the file has failed since it was opened.
+  bool WriteFailed() const;
+  // True once per opened file: the first time its failure is reported.
+  bool TakeFailureToReport();
 
   // Turns debug output on into memory instead of a file. Work done in
   // parallel traces into one such buffer each; the buffers are then written
@@ -55,6 +57,8 @@ class DebugFile {
 
   std::string path_;
   bool enabled_ = false;
+  bool failed_ = false;
+  bool failureReported_ = false;
   std::unique_ptr<MemoryBuffer> memory_;  // declared before file_: closed after it
   File file_;
 };

@@ -1,26 +1,22 @@
 #include "core/input_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <new>
 
 #include "core/dataset_ops.h"
+#include "core/file_handle.h"
 #include "core/input_syntax.h"
+#include "core/int32_limits.h"
 #include "core/line_reader.h"
+#include "core/table_file.h"
 
 namespace tavo {
 namespace {
 
 constexpr std::size_t kTitleMax = 259;
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr long long kFirstBodyLine = 3;  // lines 1 and 2 are the header
-
-std::string BareFileName(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
-}
 
 void LogOutOfMemory(const GlobalRecord& G, MessageLog& log) {
   LogPrintf(log, "Error: not enough memory for %d samples x %d species.\n", G.QdMax, G.SpMax);
@@ -28,10 +24,11 @@ void LogOutOfMemory(const GlobalRecord& G, MessageLog& log) {
 
 // Reads sample q's line into a new row of Matrix, keeping the running total
 // of individuals within a signed 32-bit integer.
-bool ReadSampleRow(GlobalRecord& G, std::int32_t q, std::int64_t& total, MessageLog& log) {
+bool ReadSampleRow(GlobalRecord& G, std::FILE* in, std::int32_t q, std::int64_t& total,
+                   MessageLog& log) {
   const long long lineNo = kFirstBodyLine + q;
   std::string line;
-  if (!ReadLine(G.InFile.get(), line)) {
+  if (!ReadLine(in, line)) {
     LogPrintf(log, "Error: the input file ends before line %lld (sample %d of %d).\n", lineNo,
               q + 1, G.QdMax);
     return false;
@@ -52,14 +49,14 @@ bool ReadSampleRow(GlobalRecord& G, std::int32_t q, std::int64_t& total, Message
   return true;
 }
 
-bool ReadMatrixBody(GlobalRecord& G, MessageLog& log) {
+bool ReadMatrixBody(GlobalRecord& G, std::FILE* in, MessageLog& log) {
   G.Matrix.reserve(static_cast<std::size_t>(G.QdMax));
   std::int64_t total = 0;
   for (std::int32_t q = 0; q < G.QdMax; ++q) {
-    if (!ReadSampleRow(G, q, total, log)) return false;
+    if (!ReadSampleRow(G, in, q, total, log)) return false;
   }
   if (!ComputeTotals(G, log)) return false;
-  if (G.SaveOtherFiles) WriteQAFile(G, log);  // a missing quadrat file is not fatal
+  if (G.SaveOtherFiles) WriteQAFile(G, in, log);  // a missing quadrat file is not fatal
   return true;
 }
 
@@ -104,31 +101,21 @@ bool ReadVectorRow(GlobalRecord& G, std::int32_t i, const std::string& line, Mes
 
 }  // namespace
 
-std::string LoadedLabel(const std::string& fileName, const GlobalRecord& G) {
-  return FormatString("Loaded: %s\r\n%d samples   %d spp   %d inds", fileName.c_str(), G.QdMax,
-                      G.SpMax, G.TotalInds);
-}
-
 bool AcceptInputPath(GlobalRecord& G, const std::string& path) {
-  G.IsVectorInput = 0;
-  if (path.size() <= 4) return false;
-  std::string extension = path.substr(path.size() - 3);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == "vec") G.IsVectorInput = 1;
-  return extension == "vec" || extension == "prn";
+  const std::string ending = FileEnding(path);
+  G.IsVectorInput = ending == "vec" ? 1 : 0;
+  return ending == "vec" || ending == "prn" || IsCommunityTablePath(path);
 }
 
-bool ReadHeader(GlobalRecord& G, MessageLog& log) {
+bool ReadHeader(GlobalRecord& G, std::FILE* in, MessageLog& log) {
   LogPrintf(log, "..Reading input file header...\n");
-  G.InFile.reset(std::fopen(G.InputPath.c_str(), "r"));
-  if (!G.InFile) {
+  if (in == nullptr) {
     LogPrintf(log, "Error opening file '%s' for reading.\n", G.InputPath.c_str());
     return false;
   }
   std::string title;
   std::string sizes;
-  const bool haveLines = ReadLine(G.InFile.get(), title) && ReadLine(G.InFile.get(), sizes);
+  const bool haveLines = ReadLine(in, title) && ReadLine(in, sizes);
   G.Title = title.substr(0, kTitleMax);
   if (!haveLines || !ParseSizesLine(sizes, G.SpMax, G.QdMax)) {
     LogPrintf(log,
@@ -146,13 +133,13 @@ bool ReadHeader(GlobalRecord& G, MessageLog& log) {
   return true;
 }
 
-bool ReadBody(GlobalRecord& G, MessageLog& log) {
+bool ReadBody(GlobalRecord& G, std::FILE* in, MessageLog& log) {
   try {
     G.SampleSizes.assign(static_cast<std::size_t>(G.QdMax), 0);
     G.RelAbund.assign(static_cast<std::size_t>(G.SpMax), 0.0);
     G.TotalInds = 0;
     if (G.IsVectorInput) {
-      const bool ok = ReadVectorBody(G, log);
+      const bool ok = ReadVectorBody(G, in, log);
       LogPrintf(log, "......this input file has %d individuals.\n", G.TotalInds);
       if (ok && G.TotalInds == 0) {
         LogPrintf(log, "Error: the input file holds no individuals (every sample size is 0).\n");
@@ -160,20 +147,20 @@ bool ReadBody(GlobalRecord& G, MessageLog& log) {
       }
       return ok;
     }
-    return ReadMatrixBody(G, log);
+    return ReadMatrixBody(G, in, log);
   } catch (const std::bad_alloc&) {
     LogOutOfMemory(G, log);
     return false;
   }
 }
 
-bool ReadVectorBody(GlobalRecord& G, MessageLog& log) {
+bool ReadVectorBody(GlobalRecord& G, std::FILE* in, MessageLog& log) {
   const std::int32_t rows = std::max(G.QdMax, G.SpMax);
   std::string line;
   // The end of the file is detected by the read of each row itself, so even
   // the last row cannot be taken from the text of the row before it.
   for (std::int32_t i = 0; i < rows; ++i) {
-    if (!ReadLine(G.InFile.get(), line)) {
+    if (!ReadLine(in, line)) {
       LogPrintf(log, "ERROR: Unexpected end of file while reading abundance vector file.\n");
       return false;
     }
@@ -185,23 +172,29 @@ bool ReadVectorBody(GlobalRecord& G, MessageLog& log) {
 }
 
 bool LoadFromPath(GlobalRecord& G, LoadState& state, MessageLog& log, DebugFile& debug,
-                  const std::string& path, std::string& statusLabel,
-                  const std::function<void()>& emptyResultTables) {
+                  const std::string& path, const std::function<void()>& emptyResultTables,
+                  const TableOptions& tableOptions) {
   if (state == kLoaded || state == kRun) {
     ClearDataSet(G, debug, emptyResultTables);
     state = kNotLoaded;
-    statusLabel.clear();
   }
   G.InputPath = path;
   if (!AcceptInputPath(G, G.InputPath)) {
     LogPrintf(log, "Error. Must have valid input file name. Aborting.\n");
     return false;
   }
-  if (!ReadHeader(G, log) || !ReadBody(G, log) || !PrepareWorkArrays(G, debug, log)) {
+  bool read;
+  if (IsCommunityTablePath(G.InputPath)) {
+    read = ReadTableFile(G, tableOptions, log);
+  } else {
+    const File in(std::fopen(G.InputPath.c_str(), "r"));
+    read = ReadHeader(G, in.get(), log) && ReadBody(G, in.get(), log);
+  }
+  if (!read) {
     ClearDataSet(G, debug);  // nothing half-loaded stays behind
     return false;
   }
-  statusLabel = LoadedLabel(BareFileName(G.InputPath), G);
+  debug.Open();
   state = kLoaded;
   LogPrintf(log, "Loaded input file %s.\n", G.InputPath.c_str());
   return true;

@@ -1,13 +1,14 @@
 #include "core/input_syntax.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "core/int32_limits.h"
+
 namespace tavo {
 namespace {
-
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -30,6 +31,13 @@ bool LeadingInteger(const std::string& text, std::size_t* pos, std::int64_t& val
 }
 
 }  // namespace
+
+std::string FileEnding(const std::string& path) {
+  if (path.size() <= 4) return "";
+  std::string ending = path.substr(path.size() - 3);
+  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ending;
+}
 
 bool ParseSizesLine(const std::string& line, std::int32_t& spMax, std::int32_t& qdMax) {
   std::size_t pos = 0;

@@ -7,6 +7,11 @@
 
 namespace tavo {
 
+// The ending that decides a file's format: the last three characters of the
+// path in lower case; empty for a path of four characters or fewer, which
+// cannot be a name and an extension.
+std::string FileEnding(const std::string& path);
+
 // Line 2 of both formats: the number of species, then of samples, as two
 // leading decimal integers. False unless both are there, positive and fit a
 // signed 32-bit integer; anything after the second number is ignored.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tavo {
 
@@ -37,12 +38,19 @@ class MessageLog {
 
   void SetListener(Listener listener) { listener_ = std::move(listener); }
 
+  // The files reported in this log as not written, oldest first: the
+  // writers note them beside their message, and tavo-cli fails when one of
+  // them was asked for.
+  void NoteUnwrittenFile(const std::string& path) { unwritten_.push_back(path); }
+  const std::vector<std::string>& UnwrittenFiles() const { return unwritten_; }
+
  private:
   std::size_t TrimOldestLines();
 
   std::string text_;
   std::uint32_t running_length_ = 0;
   Listener listener_;
+  std::vector<std::string> unwritten_;
 };
 
 // printf-style entry point; safe for messages of any length. Returns the

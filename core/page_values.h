@@ -10,17 +10,9 @@
 #include <limits>
 #include <string>
 
-namespace tavo {
+#include "core/shuffle_method.h"
 
-// Index of the selected shuffling method in the radio group of five.
-enum ShuffleMethod : std::int32_t {
-  kNoMethodSelected = -1,
-  kRetainSampleSizes = 0,       // "Retain sample sizes"
-  kMakeSamplesIID = 1,          // "Make samples IID"
-  kMakePatchy = 2,              // "Make patchy w/p="
-  kMakeAggregated = 3,          // "Make aggregated w/neg. binom. k="
-  kMakeSamplesExchangeable = 4  // "Make samples exchangeable"
-};
+namespace tavo {
 
 // Index of the selected entry of the ACE/ICE "Method" list.
 enum AceIceMethod : std::int32_t {
@@ -41,15 +33,15 @@ inline constexpr double kMinAggregNB_k = 1e-7;
 inline constexpr double kMaxAggregNB_k = 1e308;
 
 struct ActionsPageValues {
-  bool ShuffleSampleOrder = false;           // "Shuffle sample order"
-  bool ShuffleIndividuals = false;           // "Shuffle individuals"
-  std::int32_t Method = kRetainSampleSizes;  // the radio group of five
-  double Patchiness = 0.0;                   // box right of "Make patchy w/p="
-  double AggregNB_k = 1.0;                   // box right of the aggregation radio
-  bool SampleWithReplacement = true;         // "Sample w/rplcmnt"
-  std::int32_t Runs = 1;                     // "# Runs"
-  std::string SeedText = "0";                // "Random Seed", parsed by the Run
-  std::string OutputName = "temp";           // "Output File"
+  bool ShuffleSampleOrder = false;            // "Shuffle sample order"
+  bool ShuffleIndividuals = false;            // "Shuffle individuals"
+  ShuffleMethod Method = kRetainSampleSizes;  // the radio group of five
+  double Patchiness = 0.0;                    // box right of "Make patchy w/p="
+  double AggregNB_k = 1.0;                    // box right of the aggregation radio
+  bool SampleWithReplacement = true;          // "Sample w/rplcmnt"
+  std::int32_t Runs = 1;                      // "# Runs"
+  std::string SeedText = "0";                 // "Random Seed", parsed by the Run
+  std::string OutputName = "temp";            // "Output File"
 };
 
 // "Force # Inds" is a label beside its edit box, not a check box: a force

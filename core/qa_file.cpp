@@ -3,17 +3,46 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "core/community_table.h"
+#include "core/file_handle.h"
 #include "core/line_reader.h"
+#include "core/write_failure.h"
 
 namespace tavo {
+
+namespace {
+
+// A header line as the reader gave it, ended so that the reader gives it
+// back: the reader drops one carriage return before the line feed, so a
+// line that still ends in one (a title of "T\r\r\n") needs it again.
+std::string CopiedLine(const std::string& line) {
+  return line + (!line.empty() && line.back() == '\r' ? "\r\n" : "\n");
+}
+
+}  // namespace
 
 std::string QAFileName(const std::string& inputPath) {
   const std::size_t keep = inputPath.size() >= 4 ? inputPath.size() - 4 : 0;
   return inputPath.substr(0, keep) + ".vec";
 }
 
-std::string QAFileRows(const GlobalRecord& G) {
+std::string QAFileHeader(const GlobalRecord& G, std::FILE* in) {
+  // A community table has no such lines; its title and sizes stand in.
+  if (IsCommunityTablePath(G.InputPath))
+    return G.Title + "\n" + FormatString("%d %d\n", G.SpMax, G.QdMax);
+  std::rewind(in);
+  std::string header;
+  std::string line;
+  for (int n = 0; n < 2; ++n) {
+    ReadLine(in, line);
+    header += CopiedLine(line);
+  }
+  return header;
+}
+
+std::string QAFileRows(const DataSet& G) {
   static const std::string kBlank(10, ' ');
   std::string rows;
   const std::int32_t n = std::max(G.QdMax, G.SpMax);
@@ -25,27 +54,24 @@ std::string QAFileRows(const GlobalRecord& G) {
   return rows;
 }
 
-bool WriteQAFile(GlobalRecord& G, MessageLog& log) {
-  if (!G.InFile) return false;
+bool WriteQAFile(const GlobalRecord& G, std::FILE* in, MessageLog& log) {
+  if (in == nullptr && !IsCommunityTablePath(G.InputPath)) return false;
   const std::string name = QAFileName(G.InputPath);
-  G.QAFile.reset(std::fopen(name.c_str(), "w+"));
-  if (!G.QAFile) {
+  File out(std::fopen(name.c_str(), "w+"));
+  if (!out) {
     // Losing an auxiliary file is no reason to lose the loaded data set.
     LogPrintf(log, "Unable to open G.QAFile '%s' for read/write. Continuing without it.\n",
               name.c_str());
+    log.NoteUnwrittenFile(name);
     return false;
   }
-  std::rewind(G.InFile.get());
-  std::string line;
-  for (int n = 0; n < 2; ++n) {
-    ReadLine(G.InFile.get(), line);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), G.QAFile.get());
-  }
+  std::string text = QAFileHeader(G, in);
   LogPrintf(log, "....writing quadrat size/abundance distribution file.\n");
-  const std::string rows = QAFileRows(G);
-  std::fwrite(rows.data(), 1, rows.size(), G.QAFile.get());
-  G.QAFile.reset();
+  text += QAFileRows(G);
+  if (!WriteAndClose(std::move(out), text)) {
+    LogWriteFailure(log, name);
+    return false;
+  }
   return true;
 }
 

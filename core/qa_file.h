@@ -3,6 +3,7 @@
 // written beside it when the auxiliary files are on, so the same data can
 // later be loaded as a vector file.
 
+#include <cstdio>
 #include <string>
 
 #include "core/dataset.h"
@@ -13,14 +14,20 @@ namespace tavo {
 // The input path with its last four characters (".prn") replaced by ".vec".
 std::string QAFileName(const std::string& inputPath);
 
+// Lines 1 and 2: those of the matrix file (read again from the open input
+// file in), or for a community table its Title and "SpMax QdMax".
+std::string QAFileHeader(const GlobalRecord& G, std::FILE* in);
+
 // The rows after the two header lines: sample size i ("%10d", or ten blanks
 // past the last sample) joined to relative abundance i ("%10.6f", or ten
 // blanks past the last species), one line each.
-std::string QAFileRows(const GlobalRecord& G);
+std::string QAFileRows(const DataSet& G);
 
-// Writes the file (matrix input only; false and nothing written when InFile
-// is not open). When the file cannot be created, logs that and returns
-// false: the load goes on without it.
-bool WriteQAFile(GlobalRecord& G, MessageLog& log);
+// Writes the file, its two header lines copied from the open input file in
+// (false and nothing written when in is null), or for a community table
+// (in unused) its title and sizes. When the
+// file cannot be created, logs that and returns false: the load goes on
+// without it.
+bool WriteQAFile(const GlobalRecord& G, std::FILE* in, MessageLog& log);
 
 }  // namespace tavo

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/write_failure.h"
+
 namespace tavo {
 namespace {
 
@@ -36,6 +38,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& text, Messa
   const int fd = mkstemp(name.data());
   if (fd < 0) {
     LogPrintf(log, "Error opening file '%s' for writing.\n", path.c_str());
+    log.NoteUnwrittenFile(path);
     return false;
   }
   GiveUsualPermissions(fd);
@@ -43,7 +46,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& text, Messa
   const bool closed = close(fd) == 0;
   if (!written || !closed || std::rename(name.data(), path.c_str()) != 0) {
     std::remove(name.data());
-    LogPrintf(log, "Error writing file '%s'.\n", path.c_str());
+    LogWriteFailure(log, path);
     return false;
   }
   return true;

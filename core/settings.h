@@ -1,14 +1,17 @@
 #pragma once
-// Run settings: how a job is randomized, how many runs are made, which
-// estimators are computed and which files are written. The pages (or the
-// batch front end's flags) hold their own values; validation copies them into
-// the RunSettings of G, in the form the computation reads.
+// The settings of a Run in the form the computation reads them: 0/1 flags,
+// the cutoff already capped at the number of samples, the class lengths
+// derived from it. The window's pages and tavo-cli's flags keep values of
+// their own; validation translates those into these, so nothing below the
+// front ends depends on how a control holds its setting.
 //
-// G is zero-filled when it is created, so these members start at zero (the
-// pages' defaults are a separate matter, see validation).
+// A fresh G holds zeros here, not the pages' start-up values: only
+// validation fills it.
 
 #include <cstdint>
 #include <string>
+
+#include "core/shuffle_method.h"
 
 namespace tavo {
 
@@ -18,7 +21,7 @@ struct RunSettings {
   std::int32_t ShufSamples = 0;
   std::int32_t RareInfreqCut = 0;
   std::int32_t Runs = 0;
-  std::int32_t ShuffleOption = 0;  // 0..4, or -1 when no method is selected
+  ShuffleMethod ShuffleOption = kRetainSampleSizes;  // or none selected
   double Patchiness = 0.0;
   double AggregNB_k = 0.0;
   bool CalcTEst = false;

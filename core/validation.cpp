@@ -45,18 +45,18 @@ bool CheckEntryRanges(const ActionsPageValues& a, const AdvancedPageValues& o, M
 
 bool CheckVectorInput(const GlobalRecord& G, MessageLog& log) {
   if (!G.IsVectorInput) return true;
-  if (G.ShufInds == 0)  // 1
+  if (G.ShufInds == 0)
     return Fail(log,
                 {"Error: Shuffling of individuals required \n",
                  "       for vector input file. Please\n", "       select a shuffling option.\n"});
-  if (G.ShufOnlyPooled)  // 2
+  if (G.ShufOnlyPooled)
     return Fail(
         log, {"Error: Can't use shuffle only pooled option\n", "       with vector input file.\n"});
   return true;
 }
 
-bool CheckShuffleOption(const GlobalRecord& G, MessageLog& log) {  // 3
-  if (!G.ShufInds || (G.ShuffleOption >= 0 && G.ShuffleOption <= 4)) return true;
+bool CheckShuffleOption(const GlobalRecord& G, MessageLog& log) {
+  if (!G.ShufInds || IsShuffleMethod(G.ShuffleOption)) return true;
   return Fail(log, {"Error: Invalid shuffling option.\n", "..If you select Shuffle Individuals,\n",
                     "..you must also select one of the\n", "..methods of shuffling individuals:\n",
                     "..Retain sample sizes, a Make IID, or \n", "..Make exchangeable.\n"});
@@ -69,18 +69,18 @@ bool CheckIncidencesOnly(const GlobalRecord& G, MessageLog& log) {
   if (G.IsVectorInput)
     return Fail(log,
                 {"Error: Can't use shuffle incidences only\n", "       with vector input file.\n"});
-  if (HasAbundanceInfo(G))  // 4
+  if (HasAbundanceInfo(G))
     return Fail(
         log, {"ERROR: input data contains abundance\n", "  information (cells other than 0/1).\n",
               "  This file may not be used with the\n", "  'Shuffle Incidences Only' option.\n"});
   const bool retainWithReplacement = G.NoReplace == 0 && G.ShuffleOption == kRetainSampleSizes;
   const bool exchangeableWithout = G.NoReplace == 1 && G.ShuffleOption == kMakeSamplesExchangeable;
-  if (!retainWithReplacement && !exchangeableWithout)  // 5
+  if (!retainWithReplacement && !exchangeableWithout)
     return Fail(
         log, {"Error: Invalid shuffling option.\n", "..If you select Shuffle Incidences\n",
               "..Only, the only valid individual\n", "..shuffling methods are Retain Sample\n",
               "..Sizes (with replacement only) or\n", "..Make Exchangeable (without repl only)\n"});
-  if (G.ForceInds > G.TotalInds)  // 6: the last line has no line feed
+  if (G.ForceInds > G.TotalInds)  // the last line has no line feed
     return Fail(log, {"Error: If you select Shuffle Incidences\n",
                       "..Only, you may not set Force # Inds to\n",
                       "..a value greater than the number of inds\n", "..in the input data set."});
@@ -88,20 +88,19 @@ bool CheckIncidencesOnly(const GlobalRecord& G, MessageLog& log) {
 }
 
 bool CheckForceInds(const GlobalRecord& G, MessageLog& log) {
-  if (G.ForceInds < 0)  // 9
-    return Fail(log, {"Error: Force Inds must be >= 0.\n"});
+  if (G.ForceInds < 0) return Fail(log, {"Error: Force Inds must be >= 0.\n"});
   if (G.ForceInds == 0) return true;
-  if (G.ShufIncOnly)  // 10
+  if (G.ShufIncOnly)
     return Fail(log, {"Error: If Shuffle Incidences Only,\n", "..you must set Force Inds to 0.\n"});
-  if (G.ShufOnlyPooled)  // 11
+  if (G.ShufOnlyPooled)
     return Fail(log, {"Error: If Shuffle Only Pooled,\n", "..you must set Force Inds to 0.\n"});
-  if (G.ShufInds == 0)  // 12
+  if (G.ShufInds == 0)
     return Fail(
         log, {"Error: If you don't Shuffle individuals,\n", "..you must set Force Inds to 0.\n"});
-  if (G.NoReplace)  // 13
+  if (G.NoReplace)
     return Fail(log, {"Error: If you resample without replacement,\n",
                       "..you must set Force Inds to 0.\n"});
-  if (G.ShuffleOption == kMakeSamplesExchangeable)  // 14
+  if (G.ShuffleOption == kMakeSamplesExchangeable)
     return Fail(log,
                 {"Error: If you select Make Exchangeable,\n", "..you must set Force Inds to 0.\n"});
   return true;
@@ -152,10 +151,9 @@ bool ValidateSettings(GlobalRecord& G, const ActionsPageValues& actions,
   if (!CheckVectorInput(G, log) || !CheckShuffleOption(G, log) || !CheckIncidencesOnly(G, log))
     return false;
   if (G.ShufOnlyPooled && G.ShufInds && G.ShufSamples && confirmShuffleOnlyPooled &&
-      !confirmShuffleOnlyPooled())  // 7: Cancel stops silently
+      !confirmShuffleOnlyPooled())  // Cancel stops silently
     return false;
-  if (G.OutputName.empty())  // 8
-    return Fail(log, {"Error: Must have output file name.\n"});
+  if (G.OutputName.empty()) return Fail(log, {"Error: Must have output file name.\n"});
   return CheckForceInds(G, log);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The working state the fitting routines share across one fit: the status
-// flag FitOk (the result of FitCurve) and the debug file their trace goes to.
-// One owner holds it and passes it by reference; fits never run concurrently.
+// flag FitOk (the result of FitCurve) and the debug file its trace goes to.
+// Each fit has a state of its own, passed by reference through its routines,
+// which run one after another; different fits (the mean curve's sample
+// counts, runs/mean_curve_fits.h) may run at the same time, each with its
+// own state and trace buffer.
 
 #include <string>
 

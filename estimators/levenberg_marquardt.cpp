@@ -39,12 +39,12 @@ namespace {
 bool StartFit(FittingState& fit, const FitData& data, Vector& a, Matrix& alpha, double& chisq,
               double& lambda, LevenbergMarquardtState& state) {
   const int ma = data.ma;
-  state.atry = vector(fit, 1, ma);
-  state.beta = vector(fit, 1, ma);
-  state.da = vector(fit, 1, ma);
+  state.atry = MakeVector(fit, 1, ma);
+  state.beta = MakeVector(fit, 1, ma);
+  state.da = MakeVector(fit, 1, ma);
   state.mfit = ma;  // every parameter is free
-  state.covar = matrix(fit, 1, ma, 1, ma);
-  state.oneda = matrix(fit, 1, state.mfit, 1, 1);
+  state.covar = MakeMatrix(fit, 1, ma, 1, ma);
+  state.oneda = MakeMatrix(fit, 1, state.mfit, 1, 1);
   if (!fit.FitOk) return false;
   lambda = 0.001;
   CurvatureAndGradient(data, a, alpha, state.beta, chisq);
@@ -125,9 +125,9 @@ bool FitCurve(FittingState& fit, const ModelFunction& model, std::span<const dou
   fit.FitOk = true;
   FitData data{
       x, y, {}, static_cast<int>(std::min(x.size(), y.size())), static_cast<int>(a.size()), &model};
-  data.sigma = vector(fit, 1, data.n);
-  Vector params = vector(fit, 1, data.ma);
-  Matrix alpha = matrix(fit, 1, data.ma, 1, data.ma);
+  data.sigma = MakeVector(fit, 1, data.n);
+  Vector params = MakeVector(fit, 1, data.ma);
+  Matrix alpha = MakeMatrix(fit, 1, data.ma, 1, data.ma);
   if (!fit.FitOk) return false;
   for (int i = 1; i <= data.n; ++i) data.sigma[i] = 1.0;
   for (int j = 1; j <= data.ma; ++j) params[j] = a[static_cast<std::size_t>(j - 1)];

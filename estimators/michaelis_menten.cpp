@@ -1,5 +1,6 @@
 #include "estimators/michaelis_menten.h"
 
+#include <new>
 #include <vector>
 
 #include "estimators/descriptive_statistics.h"
@@ -56,8 +57,9 @@ void MMFm(FittingState& state, std::span<const CountRecord> curve, FitRecord& fi
       fit.MMFm_B = a[1];
       return;
     }
-  } catch (...) {
-    // Any failure inside the fit counts as a failed fit.
+  } catch (const std::bad_alloc&) {
+    // Running out of memory inside the fit (the only thing it throws) fails
+    // the fit, not the Run.
   }
   fit.MMFm = -1.0;
 }

@@ -26,15 +26,15 @@ Array Allocate(FittingState& fit, const char* message, bool bounds_ok, Bounds...
 
 }  // namespace
 
-Vector vector(FittingState& fit, long lo, long hi) {
+Vector MakeVector(FittingState& fit, long lo, long hi) {
   return Allocate<Vector>(fit, "allocation failure in vector()", hi >= lo - 1, lo, hi);
 }
 
-IntVector ivector(FittingState& fit, long lo, long hi) {
+IntVector MakeIntVector(FittingState& fit, long lo, long hi) {
   return Allocate<IntVector>(fit, "allocation failure in ivector()", hi >= lo - 1, lo, hi);
 }
 
-Matrix matrix(FittingState& fit, long rlo, long rhi, long clo, long chi) {
+Matrix MakeMatrix(FittingState& fit, long rlo, long rhi, long clo, long chi) {
   if (rhi < rlo - 1) {
     ReportNumericError(fit, "allocation failure 1 in matrix()");
     return Matrix();

@@ -62,8 +62,8 @@ using Matrix = OneBasedMatrix<double>;
 
 // Allocation with the fitting routines' error report. Release is the
 // destructor (or assigning an empty array).
-Vector vector(FittingState& fit, long lo, long hi);
-IntVector ivector(FittingState& fit, long lo, long hi);
-Matrix matrix(FittingState& fit, long rlo, long rhi, long clo, long chi);
+Vector MakeVector(FittingState& fit, long lo, long hi);
+IntVector MakeIntVector(FittingState& fit, long lo, long hi);
+Matrix MakeMatrix(FittingState& fit, long rlo, long rhi, long clo, long chi);
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 #include "estimators/saturation_fits.h"
 
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "estimators/levenberg_marquardt.h"
@@ -46,11 +47,46 @@ void F6Model(double x, const Vector& a, double& y, Vector& dyda, int) {
   dyda[3] = -y * w * (xq - 1.0) / A * lnP;
 }
 
-// Fits the points 0..q (x = Inds, y = Sobs) from P = the last observed value
-// and the model's starting shape; true with params filled on success.
-bool FitSaturation(FittingState& state, std::span<const CountRecord> curve, std::int32_t q,
-                   std::int32_t run, const char* name, const ModelFunction& model,
-                   std::vector<double>& params, std::int32_t maxIter) {
+// One saturation model: its trace name, the starting shape, the iteration
+// limit and the slots of the fit record its parameters go to (P, q and,
+// for F6, a).
+//
+// The starting shapes (q = 0.038, 0.15, 0.2; a = 0.4) are fixed constants
+// kept from the program's earlier versions, not derived from the data: the
+// Levenberg-Marquardt path, and so every fitted value written to the .out
+// files, depends on them, and the fits converge from them on typical
+// surveys. P starts at the last observed richness.
+struct SaturationModel {
+  const char* name;
+  ModelFunction model;
+  std::vector<double> shape;
+  std::int32_t maxIter;
+  std::vector<double FitRecord::*> slots;
+};
+
+const SaturationModel& F3() {
+  static const SaturationModel m{
+      "F3", F3Model, {0.038}, 100, {&FitRecord::F3m_P, &FitRecord::F3m_q}};
+  return m;
+}
+
+const SaturationModel& F5() {
+  static const SaturationModel m{
+      "F5", F5Model, {0.15}, 100, {&FitRecord::F5m_P, &FitRecord::F5m_q}};
+  return m;
+}
+
+const SaturationModel& F6() {
+  static const SaturationModel m{
+      "F6", F6Model, {0.2, 0.4}, 50, {&FitRecord::F6m_P, &FitRecord::F6m_q, &FitRecord::F6m_a}};
+  return m;
+}
+
+// Fits the points 0..q (x = Inds, y = Sobs). On success every parameter
+// goes to its slot; a failed fit marks only the first slot, P, with -1.
+void FitSaturation(const SaturationModel& m, FittingState& state,
+                   std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
+                   std::int32_t run) {
   const auto n = static_cast<std::size_t>(q) + 1;
   try {
     std::vector<double> x(n), y(n);
@@ -58,48 +94,35 @@ bool FitSaturation(FittingState& state, std::span<const CountRecord> curve, std:
       x[i] = curve[i].Inds;
       y[i] = curve[i].Sobs;
     }
-    params[0] = y[n - 1];
-    DebugPrintf(state.debug, "%s:Run %d, %d QUADS:\n", name, run, static_cast<int>(n));
-    return FitCurve(state, model, x, y, params, maxIter);
-  } catch (...) {
-    return false;  // any failure inside the fit counts as a failed fit
+    std::vector<double> params{y[n - 1]};
+    params.insert(params.end(), m.shape.begin(), m.shape.end());
+    DebugPrintf(state.debug, "%s:Run %d, %d QUADS:\n", m.name, run, static_cast<int>(n));
+    if (FitCurve(state, m.model, x, y, params, m.maxIter)) {
+      for (std::size_t i = 0; i < m.slots.size(); ++i) fit.*m.slots[i] = params[i];
+      return;
+    }
+  } catch (const std::bad_alloc&) {
+    // Running out of memory inside the fit (the only thing it throws) fails
+    // the fit, not the Run.
   }
+  fit.*m.slots[0] = -1.0;
 }
 
 }  // namespace
 
 void F3Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
            std::int32_t run) {
-  std::vector<double> params{0.0, 0.038};
-  if (!FitSaturation(state, curve, q, run, "F3", F3Model, params, 100)) {
-    fit.F3m_P = -1.0;
-    return;
-  }
-  fit.F3m_P = params[0];
-  fit.F3m_q = params[1];
+  FitSaturation(F3(), state, curve, fit, q, run);
 }
 
 void F5Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
            std::int32_t run) {
-  std::vector<double> params{0.0, 0.15};
-  if (!FitSaturation(state, curve, q, run, "F5", F5Model, params, 100)) {
-    fit.F5m_P = -1.0;
-    return;
-  }
-  fit.F5m_P = params[0];
-  fit.F5m_q = params[1];
+  FitSaturation(F5(), state, curve, fit, q, run);
 }
 
 void F6Fit(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
            std::int32_t run) {
-  std::vector<double> params{0.0, 0.2, 0.4};
-  if (!FitSaturation(state, curve, q, run, "F6", F6Model, params, 50)) {
-    fit.F6m_P = -1.0;
-    return;
-  }
-  fit.F6m_P = params[0];
-  fit.F6m_q = params[1];
-  fit.F6m_a = params[2];
+  FitSaturation(F6(), state, curve, fit, q, run);
 }
 
 }  // namespace tavo

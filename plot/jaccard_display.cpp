@@ -7,7 +7,7 @@ namespace tavo {
 
 namespace {
 
-bool CanCompute(bool incidence, std::int32_t load_state, MessageLog& log) {
+bool CanCompute(bool incidence, LoadState load_state, MessageLog& log) {
   if (load_state >= kLoaded) return true;
   LogPrintf(log, "Can't plot %s Jaccard Distribution.\nMust load input data first\n",
             JaccardKindLabel(incidence));
@@ -40,7 +40,7 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                     style::kKeepAxes);
 }
 
-bool OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& kind,
+bool OnJaccard(bool incidence, LoadState load_state, Plot& plot, PlotKind& kind,
                const GraphingOptions& options, const GlobalRecord& g, MessageLog& log) {
   if (!CanCompute(incidence, load_state, log)) return false;
   JaccardMatrices jm;

@@ -21,7 +21,7 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
 
 // "Incidence-based" (incidence true) and "Abundance-based": need a loaded
 // matrix data set. True when drawn.
-bool OnJaccard(bool incidence, std::int32_t load_state, Plot& plot, PlotKind& kind,
+bool OnJaccard(bool incidence, LoadState load_state, Plot& plot, PlotKind& kind,
                const GraphingOptions& options, const GlobalRecord& g, MessageLog& log);
 
 }  // namespace tavo

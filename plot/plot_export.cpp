@@ -1,11 +1,15 @@
 #include "plot/plot_export.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <algorithm>
 #include <cctype>
+
+#include "core/report_file.h"
+#include "core/write_failure.h"
 
 namespace tavo {
 
@@ -27,36 +31,38 @@ bool NoImage(const Plot& plot, const std::string& path, MessageLog& log) {
 
 }  // namespace
 
+// The picture is made in memory and then put in place whole, so a full
+// disk or a missing folder is reported by the file's name, and an older
+// picture of the same name stays as it was.
 bool SavePlotPng(const Plot& plot, const std::string& path, MessageLog& log) {
   if (NoImage(plot, path, log)) return false;
-  if (!plot.Image().save(QString::fromStdString(path), "PNG")) {
-    LogPrintf(log, "Can't write plot file %s\n", path.c_str());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!plot.Image().save(&buffer, "PNG")) {
+    LogWriteFailure(log, path);
     return false;
   }
-  return true;
+  return ReplaceFileContents(path, bytes.toStdString(), log);
 }
 
 bool SavePlotPdf(const Plot& plot, const std::string& path, MessageLog& log) {
   if (NoImage(plot, path, log)) return false;
-  const QString name = QString::fromStdString(path);
+  QByteArray bytes;
   {
-    // QPdfWriter does not report a file it cannot open; try it first.
-    QFile probe(name);
-    if (!probe.open(QIODevice::WriteOnly)) {
-      LogPrintf(log, "Can't write plot file %s\n", path.c_str());
-      return false;
-    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    // One point per image pixel: the page is the image, drawn as vectors.
+    writer.setResolution(72);
+    const QSizeF size(plot.Image().width(), plot.Image().height());
+    writer.setPageLayout(
+        QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setCreator(QStringLiteral("tavo"));
+    plot.Render(writer);
   }
-  QPdfWriter writer(name);
-  // One point per image pixel: the page is the image, drawn as vectors.
-  writer.setResolution(72);
-  const QSizeF size(plot.Image().width(), plot.Image().height());
-  writer.setPageLayout(
-      QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  writer.setCreator(QStringLiteral("tavo"));
-  plot.Render(writer);
-  return true;
+  return ReplaceFileContents(path, bytes.toStdString(), log);
 }
 
 bool SavePlot(const Plot& plot, const std::string& path, MessageLog& log) {

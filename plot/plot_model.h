@@ -3,8 +3,7 @@
 // titles, legend state, colours, and the geometry of the frame inside the
 // client area. Drawing is elsewhere (plot_painter.h); this holds what every
 // drawing step reads, so the same picture can be drawn onto any device.
-//
-// Fields carry the names under which the design describes them.
+
 
 #include <cstddef>
 #include <cstdint>

@@ -163,7 +163,7 @@ void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   LogPrintf(log, "Done plotting/printing results of run on %s\n\n", g.InputPath.c_str());
 }
 
-void OnDisplayResults(std::int32_t load_state, Plot& plot, PlotKind& kind,
+void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
                       const GraphingOptions& options, const RunStatistics& stats,
                       const GlobalRecord& g, MessageLog& log) {
   if (load_state < kRun) {

@@ -1,9 +1,8 @@
 #pragma once
-// The results display: one curve per estimator against the number of
-// samples pooled, and a legend that doubles as the table of final values
-// (each series named by a label, a tab and its value at the last sample
-// count). Every series is created whether drawn or not, so the legend lists
-// them all; the page's boxes decide which are drawn.
+// The results display. Its legend is also the table of final values, which
+// is why every estimator gets a series (named by its label, a tab and its
+// value with all samples pooled) even when its box is off: the Graphing
+// page's boxes decide only what is drawn, never what the legend lists.
 
 #include <cstdint>
 
@@ -22,7 +21,7 @@ void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                  const RunStatistics& stats, const GlobalRecord& g, MessageLog& log);
 
 // "Display Results" and the estimator boxes: needs a completed Run.
-void OnDisplayResults(std::int32_t load_state, Plot& plot, PlotKind& kind,
+void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
                       const GraphingOptions& options, const RunStatistics& stats,
                       const GlobalRecord& g, MessageLog& log);
 

@@ -79,7 +79,7 @@ bool ComputeWriteAndShow(const char* which, Plot& plot, PlotKind& kind,
 
 }  // namespace
 
-bool OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
+bool OnRawSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
               const GlobalRecord& g, MessageLog& log, const std::string& sad_path) {
   if (load_state < kLoaded) {
     LogPrintf(log, "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
@@ -90,15 +90,15 @@ bool OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const Graphin
       FormatString("Species-abundance distribution: %s", g.InputPath.c_str()), log, sad_path);
 }
 
-bool OnShuffledSAD(std::int32_t load_state, Plot& plot, PlotKind& kind,
-                   const GraphingOptions& options, const GlobalRecord& g, MessageLog& log,
+bool OnShuffledSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
+                   const ShuffledTable& last, const GlobalRecord& g, MessageLog& log,
                    const std::string& sad_path) {
   if (load_state < kRun) {
     LogPrintf(log, "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
     return false;
   }
   return ComputeWriteAndShow(
-      "Shuffled ", plot, kind, options, g.ShufRelAbund, g.ShufTotalInds,
+      "Shuffled ", plot, kind, options, last.relAbund, last.totalInds,
       FormatString("Species abundance distribution (last shuffle): %s", g.InputPath.c_str()), log,
       sad_path);
 }

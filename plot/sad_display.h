@@ -16,6 +16,7 @@
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
+#include "random/null_models.h"
 
 namespace tavo {
 
@@ -26,11 +27,12 @@ void ShowSAD(Plot& plot, PlotKind& kind, const GraphingOptions& options, const S
 // "Raw SAD": the loaded data set. Needs a loaded data set. A base that is
 // not a number above 1 gives the messages and nothing else; otherwise the
 // tables are written to sad_path and drawn. True when drawn.
-bool OnRawSAD(std::int32_t load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
+bool OnRawSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
               const GlobalRecord& g, MessageLog& log, const std::string& sad_path = kSadFileName);
-// "Shuffled SAD": the abundances of the last randomized run. Needs a Run.
-bool OnShuffledSAD(std::int32_t load_state, Plot& plot, PlotKind& kind,
-                   const GraphingOptions& options, const GlobalRecord& g, MessageLog& log,
+// "Shuffled SAD": the abundances of the last shuffle of a Run of g's data
+// set. Needs a Run.
+bool OnShuffledSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
+                   const ShuffledTable& last, const GlobalRecord& g, MessageLog& log,
                    const std::string& sad_path = kSadFileName);
 
 }  // namespace tavo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/rounding.h"
 #include "random/deviates.h"
@@ -144,9 +145,9 @@ class IndividualSource {
 // The five procedures over one pool.
 class Shuffler {
  public:
-  Shuffler(GlobalRecord& G, RandomGenerator& rng, MessageLog& log, IndividualPool& p,
-           std::int32_t nq)
-      : G_(G), rng_(rng), log_(log), p_(p), source_(p, rng, log), nq_(nq), S_(G.SpMax) {}
+  Shuffler(const GlobalRecord& G, RandomGenerator& rng, MessageLog& log, IndividualPool& p,
+           ShuffledTable& out, std::int32_t nq)
+      : G_(G), rng_(rng), log_(log), p_(p), out_(out), source_(p, rng, log), nq_(nq), S_(G.SpMax) {}
 
   void RetainSampleSizes(bool incidencesOnly);
   void MakeIid();
@@ -166,17 +167,18 @@ class Shuffler {
     ++p_.drawn[k];
   }
 
-  GlobalRecord& G_;
+  const GlobalRecord& G_;
   RandomGenerator& rng_;
   MessageLog& log_;
   IndividualPool& p_;
+  ShuffledTable& out_;
   IndividualSource source_;
   const std::int32_t nq_;
   const std::int32_t S_;
 };
 
 void Shuffler::ClearAllRows() {
-  for (auto& row : G_.ShufMatrix) std::fill(row.begin(), row.end(), 0);
+  for (auto& row : out_.matrix) std::fill(row.begin(), row.end(), 0);
 }
 
 // Species a pick can still return that the sample does not hold yet.
@@ -199,7 +201,7 @@ void Shuffler::RetainSampleSizes(bool incidencesOnly) {
       shortSample |= !FillOnePerSpecies(p_.sizes[q]);
     else
       FillSample(p_.sizes[q]);
-    G_.ShufMatrix[q] = p_.buffer;
+    out_.matrix[q] = p_.buffer;
   }
   if (shortSample) {
     LogPrintf(log_, "Warning: a sample is larger than the number of species\n");
@@ -248,7 +250,7 @@ void Shuffler::MakeIid() {
   for (std::int32_t q = 0; q < nq_; ++q) {
     std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
     FillSample(m);
-    G_.ShufMatrix[q] = p_.buffer;
+    out_.matrix[q] = p_.buffer;
   }
 }
 
@@ -265,7 +267,7 @@ void Shuffler::MakePatchy() {
     const double u = rng_.UniformDeviate();
     if (k >= S_) continue;  // only from an empty pool, which is refused before
     const std::int32_t q = u < G_.Patchiness && last[k] != -1 ? last[k] : rng_.UniformIndex(nq_);
-    ++G_.ShufMatrix[q][k];
+    ++out_.matrix[q][k];
     ++p_.drawn[k];
     last[k] = q;
   }
@@ -281,7 +283,7 @@ void Shuffler::MakeAggregated() {
     const double mean = t / nq_;
     for (std::int32_t q = 0; q < nq_; ++q) {
       const std::int32_t count = NegBinomialDeviate(rng_, mean, G_.AggregNB_k);
-      G_.ShufMatrix[q][k] = count;
+      out_.matrix[q][k] = count;
       p_.drawn[k] += count;
     }
   }
@@ -300,8 +302,8 @@ void Shuffler::MakeExchangeable(bool incidencesOnly) {
         break;
       }
       std::int32_t q = rng_.UniformIndex(nq_);
-      while (incidencesOnly && G_.ShufMatrix[q][k] != 0) q = rng_.UniformIndex(nq_);
-      ++G_.ShufMatrix[q][k];
+      while (incidencesOnly && out_.matrix[q][k] != 0) q = rng_.UniformIndex(nq_);
+      ++out_.matrix[q][k];
       ++p_.drawn[k];
     }
   }
@@ -327,120 +329,133 @@ bool ArgumentsFit(const GlobalRecord& G, MessageLog& log, const Table& src,
   return fit;
 }
 
-// The rows a shuffle does not fill read kUnfilled. Rows 0 .. nq-1 are
-// written whole by every option (and by the refusal of an empty pool), so
-// they are only sized here: marking them first would be overwritten anyway.
-void SizeWorkArrays(GlobalRecord& G, std::int32_t nq) {
-  G.ShufMatrix.resize(G.QdMax);
+// The table of this shuffle in the storage of reuse, so that a run loop that
+// hands back its last table allocates nothing once the rows have grown. The
+// rows a shuffle does not fill read kUnfilled. Rows 0 .. nq-1 are written
+// whole by every option (and by the refusal of an empty pool), so they are
+// only sized here: marking them first would be overwritten anyway.
+ShuffledTable SizedTable(const GlobalRecord& G, std::int32_t nq, ShuffledTable reuse) {
+  ShuffledTable t = std::move(reuse);
+  t.matrix.resize(G.QdMax);
   for (std::int32_t q = 0; q < G.QdMax; ++q) {
-    auto& row = G.ShufMatrix[q];
+    auto& row = t.matrix[q];
     if (q >= nq)
       row.assign(G.SpMax, kUnfilled);
     else
       row.resize(G.SpMax);
   }
-  G.ShufSizes.resize(G.QdMax);
-  G.ShufRelAbund.resize(G.SpMax);
+  t.sizes.assign(G.QdMax, 0);
+  t.relAbund.assign(G.SpMax, 0.0);
+  t.totalInds = 0;
+  return t;
 }
 
 void LogOptionMessages(const GlobalRecord& G, MessageLog& log) {
   switch (G.ShuffleOption) {
-    case 0:
+    case kRetainSampleSizes:
       LogPrintf(log, "....shuffling: making quadrats independent.\n");
       if (G.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
       break;
-    case 1:
+    case kMakeSamplesIID:
       LogPrintf(log, "....shuffling: making quadrats independent & identically distributed.\n");
       break;
-    case 2:
+    case kMakePatchy:
       LogPrintf(log, "....shuffling: making quadrats iid with patchiness.\n");
       break;
-    case 3:
+    case kMakeAggregated:
       LogPrintf(log, "....shuffling: making quadrats iid with\n");
       LogPrintf(log, "......negative binomial aggregation.\n");
       break;
-    case 4:
+    case kMakeSamplesExchangeable:
       LogPrintf(log, "....shuffling: making quadrats exchangeable.\n");
       if (G.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
+      break;
+    case kNoMethodSelected:
       break;
   }
 }
 
-// Options 0-2 draw individuals from the pool: an empty pool (possible only
-// for a vector data set whose every species rounds to no individual) leaves
-// the samples empty rather than draw from nothing.
-bool RefuseEmptyPool(GlobalRecord& G, MessageLog& log, const Shuffler& shuffler, std::int32_t nq) {
-  if (G.ShuffleOption > 2 || !shuffler.PoolIsEmpty()) return false;
+// Retaining sizes, IID and patchy placement draw individuals from the pool:
+// an empty pool (possible only for a vector data set whose every species
+// rounds to no individual) leaves the samples empty rather than draw from
+// nothing.
+bool RefuseEmptyPool(const GlobalRecord& G, MessageLog& log, const Shuffler& shuffler,
+                     ShuffledTable& out, std::int32_t nq) {
+  const bool drawsFromPool = G.ShuffleOption == kRetainSampleSizes ||
+                             G.ShuffleOption == kMakeSamplesIID || G.ShuffleOption == kMakePatchy;
+  if (!drawsFromPool || !shuffler.PoolIsEmpty()) return false;
   for (std::int32_t q = 0; q < G.QdMax; ++q)
-    if (q < nq || G.ShuffleOption == 2)
-      std::fill(G.ShufMatrix[q].begin(), G.ShufMatrix[q].end(), 0);
+    if (q < nq || G.ShuffleOption == kMakePatchy)
+      std::fill(out.matrix[q].begin(), out.matrix[q].end(), 0);
   LogPrintf(log, "Error: no individuals to shuffle: every species\n");
   LogPrintf(log, "..rounds to 0 individuals; the samples are left empty.\n");
   return true;
 }
 
-void RunOption(GlobalRecord& G, Shuffler& shuffler) {
+void RunOption(const GlobalRecord& G, Shuffler& shuffler) {
   switch (G.ShuffleOption) {
-    case 0:
+    case kRetainSampleSizes:
       shuffler.RetainSampleSizes(G.ShufIncOnly);
       break;
-    case 1:
+    case kMakeSamplesIID:
       shuffler.MakeIid();
       break;
-    case 2:
+    case kMakePatchy:
       shuffler.MakePatchy();
       break;
-    case 3:
+    case kMakeAggregated:
       shuffler.MakeAggregated();
       break;
-    case 4:
+    case kMakeSamplesExchangeable:
       shuffler.MakeExchangeable(G.ShufIncOnly);
+      break;
+    case kNoMethodSelected:
       break;
   }
 }
 
 // Sizes, proportions and total of the filled rows. With no individual at all
 // the proportions stay 0 instead of becoming 0/0.
-void RecomputeShuffledTotals(GlobalRecord& G, std::int32_t nq) {
-  std::fill(G.ShufSizes.begin(), G.ShufSizes.end(), 0);
-  std::fill(G.ShufRelAbund.begin(), G.ShufRelAbund.end(), 0.0);
+void RecomputeShuffledTotals(const GlobalRecord& G, ShuffledTable& t, std::int32_t nq) {
   std::int64_t total = 0;
   for (std::int32_t q = 0; q < nq; ++q) {
     std::int64_t size = 0;
     for (std::int32_t k = 0; k < G.SpMax; ++k) {
-      size += G.ShufMatrix[q][k];
-      G.ShufRelAbund[k] += G.ShufMatrix[q][k];
+      size += t.matrix[q][k];
+      t.relAbund[k] += t.matrix[q][k];
     }
-    G.ShufSizes[q] = Saturate(size);
+    t.sizes[q] = Saturate(size);
     total += size;
   }
-  G.ShufTotalInds = Saturate(total);
+  t.totalInds = Saturate(total);
 }
 
 }  // namespace
 
-bool ShuffleIndividuals(GlobalRecord& G, RandomGenerator& rng, MessageLog& log, const Table& src,
-                        const std::vector<std::int32_t>& srcSizes, std::int32_t nq) {
-  if (!ArgumentsFit(G, log, src, srcSizes, nq)) return false;
-  if (G.ShuffleOption < 0 || G.ShuffleOption > 4) {
+std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng,
+                                                MessageLog& log, const Table& src,
+                                                const std::vector<std::int32_t>& srcSizes,
+                                                std::int32_t nq, ShuffledTable reuse) {
+  if (!ArgumentsFit(G, log, src, srcSizes, nq)) return std::nullopt;
+  if (!IsShuffleMethod(G.ShuffleOption)) {
     LogPrintf(log, "Error: Invalid shuffling option.\n");
-    return false;
+    return std::nullopt;
   }
   IndividualPool p = BuildPool(G, src, srcSizes, nq);
-  SizeWorkArrays(G, nq);
-  Shuffler shuffler(G, rng, log, p, nq);
+  ShuffledTable t = SizedTable(G, nq, std::move(reuse));
+  Shuffler shuffler(G, rng, log, p, t, nq);
   LogOptionMessages(G, log);
-  if (!RefuseEmptyPool(G, log, shuffler, nq)) RunOption(G, shuffler);
+  if (!RefuseEmptyPool(G, log, shuffler, t, nq)) RunOption(G, shuffler);
 
   std::int64_t most = 0;
   for (std::int64_t d : p.drawn) most = std::max(most, d);
   LogPrintf(log, "..done shuffling..Most abundant species in shuffled data has %d individuals.\n",
             Saturate(most));
-  RecomputeShuffledTotals(G, nq);
-  LogPrintf(log, "....shuffled data has %d individuals.\n", G.ShufTotalInds);
-  if (G.ShufTotalInds != 0)
-    for (double& share : G.ShufRelAbund) share /= G.ShufTotalInds;
-  return true;
+  RecomputeShuffledTotals(G, t, nq);
+  LogPrintf(log, "....shuffled data has %d individuals.\n", t.totalInds);
+  if (t.totalInds != 0)
+    for (double& share : t.relAbund) share /= t.totalInds;
+  return t;
 }
 
 }  // namespace tavo

@@ -1,21 +1,27 @@
 #pragma once
-// Individual shuffling: the individuals of the data set are redistributed
-// over the samples under one of five null models (ShuffleOption):
+// Shuffling individuals: null models that deal the data set's individuals
+// out to the samples again, to tell which features of an accumulation curve
+// the observed arrangement of individuals explains. The models differ in
+// what they keep of the data (ShuffleOption):
 //
-//   0  retain sample sizes       (procedure R; R' with ShufIncOnly)
-//   1  samples IID               (procedure I: every sample gets the same m)
-//   2  patchy with p             (procedure P: an individual joins its
-//                                 species' last sample with probability p)
-//   3  negative binomial k       (procedure N: aggregated counts per cell)
-//   4  samples exchangeable      (procedure X; X' with ShufIncOnly)
+//   kRetainSampleSizes        each sample's size
+//   kMakeSamplesIID           only the total, split evenly over the samples
+//   kMakePatchy               the total, with individuals clumped: one joins
+//                             its species' last sample with probability p
+//   kMakeAggregated           the species' shares, drawn per cell from a
+//                             negative binomial (clumping k)
+//   kMakeSamplesExchangeable  each species' total, its individuals placed
+//                             in samples at random
 //
+// "Incidences only" keeps every cell at 0 or 1 under the first and last.
 // With replacement the pool of individuals stays whole; without it
 // (NoReplace) each placed individual leaves the pool. ForceInds rescales the
 // data set to that many individuals and switches the picks from counts to
-// the relative abundances (weights mode). The order of draws is part of each
-// procedure: runs are reproducible only so.
+// the relative abundances (weights mode). Each model draws in a fixed
+// order: that order, not only the distribution, is what makes a Run repeat.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/dataset.h"
@@ -24,15 +30,29 @@
 
 namespace tavo {
 
-// Fills rows 0 .. nq-1 of G.ShufMatrix with shuffled individuals and
-// recomputes G.ShufSizes, G.ShufRelAbund and G.ShufTotalInds from them.
-// nq is QdMax, or the number of samples pooled so far with ShufOnlyPooled
-// (the pool is then built from rows 0 .. nq-1 of src). src is the run's copy
-// of the table (read only with ShufOnlyPooled; may be empty for vector data)
-// and srcSizes its QdMax sample sizes. Rows from nq on are left at -15000
-// (options 0, 1) or 0 (options 2-4). Returns false, having logged why, only
-// when the arguments do not fit G.
-bool ShuffleIndividuals(GlobalRecord& G, RandomGenerator& rng, MessageLog& log, const Table& src,
-                        const std::vector<std::int32_t>& srcSizes, std::int32_t nq);
+// What a shuffle makes: the table and the figures recomputed from it.
+struct ShuffledTable {
+  Table matrix;                     // QdMax rows of SpMax cells
+  std::vector<std::int32_t> sizes;  // individuals of each filled row
+  std::vector<double> relAbund;     // each species' share of totalInds
+  std::int32_t totalInds = 0;
+};
+
+// Shuffles rows 0 .. nq-1 with individuals of the data set of G under the
+// null model of G's settings. nq is QdMax, or the number of samples pooled
+// so far with ShufOnlyPooled (the pool is then built from rows 0 .. nq-1 of
+// src). src is the run's copy of the table (read only with ShufOnlyPooled;
+// may be empty for vector data) and srcSizes its QdMax sample sizes. Rows
+// from nq on are left at -15000 (R, I) or 0 (P, N, X). Nothing,
+// having logged why, only when the arguments do not fit G.
+//
+// reuse lends its storage to the result (its contents are not read): a run
+// loop moves its last table in and the next one out again, so that the
+// table is returned as a value and still allocates nothing once its rows
+// have grown.
+std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng,
+                                                MessageLog& log, const Table& src,
+                                                const std::vector<std::int32_t>& srcSizes,
+                                                std::int32_t nq, ShuffledTable reuse = {});
 
 }  // namespace tavo

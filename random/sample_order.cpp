@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 namespace tavo {
 namespace {
@@ -50,25 +51,32 @@ std::vector<std::int32_t> RandomPermutation(RandomGenerator& rng, std::int32_t n
   return scratch.order;
 }
 
-void ShuffleSampleOrder(RandomGenerator& rng, Table& dst, const Table& src, std::int32_t n,
-                        SampleOrderScratch& scratch) {
+Table ShuffledSampleOrder(RandomGenerator& rng, const Table& src, std::int32_t n,
+                          SampleOrderScratch& scratch, Table reuse) {
   RandomPermutation(rng, n, scratch);
   const std::vector<std::int32_t>& idx = scratch.order;
-  if (dst.size() < static_cast<std::size_t>(n)) dst.resize(n);
-  if (&dst != &src) {
-    for (std::int32_t q = 0; q < n; ++q) dst[q] = src[idx[q]];
-    return;
-  }
+  Table rows = std::move(reuse);
+  if (rows.size() < static_cast<std::size_t>(n)) rows.resize(n);
+  for (std::int32_t q = 0; q < n; ++q) rows[q] = src[idx[q]];
+  return rows;
+}
+
+Table ShuffledSampleOrder(RandomGenerator& rng, Table&& table, std::int32_t n,
+                          SampleOrderScratch& scratch) {
+  RandomPermutation(rng, n, scratch);
+  const std::vector<std::int32_t>& idx = scratch.order;
+  Table rows = std::move(table);
   // Set the rows aside by trading storage with the scratch rows, then trade
   // each back into its new place: no row is copied.
   if (scratch.rows.size() < static_cast<std::size_t>(n)) scratch.rows.resize(n);
-  for (std::int32_t q = 0; q < n; ++q) scratch.rows[q].swap(dst[q]);
-  for (std::int32_t q = 0; q < n; ++q) dst[q].swap(scratch.rows[idx[q]]);
+  for (std::int32_t q = 0; q < n; ++q) scratch.rows[q].swap(rows[q]);
+  for (std::int32_t q = 0; q < n; ++q) rows[q].swap(scratch.rows[idx[q]]);
+  return rows;
 }
 
-void ShuffleSampleOrder(RandomGenerator& rng, Table& dst, const Table& src, std::int32_t n) {
+Table ShuffledSampleOrder(RandomGenerator& rng, const Table& src, std::int32_t n) {
   SampleOrderScratch scratch;
-  ShuffleSampleOrder(rng, dst, src, n, scratch);
+  return ShuffledSampleOrder(rng, src, n, scratch, Table(static_cast<std::size_t>(std::max(n, 0))));
 }
 
 void ShuffleSampleSizes(RandomGenerator& rng, std::vector<std::int32_t>& sizes, std::int32_t n,

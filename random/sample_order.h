@@ -28,13 +28,18 @@ std::vector<std::int32_t> RandomPermutation(RandomGenerator& rng, std::int32_t n
 // The same into scratch.order.
 void RandomPermutation(RandomGenerator& rng, std::int32_t n, SampleOrderScratch& scratch);
 
-// Rows 0 .. n-1 of dst become the rows of src in the order RandomPermutation
-// gives: dst[q] = src[idx[q]]. src and dst may be the same table.
-void ShuffleSampleOrder(RandomGenerator& rng, Table& dst, const Table& src, std::int32_t n);
-// The same with the run loop's scratch. In place, the rows trade their
-// storage instead of being copied.
-void ShuffleSampleOrder(RandomGenerator& rng, Table& dst, const Table& src, std::int32_t n,
-                        SampleOrderScratch& scratch);
+// The first n rows of src in the order RandomPermutation gives: row q is
+// src[idx[q]].
+Table ShuffledSampleOrder(RandomGenerator& rng, const Table& src, std::int32_t n);
+// The same in the storage of reuse, with the run loop's scratch: a loop that
+// moves its last table in and the result out again allocates nothing once
+// the rows have grown. Rows from n on are left as reuse had them.
+Table ShuffledSampleOrder(RandomGenerator& rng, const Table& src, std::int32_t n,
+                          SampleOrderScratch& scratch, Table reuse);
+// Rows 0 .. n-1 of table, moved in, permuted in place and handed back: the
+// rows trade their storage instead of being copied; rows from n on stay.
+Table ShuffledSampleOrder(RandomGenerator& rng, Table&& table, std::int32_t n,
+                          SampleOrderScratch& scratch);
 
 // Permutes the first n sample sizes in place: n uniform keys drawn in order,
 // the sizes then sorted stably by key.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/write_failure.h"
+
 namespace tavo {
 
 std::string ShuffledDumpText(const Table& table, std::int32_t Q, std::int32_t S,
@@ -20,10 +22,10 @@ std::string ShuffledDumpText(const Table& table, std::int32_t Q, std::int32_t S,
 
 bool WriteShuffledDump(MessageLog& log, const std::string& path, const Table& table, std::int32_t Q,
                        std::int32_t S, const std::vector<double>& proportions) {
-  File file(std::fopen(path.c_str(), "w"));
   const std::string text = ShuffledDumpText(table, Q, S, proportions);
-  if (!file || std::fputs(text.c_str(), file.get()) < 0 || std::fflush(file.get()) != 0) {
+  if (!WriteAndClose(File(std::fopen(path.c_str(), "w")), text)) {
     LogPrintf(log, "Warning: could not write %s; the shuffled table is not saved.\n", path.c_str());
+    log.NoteUnwrittenFile(path);
     return false;
   }
   return true;

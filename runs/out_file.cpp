@@ -24,10 +24,22 @@ std::string ReportFileName(const std::string& outputName, std::int32_t f, const 
   return outputName + std::to_string(f) + extension;
 }
 
-std::string ShuffleOptionWord(std::int32_t option) {
-  static constexpr const char* kWords[] = {"retain_samp_sizes", "make_iid", "make_iid_patchiness",
-                                           "make_iid_aggregationnb", "exchangeable"};
-  return option >= 0 && option < 5 ? kWords[option] : "";
+std::string ShuffleOptionWord(ShuffleMethod option) {
+  switch (option) {
+    case kRetainSampleSizes:
+      return "retain_samp_sizes";
+    case kMakeSamplesIID:
+      return "make_iid";
+    case kMakePatchy:
+      return "make_iid_patchiness";
+    case kMakeAggregated:
+      return "make_iid_aggregationnb";
+    case kMakeSamplesExchangeable:
+      return "exchangeable";
+    case kNoMethodSelected:
+      break;
+  }
+  return "";
 }
 
 std::string OutFileHeader(const GlobalRecord& G) {

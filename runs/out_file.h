@@ -1,8 +1,7 @@
 #pragma once
-// The ".out" file of one output file: a header line recording the data set
-// and every setting that shaped the runs, a line of column names, and one row
-// per sample count with the mean curves, their variances, the fits to the
-// mean curve and the accuracy statistics.
+// The ".out" report. Its header line carries enough (the data set, the seed
+// the file's runs started from, every setting that shaped them) to make the
+// same file again; the rest is a table with a row per sample count.
 //
 // The text is built by pure functions of the tables and G, so a test can
 // compare it without touching the disk; WriteOutFile only puts it in place.
@@ -27,7 +26,7 @@ std::string FormatValue(double v);
 std::string ReportFileName(const std::string& outputName, std::int32_t f, const char* extension);
 
 // The ShuffleOption's word in the header; empty for an unknown option.
-std::string ShuffleOptionWord(std::int32_t option);
+std::string ShuffleOptionWord(ShuffleMethod option);
 
 std::string OutFileHeader(const GlobalRecord& G);
 std::string OutFileText(const RunStatistics& stats, const GlobalRecord& G);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <numeric>
-#include <span>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "core/write_failure.h"
 #include "estimators/estimate_at_sample_count.h"
 #include "random/null_models.h"
 #include "random/sample_order.h"
@@ -23,174 +25,251 @@ namespace {
 std::int32_t RunsPerFile(const GlobalRecord& G) { return G.SepOutfiles ? 1 : G.Runs; }
 std::int32_t OutputFiles(const GlobalRecord& G) { return G.SepOutfiles ? G.Runs : 1; }
 
-// The pool of the curve a walk is at: the abundance and the incidence of
-// every species in the samples pooled so far.
-struct WalkBuffers {
-  explicit WalkBuffers(std::int32_t species)
+// The pool of one curve walk, carried from point to point: the individuals
+// of each species pooled so far, and the pooled samples holding it.
+struct PoolBuffers {
+  explicit PoolBuffers(std::int32_t species)
       : PooledAbundance(static_cast<std::size_t>(species)),
         Incidence(static_cast<std::size_t>(species)) {}
   void Clear() {
     std::fill(PooledAbundance.begin(), PooledAbundance.end(), 0);
     std::fill(Incidence.begin(), Incidence.end(), 0);
   }
-
   std::vector<std::int32_t> PooledAbundance;
   std::vector<std::int32_t> Incidence;
 };
 
-// Point k of run r's curve over a shuffled table, into the run's records.
-void EstimateInto(RunResults& results, std::int32_t r, std::int32_t k, const Table& shuffled,
-                  const RunSettings& settings, WalkBuffers& b, const BootstrapTerms& terms) {
-  assert(r >= 0 && r < static_cast<std::int32_t>(results.Counts.size()));
-  assert(k >= 0 && k < static_cast<std::int32_t>(results.Counts[r].size()));
-  EstimateAtSampleCount(shuffled, settings, k, b.PooledAbundance, b.Incidence, results.Counts[r][k],
-                        results.Estimates[r][k], &terms);
+// The records of one run, one per point of its curve.
+struct RunRecords {
+  std::vector<CountRecord>& counts;
+  std::vector<EstimateRecord>& estimates;
+};
+
+RunRecords RecordsOfRun(RunResults& results, std::int32_t r) {
+  assert(r >= 0 && static_cast<std::size_t>(r) < results.Counts.size() &&
+         static_cast<std::size_t>(r) < results.Estimates.size());
+  return {results.Counts[r], results.Estimates[r]};
 }
 
-// The working arrays of one run loop, allocated once and reused run by run.
-struct RunWork {
-  explicit RunWork(const GlobalRecord& G)
-      : walk(G.SpMax),
-        table(static_cast<std::size_t>(G.QdMax),
-              std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
-        sizes(static_cast<std::size_t>(G.QdMax)),
-        bootstrapTerms(G.QdMax) {}
+// What every walk of a job reads and no walk changes: the settings and the
+// job's table of bootstrap terms, computed once.
+struct WalkInputs {
+  const RunSettings& settings;
+  const BootstrapTerms& bootstrapTerms;
+};
 
-  WalkBuffers walk;  // the walk made point by point on the job's thread
+// Point k of a run's curve over its shuffled table.
+void EstimatePoint(const Table& shuffled, const WalkInputs& in, std::int32_t k, PoolBuffers& pool,
+                   const RunRecords& records) {
+  assert(k >= 0 && static_cast<std::size_t>(k) < records.counts.size() &&
+         static_cast<std::size_t>(k) < records.estimates.size());
+  EstimateAtSampleCount(shuffled, in.settings, k, pool.PooledAbundance, pool.Incidence,
+                        records.counts[k], records.estimates[k], &in.bootstrapTerms);
+}
+
+// The whole curve of a run randomized once, before its walk.
+void WalkCurve(const Table& shuffled, const WalkInputs& in, PoolBuffers& pool,
+               const RunRecords& records) {
+  pool.Clear();
+  const auto points = static_cast<std::int32_t>(records.counts.size());
+  for (std::int32_t k = 0; k < points; ++k) EstimatePoint(shuffled, in, k, pool, records);
+}
+
+// The run's own copy of the data before the walk: the sample sizes of a
+// vector data set, or the table of a matrix data set, each shuffled in
+// sample order when asked (under "Shuffle only pooled" the table is
+// shuffled at every point of the curve instead). The run loop keeps one for
+// all its runs, with the sample-order shuffles' scratch, so that a run
+// allocates nothing once the arrays have grown.
+struct RunData {
+  explicit RunData(const GlobalRecord& G)
+      : table(static_cast<std::size_t>(G.QdMax),
+              std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
+        sizes(static_cast<std::size_t>(G.QdMax)) {}
+
   Table table;
   std::vector<std::int32_t> sizes;
-  BootstrapTerms bootstrapTerms;
   SampleOrderScratch sampleOrder;
 };
 
-// The run's copy of the data before the walk: the sample sizes of a vector
-// data set, or the table of a matrix data set, each shuffled in sample order
-// when asked (under "Shuffle only pooled" the table is shuffled at every
-// point of the curve instead). Without sample-order shuffling nothing
-// changes the copy, so the first run's copy serves every run.
-void PrepareRunData(Session& s, RunWork& w, std::int32_t r) {
-  GlobalRecord& G = s.G;
+// What randomizing reads and draws from: everything on the thread that
+// owns the generator, in the order of the draws.
+struct Randomizer {
+  const GlobalRecord& G;
+  RandomGenerator& rng;
+  MessageLog& log;
+};
+
+// Without sample-order shuffling nothing changes the copy, so the first
+// run's copy serves every run.
+void PrepareRunData(const Randomizer& z, RunData& run, std::int32_t r) {
+  const GlobalRecord& G = z.G;
   if (r > 0 && !G.ShufSamples) return;
   if (G.IsVectorInput) {
-    w.sizes = G.SampleSizes;
-    if (G.ShufSamples) ShuffleSampleSizes(s.random, w.sizes, G.QdMax, w.sampleOrder);
+    run.sizes = G.SampleSizes;
+    if (G.ShufSamples) ShuffleSampleSizes(z.rng, run.sizes, G.QdMax, run.sampleOrder);
     return;
   }
-  w.table = G.Matrix;
+  run.table = G.Matrix;
   if (G.ShufSamples && !G.ShufOnlyPooled)
-    ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax, w.sampleOrder);
+    run.table = ShuffledSampleOrder(z.rng, std::move(run.table), G.QdMax, run.sampleOrder);
   for (std::int32_t q = 0; q < G.QdMax; ++q)
-    w.sizes[q] = std::accumulate(w.table[q].begin(), w.table[q].end(), std::int32_t{0});
+    run.sizes[q] = std::accumulate(run.table[q].begin(), run.table[q].end(), std::int32_t{0});
 }
 
-// Fills ShufMatrix for the point k of the curve (k + 1 samples pooled). The
-// order of the steps is the order of the draws.
-void RandomizeForSampleCount(Session& s, RunWork& w, std::int32_t k) {
-  GlobalRecord& G = s.G;
+// Before any shuffle of individuals the data's own figures stand.
+ShuffledTable Unshuffled(const GlobalRecord& G) {
+  ShuffledTable t;
+  t.relAbund = G.RelAbund;
+  t.totalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
+  return t;
+}
+
+// The shuffle of individuals into the storage of the last one (which it
+// keeps when the shuffle is refused).
+void ShuffleIndividualsInto(const Randomizer& z, const RunData& run, ShuffledTable& shuffled,
+                            std::int32_t nq) {
+  std::optional<ShuffledTable> fresh =
+      ShuffleIndividuals(z.G, z.rng, z.log, run.table, run.sizes, nq, std::move(shuffled));
+  if (fresh) shuffled = std::move(*fresh);
+}
+
+// Makes shuffled the table of point k of the curve (k + 1 samples pooled).
+// The order of the steps is the order of the draws.
+void RandomizeForSampleCount(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
+                             std::int32_t k) {
+  const GlobalRecord& G = z.G;
   const bool reshuffleEveryPoint = G.ShufSamples && G.ShufOnlyPooled;
   if (reshuffleEveryPoint) {
     if (G.ShufInds) {
-      ShuffleSampleOrder(s.random, w.table, w.table, G.QdMax, w.sampleOrder);
-      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, k + 1);
+      run.table = ShuffledSampleOrder(z.rng, std::move(run.table), G.QdMax, run.sampleOrder);
+      ShuffleIndividualsInto(z, run, shuffled, k + 1);
     } else {
-      ShuffleSampleOrder(s.random, G.ShufMatrix, w.table, k + 1, w.sampleOrder);
+      // Only the rows pooled so far are read.
+      shuffled.matrix =
+          ShuffledSampleOrder(z.rng, run.table, k + 1, run.sampleOrder, std::move(shuffled.matrix));
     }
   }
   if (G.ShufInds && !reshuffleEveryPoint) {
     if (G.ShufOnlyPooled)
-      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, k + 1);
+      ShuffleIndividualsInto(z, run, shuffled, k + 1);
     else if (k == 0)
-      ShuffleIndividuals(G, s.random, s.log, w.table, w.sizes, G.QdMax);
+      ShuffleIndividualsInto(z, run, shuffled, G.QdMax);
   }
   // With all three options on, this replaces at k = 0 what the reshuffle
   // made: the first point sees the sample-shuffled table as it is.
-  if ((!G.ShufInds || reshuffleEveryPoint) && k == 0) G.ShufMatrix = w.table;
+  if ((!G.ShufInds || reshuffleEveryPoint) && k == 0) shuffled.matrix = run.table;
 }
-
-}  // namespace
-
-namespace {
 
 void ReportProgress(const RunObserver& observer, std::int32_t position) {
   if (observer.progress_position) observer.progress_position(position);
 }
 
 // Under "Shuffle only pooled" the table is randomized again at every point of
-// the curve, so randomizing and walking interleave point by point.
-void RunsPointByPoint(Session& s, RunWork& w, std::int32_t runs, const RunObserver& observer) {
-  GlobalRecord& G = s.G;
+// the curve, so randomizing and walking interleave point by point, on this
+// thread.
+void RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
+                      ShuffledTable& shuffled, std::int32_t runs, const RunObserver& observer) {
+  PoolBuffers pool(s.G.SpMax);
   for (std::int32_t r = 0; r < runs; ++r) {
     LogPrintf(s.log, "Run == %d.\n", r);
-    w.walk.Clear();
-    PrepareRunData(s, w, r);
-    for (std::int32_t k = 0; k < G.QdMax; ++k) {
-      RandomizeForSampleCount(s, w, k);
-      EstimateInto(s.results, r, k, G.ShufMatrix, G, w.walk, w.bootstrapTerms);
+    pool.Clear();
+    PrepareRunData(z, run, r);
+    const RunRecords records = RecordsOfRun(s.results, r);
+    for (std::int32_t k = 0; k < s.G.QdMax; ++k) {
+      RandomizeForSampleCount(z, run, shuffled, k);
+      EstimatePoint(shuffled.matrix, in, k, pool, records);
     }
     ReportProgress(observer, r + 1);
   }
 }
 
-// The buffers of the pipelined runs, made once per run loop: per slot a
-// table that holds one drawn run, per helper the pool of the curve it
-// walks, and the settings the walks read (a copy, so that the helpers read
-// nothing of G while this thread writes the next run into it).
-struct PipelineWork {
-  PipelineWork(const GlobalRecord& G, std::int32_t slots, std::int32_t walkers)
-      : settings(G),
-        tables(static_cast<std::size_t>(slots),
-               Table(static_cast<std::size_t>(G.QdMax),
-                     std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax)))),
-        walks(static_cast<std::size_t>(walkers), WalkBuffers(G.SpMax)) {}
+// The walking side of RunsOverlapped and everything it owns: per slot of
+// the pipeline the table of one drawn run, per helper the pool of the curve
+// it walks.
+//
+// Threading contract (beside run_pipeline.h's and worker_pool.h's). The
+// job's thread, which calls the run loop, owns the generator, the log, the
+// observer and the randomizing buffers (the run's data and the shuffled
+// table being made); it alone draws, in order. A helper owns, while it walks
+// run r, the table of run r's slot, its own pool and the records of run r,
+// one row of the result tables that no one else touches during the loop; it
+// reads the settings and the job's bootstrap terms, which do not change
+// while the runs are made. The two meet only when a slot changes hands:
+// Hand, on the job's thread, swaps the freshly drawn table into the slot
+// once the slot's last walk has ended, and the shuffled table gets that
+// walk's table back, so that its storage is drawn into again. A failure of
+// a walk ends the batch and is thrown on the job's thread after every walk
+// begun has ended.
+class CurveWalkers {
+ public:
+  CurveWalkers(const WalkInputs& in, std::int32_t species, std::int32_t slots, std::int32_t helpers)
+      : in_(in),
+        tables_(static_cast<std::size_t>(slots)),
+        pools_(static_cast<std::size_t>(helpers), PoolBuffers(species)) {}
 
-  const RunSettings settings;
-  std::vector<Table> tables;
-  std::vector<WalkBuffers> walks;
+  // Job's thread: run r's table into slot (the slot's previous one comes back).
+  void Hand(Table& table, std::int32_t slot) { std::swap(tables_[slot], table); }
+
+  // Helper's thread: walks the table of slot into records.
+  void Walk(std::int32_t slot, std::int32_t helper, const RunRecords& records) {
+    WalkCurve(tables_[slot], in_, pools_[helper], records);
+  }
+
+  // Job's thread, after the last walk: hands the table of slot back.
+  void TakeTable(Table& table, std::int32_t slot) { std::swap(tables_[slot], table); }
+
+ private:
+  const WalkInputs& in_;
+  std::vector<Table> tables_;
+  std::vector<PoolBuffers> pools_;
 };
 
-// Otherwise a run is randomized once, before its walk. The randomizing stays
-// on this thread, drawing from the one generator in order, but the walk of
-// run r only reads run r's table: the helpers walk the runs drawn while the
-// next ones are drawn here (run_pipeline.h has the threading contract). The
-// log and the progress stay on this thread.
-void RunsPipelined(Session& s, RunWork& w, WorkerPool& pool, std::int32_t runs,
-                   const RunObserver& observer) {
-  GlobalRecord& G = s.G;
-  PipelineWork p(G, PipelineSlots(pool), std::max<std::int32_t>(pool.Helpers(), 1));
+// Otherwise a run is randomized once, before its walk. The randomizing
+// stays on this thread, drawing from the one generator in order, but the
+// walk of run r only reads run r's table: the pool's helpers walk the runs
+// drawn while the next ones are drawn here. The log and the progress stay
+// here.
+void RunsOverlapped(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
+                    ShuffledTable& shuffled, WorkerPool& pool, std::int32_t runs,
+                    const RunObserver& observer) {
+  CurveWalkers walkers(in, s.G.SpMax, PipelineSlots(pool),
+                       std::max<std::int32_t>(pool.Helpers(), 1));
   RunPipelineSteps steps;
   steps.draw = [&](std::int32_t r, std::int32_t slot) {
     LogPrintf(s.log, "Run == %d.\n", r);
-    PrepareRunData(s, w, r);
-    RandomizeForSampleCount(s, w, 0);
-    std::swap(G.ShufMatrix, p.tables[slot]);
+    PrepareRunData(z, run, r);
+    RandomizeForSampleCount(z, run, shuffled, 0);
+    walkers.Hand(shuffled.matrix, slot);
   };
-  const std::int32_t points = G.QdMax;
-  steps.walk = [&, points](std::int32_t r, std::int32_t slot, std::int32_t helper) {
-    WalkBuffers& b = p.walks[helper];
-    b.Clear();
-    for (std::int32_t k = 0; k < points; ++k)
-      EstimateInto(s.results, r, k, p.tables[slot], p.settings, b, w.bootstrapTerms);
+  steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t helper) {
+    walkers.Walk(slot, helper, RecordsOfRun(s.results, r));
   };
   steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
   RunPipeline(pool, runs, steps);
-  // G keeps the last run's table.
-  if (runs > 0) std::swap(G.ShufMatrix, p.tables[(runs - 1) % PipelineSlots(pool)]);
+  // The last run's table.
+  if (runs > 0) walkers.TakeTable(shuffled.matrix, (runs - 1) % PipelineSlots(pool));
 }
 
 }  // namespace
 
 void RunLoop(Session& s, WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
-  GlobalRecord& G = s.G;
-  RunWork w(G);
-  G.ShufRelAbund = G.RelAbund;
-  G.ShufTotalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
+  const GlobalRecord& G = s.G;
+  const Randomizer z{G, s.random, s.log};
+  const BootstrapTerms bootstrapTerms(G.QdMax);
+  const WalkInputs in{G, bootstrapTerms};
+  RunData run(G);
+  // Made here and moved in and out of every shuffle of the loop, so that
+  // its storage serves all the runs.
+  ShuffledTable shuffled = Unshuffled(G);
   if (observer.progress_range) observer.progress_range(runs);
   if (G.ShufOnlyPooled)
-    RunsPointByPoint(s, w, runs, observer);
+    RunsPointByPoint(s, z, in, run, shuffled, runs, observer);
   else
-    RunsPipelined(s, w, pool, runs, observer);
+    RunsOverlapped(s, z, in, run, shuffled, pool, runs, observer);
   if (G.SaveOtherFiles)
-    WriteShuffledDump(s.log, "shuf.prn", G.ShufMatrix, G.QdMax, G.SpMax, G.ShufRelAbund);
+    WriteShuffledDump(s.log, "shuf.prn", shuffled.matrix, G.QdMax, G.SpMax, shuffled.relAbund);
+  s.lastShuffle = std::move(shuffled);
 }
 
 void RunBatch(Session& s, WorkerPool& pool, const RunObserver& observer) {
@@ -203,7 +282,7 @@ void RunBatch(Session& s, WorkerPool& pool, const RunObserver& observer) {
 namespace {
 
 // The checks before anything is computed; each failure logs its reason.
-bool PrepareRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& advanced,
+bool PrepareRun(Session& s, const ActionsPageValues& actions, const AdvancedPageValues& advanced,
                 const ConfirmCallback& confirm) {
   if (s.loadState < kLoaded) {
     LogPrintf(s.log, "Can't run. Must load input data before running. Aborting.\n");
@@ -222,24 +301,28 @@ bool PrepareRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues
 
 }  // namespace
 
-bool StartRun(Session& s, ActionsPageValues& actions, const AdvancedPageValues& advanced,
-              const RunObserver& observer, const ConfirmCallback& confirm) {
-  if (!PrepareRun(s, actions, advanced, confirm)) return false;
+RunOutcome StartRun(Session& s, const ActionsPageValues& actions,
+                    const AdvancedPageValues& advanced, const RunObserver& observer,
+                    const ConfirmCallback& confirm) {
+  RunOutcome outcome;
+  if (!PrepareRun(s, actions, advanced, confirm)) return outcome;
   GlobalRecord& G = s.G;
   WorkerPool pool(s.threads);
   for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
     RunBatch(s, pool, observer);
-    if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return false;
-    if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return false;
+    ReportDebugFileFailure(s.debug, s.log);
+    if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return outcome;
+    if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return outcome;
     if (observer.batch_written) observer.batch_written(f);
     G.Seed = s.random.GeneratorState();
-    actions.SeedText = SeedText(G.Seed);
+    outcome.nextSeed = G.Seed;
   }
   s.loadState = kRun;
   LogPrintf(s.log, "Run using infile %s complete.\n\n", G.InputPath.c_str());
-  return true;
+  outcome.ok = true;
+  return outcome;
 }
 
 }  // namespace tavo

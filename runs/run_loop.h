@@ -6,10 +6,11 @@
 // Every random draw comes from the session's one generator in a fixed order,
 // so the same seed, settings and data give the same files. The seed is read
 // from the Actions page once per Run; each batch starts from the state the
-// previous one ended in, and after each batch the page's seed text shows
-// that state, so the next Run continues from there.
+// previous one ended in, and the state after the last batch is where the
+// next Run continues (the front end puts it back into its seed box).
 
 #include <cstdint>
+#include <optional>
 
 #include "core/page_values.h"
 #include "core/validation.h"
@@ -19,21 +20,30 @@
 
 namespace tavo {
 
+struct RunOutcome {
+  // The Run reached its end (load state 2); otherwise it was refused or a
+  // file could not be written, and the log says why.
+  bool ok = false;
+  // The generator's state after the last batch whose files were written:
+  // the seed the next Run continues from. None when no batch was written.
+  std::optional<std::uint32_t> nextSeed;
+};
+
 // The Run button. Needs a loaded data set; validates both pages (copying
 // them into G), reads the seed text, sizes the tables and makes one batch
-// per output file, writing its ".out" and ".sum". actions.SeedText receives
-// the generator's state after each batch. Returns true when the Run reached
-// its end (load state 2); false when it was refused or a file could not be
-// written (the log says why).
-bool StartRun(Session& session, ActionsPageValues& actions, const AdvancedPageValues& advanced,
-              const RunObserver& observer = {}, const ConfirmCallback& confirm = {});
+// per output file, writing its ".out" and ".sum".
+RunOutcome StartRun(Session& session, const ActionsPageValues& actions,
+                    const AdvancedPageValues& advanced, const RunObserver& observer = {},
+                    const ConfirmCallback& confirm = {});
 
 // Seeds the generator with G.Seed, runs the run loop (one run with separate
 // output files, else Runs) and finalizes the statistics, with the job's
 // threads.
 void RunBatch(Session& session, WorkerPool& pool, const RunObserver& observer);
 
-// The runs of one batch, filling the per-run tables.
+// The runs of one batch, filling the per-run tables; the last shuffle is
+// kept in session.lastShuffle (and written to "shuf.prn" when the other
+// output files are on).
 void RunLoop(Session& session, WorkerPool& pool, std::int32_t runs, const RunObserver& observer);
 
 }  // namespace tavo

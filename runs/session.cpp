@@ -6,14 +6,22 @@
 
 namespace tavo {
 
-bool Session::Load(const std::string& path) {
-  return LoadFromPath(G, loadState, log, debug, path, statusLabel,
-                      [this] { ClearResults(results, stats); });
+std::optional<DataSetFigures> Session::Load(const std::string& path,
+                                            const TableOptions& tableOptions) {
+  if (!LoadFromPath(
+          G, loadState, log, debug, path, [this] { EmptyResults(); }, tableOptions))
+    return std::nullopt;
+  return FiguresOf(G);
 }
 
 void Session::Clear() {
-  if (loadState != kNotLoaded) ClearDataSet(G, debug, [this] { ClearResults(results, stats); });
+  if (loadState != kNotLoaded) ClearDataSet(G, debug, [this] { EmptyResults(); });
   loadState = kNotLoaded;
+}
+
+void Session::EmptyResults() {
+  ClearResults(results, stats);
+  lastShuffle = {};
 }
 
 }  // namespace tavo

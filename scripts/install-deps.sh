@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev
+  clang-14 libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
 )

@@ -146,13 +146,14 @@ TEST(MainWindowCommands, DisplaysRefuseWithoutTheirData) {
             "Can't plot Abundance-based Jaccard Distribution.\r\n");
 }
 
-TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFromHome) {
+TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFirstFromHome) {
   MainWindow window;
   const auto dialog = window.MakeOpenDialog();
   EXPECT_EQ(dialog->nameFilters(),
             QStringList({QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
                          QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-                         QStringLiteral("All Files (*.*)")}));
+                         QStringLiteral("All Files (*.*)"),
+                         QStringLiteral("Community Tables (*.csv *.tsv *.txt)")}));
   EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());

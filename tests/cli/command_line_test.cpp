@@ -121,6 +121,30 @@ TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
     EXPECT_EQ(Parse({"run", "a.prn", "--ace-method", word}).job.advanced.AceIceMethod, method);
 }
 
+TEST(ParseCommandLine, EveryCommandThatLoadsTakesTheTableOptions) {
+  const std::vector<std::vector<const char*>> commands = {
+      {"run", "a.csv"},
+      {"sad", "a.csv"},
+      {"jaccard", "a.csv", "--kind", "incidence"},
+      {"info", "a.csv"},
+      {"convert", "a.csv", "b.prn"},
+  };
+  for (auto args : commands) {
+    EXPECT_FALSE(Parse(args).job.tableOptions.speciesInRows) << args[0];
+    args.push_back("--species-in-rows");
+    args.push_back("--na-as-zero");
+    const Parsed p = Parse(args);
+    ASSERT_FALSE(p.status) << args[0] << p.err;
+    EXPECT_TRUE(p.job.tableOptions.speciesInRows) << args[0];
+    EXPECT_TRUE(p.job.tableOptions.naAsZero) << args[0];
+  }
+  const Parsed convert = Parse({"convert", "in.csv", "out.prn"});
+  EXPECT_EQ(convert.job.tableCommand.command, "convert");
+  EXPECT_EQ(convert.job.tableCommand.input, "in.csv");
+  EXPECT_EQ(convert.job.tableCommand.output, "out.prn");
+  EXPECT_EQ(Parse({"info", "in.csv"}).job.tableCommand.command, "info");
+}
+
 TEST(ParseCommandLine, HelpPrintsTheUsage) {
   const Parsed p = Parse({"--help"});
   EXPECT_EQ(p.status, 0);
@@ -140,6 +164,8 @@ TEST(ParseCommandLine, UsageErrorsExitWithTwoAndTheUsageOnStandardError) {
       {"run", "a.prn", "--ace-method", "complex"},
       {"run", "a.prn", "--runs", "many"},
       {"run", "a.prn", "--threads", "0"},
+      {"info"},
+      {"convert", "a.csv"},
   };
   for (const auto& args : cases) {
     const Parsed p = Parse(args);

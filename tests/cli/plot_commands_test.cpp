@@ -10,14 +10,12 @@
 #include <numeric>
 #include <sstream>
 
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
 
 namespace fs = std::filesystem;
-
-
 
 // Width and height from a PNG's header chunk, or 0 x 0 when it is none.
 std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes) {
@@ -39,8 +37,7 @@ class PlotCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::copy_file(fs::path(TAVO_TEST_DATA_DIR) / "survey.prn", dir.Path() / "survey.prn");
-    fs::copy_file(fs::path(TAVO_TEST_DATA_DIR) / "../../../examples/three_species.vec",
-                  dir.Path() / "three.vec");
+    fs::copy_file(fs::path(TAVO_TEST_DATA_DIR) / "three.vec", dir.Path() / "three.vec");
   }
   CliResult Run(const std::string& args) const {
     const std::string command = "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " + args +

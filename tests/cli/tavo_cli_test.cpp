@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -255,7 +256,7 @@ TEST_F(TavoCliTest, DiversityRefusesDataItCannotUse) {
 TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
   const FailureCase cases[] = {
       {"run missing.prn", 1, "Error opening file 'missing.prn' for reading."},
-      {"run survey.txt", 1, "Error. Must have valid input file name. Aborting."},
+      {"run survey.dat", 1, "Error. Must have valid input file name. Aborting."},
       {"run survey.prn --cutoff 3", 1, "Error: Rare/Infrequent Cutoff must be between"},
       {"run survey.prn --patchiness 1.5", 1, "Error: patchiness p must be between 0 and 1."},
       {"run survey.prn --seed twelve", 1, "Error: Random Seed must be a whole number"},
@@ -280,6 +281,43 @@ TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
     EXPECT_EQ(r.status, c.status) << c.args;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
     EXPECT_EQ(r.out.find("seed: "), std::string::npos) << c.args;
+  }
+}
+
+// A file that cannot be written is named in the log; one that was asked
+// for fails the job, the debug trace only warns. The names lead to
+// /dev/full, or (for the files put in place by a rename) are taken by a
+// folder.
+TEST_F(TavoCliTest, FilesThatCannotBeWrittenAreNamedAndFailTheJobWhenAskedFor) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full is not there";
+  const struct {
+    const char* name;
+    bool folder;  // else a link to /dev/full
+    const char* args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"tavo.dbg", false, "run survey.prn", 0,
+       "Warning: could not write tavo.dbg; the debug trace is incomplete."},
+      {"survey.vec", false, "run survey.prn --save-other-files", 1,
+       "Error writing file 'survey.vec'."},
+      {"shuf.prn", false, "run survey.prn --save-other-files", 1,
+       "Warning: could not write shuf.prn; the shuffled table is not saved."},
+      {"tavo_SAD.txt", true, "run survey.prn --shuffled-sad", 1,
+       "Error writing file 'tavo_SAD.txt'."},
+      {"tavo_SAD.txt", true, "sad survey.prn", 1, "Error writing file 'tavo_SAD.txt'."},
+  };
+  for (const auto& c : cases) {
+    const fs::path taken = dir.Path() / c.name;
+    fs::remove_all(taken);  // what an earlier case wrote there
+    if (c.folder)
+      fs::create_directories(taken / "inside");
+    else
+      fs::create_symlink("/dev/full", taken);
+    const CliResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    const std::vector<std::string> lines = Lines(r.out);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), c.message), 1) << c.args << "\n" << r.out;
   }
 }
 

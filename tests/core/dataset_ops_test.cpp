@@ -61,23 +61,18 @@ TEST(TableFitsInMemory, RefusesSizesNoComputerCouldHold) {
   EXPECT_FALSE(TableFitsInMemory(2147483647, 100000));
 }
 
-TEST(ClearDataSet, FreesArraysClosesFilesAndEmptiesTheResultTables) {
+TEST(ClearDataSet, FreesArraysClosesTheTraceAndEmptiesTheResultTables) {
   GlobalRecord G = WithMatrix({{1, 2}, {3, 4}});
   MessageLog log;
   ASSERT_TRUE(ComputeTotals(G, log));
   DebugFile debug("/dev/null");
-  ASSERT_TRUE(PrepareWorkArrays(G, debug, log));
-  EXPECT_EQ(G.ShufMatrix, Table(2, std::vector<std::int32_t>(2, 0)));
-  EXPECT_TRUE(debug.IsOpen());
-  G.InFile.reset(std::fopen("/dev/null", "r"));
+  debug.Open();
   G.Runs = 9;
   int emptied = 0;
   ClearDataSet(G, debug, [&] { ++emptied; });
   EXPECT_EQ(emptied, 1);
-  EXPECT_FALSE(G.InFile);
   EXPECT_FALSE(debug.IsOpen());
   EXPECT_TRUE(G.Matrix.empty() && G.SampleSizes.empty() && G.RelAbund.empty());
-  EXPECT_TRUE(G.ShufMatrix.empty() && G.ShufRelAbund.empty() && G.ShufSizes.empty());
   EXPECT_EQ(G.QdMax, 0);
   EXPECT_EQ(G.Runs, 9);  // settings belong to the pages, not to the data set
   EXPECT_EQ(DebugPrintf(debug, "after clear\n"), -1);

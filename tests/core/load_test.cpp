@@ -7,7 +7,7 @@
 
 #include "core/dataset_ops.h"
 #include "core/input_file.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -21,11 +21,10 @@ struct Session {
   LoadState state = kNotLoaded;
   MessageLog log;
   DebugFile debug;
-  std::string label;
   int tablesEmptied = 0;
 
   bool Load(const std::string& path) {
-    return LoadFromPath(G, state, log, debug, path, label, [this] { ++tablesEmptied; });
+    return LoadFromPath(G, state, log, debug, path, [this] { ++tablesEmptied; });
   }
 };
 
@@ -37,13 +36,10 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 void ExpectNoDataSet(const Session& s) {
   EXPECT_EQ(s.state, kNotLoaded);
-  EXPECT_EQ(s.label, "");
-  EXPECT_FALSE(s.G.InFile);
   EXPECT_FALSE(s.debug.IsOpen());
   EXPECT_TRUE(s.G.Matrix.empty());
   EXPECT_TRUE(s.G.SampleSizes.empty());
   EXPECT_TRUE(s.G.RelAbund.empty());
-  EXPECT_TRUE(s.G.ShufMatrix.empty());
   EXPECT_EQ(s.G.QdMax, 0);
   EXPECT_EQ(s.G.SpMax, 0);
   EXPECT_EQ(s.G.TotalInds, 0);
@@ -92,7 +88,6 @@ TEST_P(LoadFixture, LoadsOrFailsWithItsLogLines) {
   EXPECT_EQ(s.G.TotalInds, c.totalInds);
   EXPECT_EQ(s.G.QdMax, static_cast<std::int32_t>(c.matrix.size()));
   EXPECT_EQ(s.G.SpMax, static_cast<std::int32_t>(c.matrix[0].size()));
-  EXPECT_EQ(s.G.ShufMatrix.size(), c.matrix.size());
   EXPECT_TRUE(s.debug.IsOpen());
   EXPECT_TRUE(std::filesystem::exists(s.debug.Path()));
 }
@@ -143,7 +138,7 @@ const LoadCase kLoadCases[] = {
      {{2147483647, 0}},
      2147483647},
 
-    {"WrongExtension", "three.txt", "T\n3 2\n1 0 2\n0 0 5\n",
+    {"WrongExtension", "three.dat", "T\n3 2\n1 0 2\n0 0 5\n",
      "Error. Must have valid input file name. Aborting.\r\n"},
     {"MissingFile", "absent.prn", "<none>",
      kHeader + "Error opening file '{path}' for reading.\r\n"},
@@ -177,7 +172,7 @@ const LoadCase kLoadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, LoadFixture, ::testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LoadFromPath, ThreeSpeciesFileGivesTotalsAndLabel) {
+TEST(LoadFromPath, ThreeSpeciesFileGivesTotalsAndFigures) {
   TempDir dir;
   Session s(dir);
   ASSERT_TRUE(s.Load(dir.Write("three.prn", "Three species\n3 2\n1 0 2\n0 0 5\n")));
@@ -186,10 +181,11 @@ TEST(LoadFromPath, ThreeSpeciesFileGivesTotalsAndLabel) {
   EXPECT_EQ(s.G.SampleSizes, (std::vector<std::int32_t>{3, 5}));
   EXPECT_EQ(s.G.RelAbund, (std::vector<double>{0.125, 0.0, 0.875}));
   EXPECT_EQ(s.G.SobsTotal, 2);
-  EXPECT_EQ(s.label, "Loaded: three.prn\r\n2 samples   3 spp   8 inds");
-  EXPECT_EQ(s.G.ShufRelAbund.size(), 3u);
-  EXPECT_EQ(s.G.ShufSizes.size(), 2u);
-  EXPECT_TRUE(s.G.InFile);  // stays open while the data set is loaded
+  const DataSetFigures f = FiguresOf(s.G);
+  EXPECT_EQ(f.fileName, "three.prn");
+  EXPECT_EQ(f.samples, 2);
+  EXPECT_EQ(f.species, 3);
+  EXPECT_EQ(f.individuals, 8);
 }
 
 TEST(LoadFromPath, PathsOfFourCharactersOrFewerAreRefused) {
@@ -236,7 +232,8 @@ TEST(LoadFromPath, SecondLoadClearsTheFirstAlsoWhenItFails) {
   EXPECT_EQ(s.tablesEmptied, 1);
   EXPECT_TRUE(s.G.Matrix.empty());  // the first file's table is gone
   EXPECT_EQ(s.G.IsVectorInput, 1);
-  EXPECT_EQ(s.label, "Loaded: two.vec\r\n1 samples   2 spp   4 inds");
+  EXPECT_EQ(FiguresOf(s.G).fileName, "two.vec");
+  EXPECT_EQ(FiguresOf(s.G).individuals, 4);
 
   s.state = kRun;  // a Run completed on it
   EXPECT_FALSE(s.Load(dir.Write("bad.prn", "T\n3 x\n")));
@@ -254,6 +251,83 @@ TEST(LoadFromPath, DebugFileIsRecreatedAtEveryLoad) {
   DebugPrintf(s.debug, "second load\n");
   s.debug.Flush();
   EXPECT_EQ(ReadFile(s.debug.Path()), "second load\n");
+}
+
+// --- community tables ---
+
+const std::string kTableHeader = "..Reading input table...\r\n";
+
+TEST(LoadFromPath, CommunityTableKeepsItsNamesAndTakesItsFileNameAsTitle) {
+  TempDir dir;
+  Session s(dir);
+  const std::string path = dir.Write(
+      "Beetles.CSV", "\"\",\"Carabus\",\"Amara\",\"Nebria\"\n\"s1\",1,0,2\n\"s2\",0,0,5\n");
+  ASSERT_TRUE(s.Load(path)) << s.log.Text();
+  EXPECT_EQ(s.log.Text(), kTableHeader +
+                              "......2 samples in rows, 3 species in columns.\r\n"
+                              "......this input file has 8 individuals.\r\n"
+                              "....calculating relative abundances.\r\n"
+                              "Loaded input file " +
+                              path + ".\r\n");
+  EXPECT_EQ(s.G.Title, "Beetles.CSV");
+  EXPECT_EQ(s.G.Matrix, (Table{{1, 0, 2}, {0, 0, 5}}));
+  EXPECT_EQ(s.G.RelAbund, (std::vector<double>{0.125, 0.0, 0.875}));
+  EXPECT_EQ(s.G.SobsTotal, 2);
+  EXPECT_EQ(s.G.SampleNames, (std::vector<std::string>{"s1", "s2"}));
+  EXPECT_EQ(s.G.SpeciesNames, (std::vector<std::string>{"Carabus", "Amara", "Nebria"}));
+  const DataSetFigures figures = FiguresOf(s.G);
+  EXPECT_EQ(figures.fileName, "Beetles.CSV");
+  EXPECT_EQ(figures.samples, 2);
+  EXPECT_EQ(figures.species, 3);
+  EXPECT_EQ(figures.individuals, 8);
+
+  // A matrix file loaded next names nothing.
+  ASSERT_TRUE(s.Load(dir.Write("three.prn", "T\n3 2\n1 0 2\n0 0 5\n")));
+  EXPECT_TRUE(s.G.SampleNames.empty());
+  EXPECT_TRUE(s.G.SpeciesNames.empty());
+}
+
+TEST(LoadFromPath, TableOptionsTurnAndFillTheTable) {
+  TempDir dir;
+  Session s(dir);
+  const std::string path = dir.Write("long.tsv", "\ts1\ts2\nsp1\t1\tNA\nsp2\t0\t5\nsp3\t2\t\n");
+  TableOptions options;
+  options.speciesInRows = true;
+  options.naAsZero = true;
+  ASSERT_TRUE(LoadFromPath(s.G, s.state, s.log, s.debug, path, {}, options)) << s.log.Text();
+  EXPECT_EQ(s.log.Text(), kTableHeader +
+                              "......3 species in rows, 2 samples in columns.\r\n"
+                              "Warning: 2 missing counts (empty or NA cells) were read as 0.\r\n"
+                              "......this input file has 8 individuals.\r\n"
+                              "....calculating relative abundances.\r\n"
+                              "Loaded input file " +
+                              path + ".\r\n");
+  EXPECT_EQ(s.G.Matrix, (Table{{1, 0, 2}, {0, 5, 0}}));
+  EXPECT_EQ(s.G.SpeciesNames, (std::vector<std::string>{"sp1", "sp2", "sp3"}));
+}
+
+TEST(LoadFromPath, AFailedTableLeavesNoDataSet) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"site,a,b\ns1,0,0\ns2,0,0\n",
+       "......2 samples in rows, 2 species in columns.\r\n"
+       "......this input file has 0 individuals.\r\n"
+       "Error: the input file holds no individuals (every count is 0).\r\n"},
+      {"site,a,b\ns1,1,2.5\n",
+       "Error: line 2, column 3: the count '2.5' is not a whole number.\r\n"},
+      {"site,a,b\ns1,2147483647,0\ns2,1,0\n",
+       "......2 samples in rows, 2 species in columns.\r\n"
+       "Error: the input file has more than 2147483647 individuals.\r\n"},
+  };
+  for (const auto& [content, error] : cases) {
+    TempDir dir;
+    Session s(dir);
+    ASSERT_TRUE(s.Load(dir.Write("good.prn", "T\n1 1\n3\n")));
+    EXPECT_FALSE(s.Load(dir.Write("bad.csv", content)));
+    EXPECT_EQ(s.log.Text().substr(s.log.Text().find(kTableHeader)), kTableHeader + error);
+    ExpectNoDataSet(s);
+    EXPECT_TRUE(s.G.SpeciesNames.empty());
+    EXPECT_TRUE(s.G.Title.empty());
+  }
 }
 
 // --- vector files ---
@@ -286,7 +360,6 @@ TEST_P(VectorFixture, LoadsOrFailsWithItsLogLines) {
   EXPECT_TRUE(s.G.Matrix.empty());
   EXPECT_EQ(s.G.SampleSizes, c.sizes);
   EXPECT_EQ(s.G.RelAbund, c.relAbund);
-  EXPECT_EQ(s.G.ShufMatrix.size(), c.sizes.size());
 }
 
 std::string VectorLog(int inds) {
@@ -369,6 +442,41 @@ TEST(WriteQAFile, WritesTheVectorFormAndItLoadsBackTheSame) {
   EXPECT_EQ(s.G.SobsTotal, fromMatrix.SobsTotal);
 }
 
+TEST(WriteQAFile, ACommunityTableGetsItsTitleAndSizesAsTheFirstLines) {
+  TempDir dir;
+  Session s(dir);
+  s.G.SaveOtherFiles = true;
+  ASSERT_TRUE(s.Load(dir.Write("three.txt", "a\tb\tc\n1\t0\t2\n0\t0\t5\n")));
+  EXPECT_EQ(ReadFile((dir.Path() / "three.vec").string()),
+            "three.txt\n3 2\n"
+            "         3  0.125000\n"
+            "         5  0.000000\n"
+            "            0.875000\n");
+}
+
+// The header lines are copied so that the vector file reads back the same
+// title, also one that ends in carriage returns of its own.
+TEST(WriteQAFile, TheTitleReadsBackAsItWasRead) {
+  const struct {
+    std::string line1;
+    std::string title;
+  } cases[] = {
+      {"Three species\n", "Three species"},
+      {"Three species\r\n", "Three species"},
+      {"CR at the end\r\r\n", "CR at the end\r"},
+      {"\r\r\r\n", "\r\r"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    Session s(dir);
+    s.G.SaveOtherFiles = true;
+    ASSERT_TRUE(s.Load(dir.Write("three.prn", c.line1 + "3 2\n1 0 2\n0 0 5\n")));
+    EXPECT_EQ(s.G.Title, c.title);
+    ASSERT_TRUE(s.Load((dir.Path() / "three.vec").string()));
+    EXPECT_EQ(s.G.Title, c.title);
+  }
+}
+
 TEST(WriteQAFile, AFileThatCannotBeCreatedIsLoggedAndTheLoadGoesOn) {
   TempDir dir;
   Session s(dir);
@@ -380,14 +488,13 @@ TEST(WriteQAFile, AFileThatCannotBeCreatedIsLoggedAndTheLoadGoesOn) {
   const std::string expected = "Unable to open G.QAFile '" + (dir.Path() / "three.vec").string() +
                                "' for read/write. Continuing without it.\r\n";
   EXPECT_NE(s.log.Text().find(expected), std::string::npos) << s.log.Text();
-  EXPECT_FALSE(s.G.QAFile);
 }
 
 TEST(WriteQAFile, DoesNothingWithoutAnOpenInputFile) {
   GlobalRecord G;
   MessageLog log;
   G.InputPath = "/nonexistent/x.prn";
-  EXPECT_FALSE(WriteQAFile(G, log));
+  EXPECT_FALSE(WriteQAFile(G, nullptr, log));
   EXPECT_EQ(log.Text(), "");
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {

@@ -48,31 +48,31 @@ void ShuffleInds(ActionsPageValues& a) {
   a.SampleWithReplacement = true;
 }
 
-const std::string kCheck1 =
+const std::string kNeedsAShuffle =
     "Error: Shuffling of individuals required \r\n"
     "       for vector input file. Please\r\n"
     "       select a shuffling option.\r\n";
-const std::string kCheck5 =
+const std::string kIncidencesOnlyMethods =
     "Error: Invalid shuffling option.\r\n..If you select Shuffle Incidences\r\n"
     "..Only, the only valid individual\r\n..shuffling methods are Retain Sample\r\n"
     "..Sizes (with replacement only) or\r\n..Make Exchangeable (without repl only)\r\n";
 
 const ValidationCase kCases[] = {
     {"StartUpPagesPass", Data::kAbundance, [](auto&, auto&) {}, ""},
-    {"Check1VectorWithoutShufflingEvenWhenAllElseIsWrong", Data::kVector,
+    {"VectorInputWithoutShufflingEvenWhenAllElseIsWrong", Data::kVector,
      [](auto& a, auto& o) {
        a.OutputName = "";
        o.ShuffleOnlyPooled = true;
        o.ForceInds = -1;
      },
-     kCheck1},
-    {"Check2VectorShuffleOnlyPooled", Data::kVector,
+     kNeedsAShuffle},
+    {"VectorInputWithShuffleOnlyPooled", Data::kVector,
      [](auto& a, auto& o) {
        ShuffleInds(a);
        o.ShuffleOnlyPooled = true;
      },
      "Error: Can't use shuffle only pooled option\r\n       with vector input file.\r\n"},
-    {"Check3NoMethodSelected", Data::kAbundance,
+    {"ShufflingIndividualsWithoutAMethod", Data::kAbundance,
      [](auto& a, auto&) {
        ShuffleInds(a);
        a.Method = kNoMethodSelected;
@@ -88,7 +88,7 @@ const ValidationCase kCases[] = {
        o.ShuffleIncidencesOnly = true;
      },
      "Error: Can't use shuffle incidences only\r\n       with vector input file.\r\n"},
-    {"Check4IncidencesOnlyOnAbundances", Data::kAbundance,
+    {"IncidencesOnlyOnAbundanceData", Data::kAbundance,
      [](auto&, auto& o) { o.ShuffleIncidencesOnly = true; },
      "ERROR: input data contains abundance\r\n  information (cells other than 0/1).\r\n"
      "  This file may not be used with the\r\n  'Shuffle Incidences Only' option.\r\n"},
@@ -106,27 +106,27 @@ const ValidationCase kCases[] = {
        o.ShuffleIncidencesOnly = true;
      },
      ""},
-    {"Check5IncidencesOnlyIID", Data::kIncidence,
+    {"IncidencesOnlyWithIID", Data::kIncidence,
      [](auto& a, auto& o) {
        ShuffleInds(a);
        a.Method = kMakeSamplesIID;
        o.ShuffleIncidencesOnly = true;
      },
-     kCheck5},
-    {"Check5IncidencesOnlyRetainWithoutReplacement", Data::kIncidence,
+     kIncidencesOnlyMethods},
+    {"IncidencesOnlyRetainingSizesWithoutReplacement", Data::kIncidence,
      [](auto& a, auto& o) {
        ShuffleInds(a);
        a.SampleWithReplacement = false;
        o.ShuffleIncidencesOnly = true;
      },
-     kCheck5},
-    {"Check5AlsoWithoutShufflingIndividuals", Data::kIncidence,
+     kIncidencesOnlyMethods},
+    {"IncidencesOnlyWithoutShufflingIndividuals", Data::kIncidence,
      [](auto& a, auto& o) {
        a.Method = kMakePatchy;
        o.ShuffleIncidencesOnly = true;
      },
-     kCheck5},
-    {"Check6ForceAboveTotalLeavesTheLineOpen", Data::kIncidence,
+     kIncidencesOnlyMethods},
+    {"IncidencesOnlyForcingMoreThanTheDataLeavesTheLineOpen", Data::kIncidence,
      [](auto& a, auto& o) {
        ShuffleInds(a);
        o.ShuffleIncidencesOnly = true;
@@ -134,35 +134,34 @@ const ValidationCase kCases[] = {
      },
      "Error: If you select Shuffle Incidences\r\n..Only, you may not set Force # Inds to\r\n"
      "..a value greater than the number of inds\r\n..in the input data set."},
-    {"Check8NoOutputName", Data::kAbundance, [](auto& a, auto&) { a.OutputName = ""; },
+    {"NoOutputName", Data::kAbundance, [](auto& a, auto&) { a.OutputName = ""; },
      "Error: Must have output file name.\r\n"},
-    {"Check9NegativeForce", Data::kAbundance, [](auto&, auto& o) { o.ForceInds = -1; },
+    {"NegativeForce", Data::kAbundance, [](auto&, auto& o) { o.ForceInds = -1; },
      "Error: Force Inds must be >= 0.\r\n"},
-    {"Check10ForceWithIncidencesOnly", Data::kIncidence,
+    {"ForceWithIncidencesOnly", Data::kIncidence,
      [](auto& a, auto& o) {
        ShuffleInds(a);
        o.ShuffleIncidencesOnly = true;
        o.ForceInds = 5;
      },
      "Error: If Shuffle Incidences Only,\r\n..you must set Force Inds to 0.\r\n"},
-    {"Check11ForceWithShuffleOnlyPooled", Data::kAbundance,
+    {"ForceWithShuffleOnlyPooled", Data::kAbundance,
      [](auto& a, auto& o) {
        ShuffleInds(a);
        o.ShuffleOnlyPooled = true;
        o.ForceInds = 5;
      },
      "Error: If Shuffle Only Pooled,\r\n..you must set Force Inds to 0.\r\n"},
-    {"Check12ForceWithoutShufflingIndividuals", Data::kAbundance,
-     [](auto&, auto& o) { o.ForceInds = 5; },
+    {"ForceWithoutShufflingIndividuals", Data::kAbundance, [](auto&, auto& o) { o.ForceInds = 5; },
      "Error: If you don't Shuffle individuals,\r\n..you must set Force Inds to 0.\r\n"},
-    {"Check13ForceWithoutReplacement", Data::kAbundance,
+    {"ForceWithoutReplacement", Data::kAbundance,
      [](auto& a, auto& o) {
        ShuffleInds(a);
        a.SampleWithReplacement = false;
        o.ForceInds = 5;
      },
      "Error: If you resample without replacement,\r\n..you must set Force Inds to 0.\r\n"},
-    {"Check14ForceWithExchangeable", Data::kAbundance,
+    {"ForceWithExchangeable", Data::kAbundance,
      [](auto& a, auto& o) {
        ShuffleInds(a);
        a.Method = kMakeSamplesExchangeable;
@@ -247,7 +246,7 @@ TEST(ValidateSettings, CopiesStartUpPagesIntoSettings) {
   EXPECT_EQ(G.NoReplace, 0);  // "Sample w/rplcmnt" starts checked
   EXPECT_EQ(G.ShufSamples, 0);
   EXPECT_EQ(G.Runs, 1);
-  EXPECT_EQ(G.ShuffleOption, 0);
+  EXPECT_EQ(G.ShuffleOption, kRetainSampleSizes);
   EXPECT_EQ(G.Patchiness, 0.0);
   EXPECT_EQ(G.AggregNB_k, 1.0);
   EXPECT_TRUE(G.CalcF3F5F6 && G.CalcMMFitted && G.Interpolate && G.SummaryFile);

@@ -106,8 +106,15 @@ TEST(EstimateAtSampleCount, WorkedCaseThroughTheDriver) {
   EXPECT_DOUBLE_EQ(e.Boot, 11.078125);
   EXPECT_NEAR(e.ACE, 13.18367, 5e-6);
   EXPECT_DOUBLE_EQ(e.Chao1, 10 + 9.0 / 4.0);
-  EXPECT_GT(e.FAlpha, 0.0);
-  EXPECT_GT(e.LN, 10.0);
+  // S = 10 species of N = 58 individuals: the iteration of FisherAlpha
+  // stops within 0.001 of x, at alpha = 3.48403 (the exact root of
+  // S = alpha ln(1 + N / alpha) is 3.48340).
+  EXPECT_NEAR(e.FAlpha, 3.4840339528, 1e-9);
+  // The truncated lognormal of abundances 1, 1, 1, 2, 2, 3, 12, 12, 12, 12:
+  // pinned to the value this program computes, so that a drift shows.
+  EXPECT_NEAR(e.LN, 10.8769393464, 1e-9);
+  EXPECT_NEAR(e.LN_log2mn, 1.50206320032, 1e-9);
+  EXPECT_NEAR(e.LN_log2sd, 1.78605458822, 1e-9);
 }
 
 TEST(EstimateAtSampleCount, OneSample) {

@@ -30,7 +30,7 @@ TEST(Jaccard, BothTrianglesHoldTheirIndex) {
   EXPECT_TRUE(std::isnan(jm.index[3][3]));  // a species found nowhere
 }
 
-TEST(Jaccard, ClassCountsOfTheDescribedPair) {
+TEST(Jaccard, ClassCountsOfOnePair) {
   const JaccardMatrices jm = Computed({{1, 1}, {2, 4}, {5, 5}, {0, 0}}, 2);
   const std::vector<double> incidence = JaccardClassCounts(jm, true);
   const std::vector<double> abundance = JaccardClassCounts(jm, false);

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "debug_capture.h"
-
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -34,7 +33,6 @@ CurvePoints MichaelisMentenPoints(double smax, double b, int n) {
   }
   return p;
 }
-
 
 TEST(FitCurve, RecoversMichaelisMentenParametersFromExactData) {
   const CurvePoints p = MichaelisMentenPoints(50.0, 4.0, 20);

@@ -1,5 +1,3 @@
-#include "estimators/numerics.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,45 +5,24 @@
 #include <vector>
 
 #include "debug_capture.h"
+#include "estimators/descriptive_statistics.h"
+#include "estimators/fitting_state.h"
+#include "estimators/gaussj.h"
+#include "estimators/normal_distribution.h"
+#include "estimators/one_based_arrays.h"
 
 namespace tavo {
 namespace {
 
-TEST(ZeroBasedArrays, ZeroCopySumAndFree) {
-  IntMatrix m = AllocateIntMatrix(2, 3);
-  m[0] = {1, 2, 3};
-  m[1] = {4, 5, 6};
-  IntMatrix copy = AllocateIntMatrix(2, 3);
-  CopyMatrix(copy, m, 2, 3);
-  EXPECT_EQ(copy, m);
-  EXPECT_EQ(SumIntVector(copy[1], 3), 15);
-  EXPECT_EQ(SumIntVector(copy[1], 2), 9);
-  ZeroMatrix(copy, 2, 3);
-  EXPECT_EQ(copy, AllocateIntMatrix(2, 3));
-  FreeMatrix(copy);
-  EXPECT_TRUE(copy.empty());
-  FreeMatrix(copy);  // freeing an empty matrix does nothing
-  EXPECT_TRUE(copy.empty());
-
-  DoubleArray v{1.5, 2.5, 3.5};
-  ZeroVector(v, 2);
-  EXPECT_EQ(v, (DoubleArray{0.0, 0.0, 3.5}));
-}
-
-TEST(ZeroBasedArrays, SumWrapsInsteadOfOverflowing) {
-  const IntArray v{std::numeric_limits<std::int32_t>::max(), 1};
-  EXPECT_EQ(SumIntVector(v, 2), std::numeric_limits<std::int32_t>::min());
-}
-
 TEST(OneBasedArrays, AddressedFromTheirLowerBounds) {
   DebugFile debug;
   FittingState fit(debug);
-  Vector v = vector(fit, 1, 3);
+  Vector v = MakeVector(fit, 1, 3);
   v[1] = 1.0;
   v[3] = 3.0;
   EXPECT_EQ(v.lo(), 1);
   EXPECT_EQ(v.hi(), 3);
-  Matrix m = matrix(fit, 1, 2, 1, 3);
+  Matrix m = MakeMatrix(fit, 1, 2, 1, 3);
   m(2, 3) = 7.0;
   EXPECT_EQ(m(2, 3), 7.0);
   EXPECT_TRUE(fit.FitOk);
@@ -54,11 +31,11 @@ TEST(OneBasedArrays, AddressedFromTheirLowerBounds) {
 TEST(OneBasedArrays, ImpossibleBoundsAreReportedAllocationFailures) {
   test::DebugCapture debug;
   FittingState fit(debug.file);
-  EXPECT_TRUE(vector(fit, 1, -5).empty());
+  EXPECT_TRUE(MakeVector(fit, 1, -5).empty());
   EXPECT_FALSE(fit.FitOk);
-  EXPECT_TRUE(ivector(fit, 1, -5).empty());
-  EXPECT_TRUE(matrix(fit, 1, -5, 1, 1).empty());
-  EXPECT_TRUE(matrix(fit, 1, 1, 1, -5).empty());
+  EXPECT_TRUE(MakeIntVector(fit, 1, -5).empty());
+  EXPECT_TRUE(MakeMatrix(fit, 1, -5, 1, 1).empty());
+  EXPECT_TRUE(MakeMatrix(fit, 1, 1, 1, -5).empty());
   EXPECT_EQ(debug.Text(),
             "Numerical Recipes run-time error...\nallocation failure in vector()\n"
             "Numerical Recipes run-time error...\nallocation failure in ivector()\n"
@@ -76,7 +53,7 @@ TEST(ReportNumericError, MarksTheFitFailedAndWritesNothingWithoutDebugOutput) {
 Matrix MatrixOf(FittingState& fit, const std::vector<std::vector<double>>& rows) {
   const long r = static_cast<long>(rows.size());
   const long c = static_cast<long>(rows.front().size());
-  Matrix m = matrix(fit, 1, r, 1, c);
+  Matrix m = MakeMatrix(fit, 1, r, 1, c);
   for (long i = 1; i <= r; ++i) {
     for (long j = 1; j <= c; ++j) m(i, j) = rows[i - 1][j - 1];
   }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // Abundances 0, 1, 1, 3, 10 of 15 individuals.
 const std::vector<double> kRel = {0, 1 / 15.0, 1 / 15.0, 3 / 15.0, 10 / 15.0};
 
-TEST(SadTables, DescribedExampleInBaseTwo) {
+TEST(SadTables, FiveSpeciesInBaseTwo) {
   const SadTables t = ComputeSad(kRel, 2, 15);
   EXPECT_EQ(t.edges, (std::vector<double>{0, 1, 2, 4, 8, 16}));
   EXPECT_EQ(t.counts, (std::vector<double>{1, 2, 1, 0, 1, 0}));

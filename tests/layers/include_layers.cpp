@@ -26,6 +26,8 @@ const std::map<std::string, Layer>& Layers() {
       {"plot", {{"core", "random", "estimators", "diversity", "runs"}, false}},
       {"app", {{"core", "random", "estimators", "diversity", "runs", "plot"}, false}},
       {"cli", {{"core", "random", "estimators", "diversity", "runs", "plot"}, false}},
+      // The fuzz targets reach the program below its front ends, without Qt.
+      {"fuzz", {{"core", "random", "estimators", "diversity", "runs", "cli"}, true}},
   };
   return layers;
 }

@@ -25,7 +25,7 @@ TEST_P(NiceRangeTest, RoundsOutwardToATidyStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DescribedExamples, NiceRangeTest,
+    WorkedExamples, NiceRangeTest,
     ::testing::Values(NiceRangeCase{0, 37, 0, 40, 5}, NiceRangeCase{0, 20, 0, 20, 5},
                       NiceRangeCase{0, 150, 0, 160, 20}, NiceRangeCase{0, 1.9, 0, 2, 0.2},
                       NiceRangeCase{-3, 7, -4, 8, 2}, NiceRangeCase{0, 0.35, 0, 0.35, 0.05},

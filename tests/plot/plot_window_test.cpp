@@ -10,6 +10,7 @@
 
 #include "gui_application.h"
 #include "plot/plot_export.h"
+#include "tests/support/full_disk.h"
 
 namespace tavo {
 namespace {
@@ -65,13 +66,27 @@ TEST_F(PlotWindowTest, RefusesUnknownKindsAndUnwritablePlaces) {
     std::string message;
   } cases[] = {
       {"plot.jpg", "Can't save plot to plot.jpg: the name must end in .png or .pdf\r\n"},
-      {"/no/such/dir/p.png", "Can't write plot file /no/such/dir/p.png\r\n"},
-      {"/no/such/dir/p.pdf", "Can't write plot file /no/such/dir/p.pdf\r\n"},
+      {"/no/such/dir/p.png", "Error opening file '/no/such/dir/p.png' for writing.\r\n"},
+      {"/no/such/dir/p.pdf", "Error opening file '/no/such/dir/p.pdf' for writing.\r\n"},
   };
   for (const auto& c : cases) {
     MessageLog log;
     EXPECT_FALSE(window_.SaveToFile(c.path, log)) << c.path;
     EXPECT_EQ(log.Text(), c.message);
+  }
+  // On a full disk the picture is named once and listed as not written;
+  // the tmpfs only: the picture is put in place by a rename, which would
+  // replace a link to /dev/full rather than write through it.
+  FullFolder full(FullKind::kTmpfs);
+  if (full.SkipReason().empty()) {
+    full.Fill();
+    for (const std::string name : {"p.png", "p.pdf"}) {
+      const std::string path = full.PathFor(name);
+      MessageLog log;
+      EXPECT_FALSE(window_.SaveToFile(path, log)) << path;
+      EXPECT_EQ(log.Text(), "Error writing file '" + path + "'.\r\n");
+      EXPECT_EQ(log.UnwrittenFiles(), std::vector<std::string>{path});
+    }
   }
   MessageLog log;
   EXPECT_FALSE(SavePlot(Plot(), "empty.png", log));

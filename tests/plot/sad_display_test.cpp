@@ -8,7 +8,8 @@
 #include <cmath>
 
 #include "gui_application.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -21,8 +22,8 @@ struct SadDisplay : testing::GuiTest {
     g.SpMax = 5;
     g.RelAbund = kRel;
     g.TotalInds = 15;
-    g.ShufRelAbund = {0, 0, 2 / 15.0, 3 / 15.0, 10 / 15.0};
-    g.ShufTotalInds = 15;
+    last.relAbund = {0, 0, 2 / 15.0, 3 / 15.0, 10 / 15.0};
+    last.totalInds = 15;
     g.InputPath = "five.prn";
     sad_path = QDir(dir.path()).filePath("tavo_SAD.txt").toStdString();
   }
@@ -35,6 +36,7 @@ struct SadDisplay : testing::GuiTest {
   QTemporaryDir dir;
   std::string sad_path;
   GlobalRecord g;
+  ShuffledTable last;
   GraphingOptions options;
   Plot plot{470, 535};
   PlotKind kind = kPlotNothing;
@@ -75,7 +77,7 @@ TEST_F(SadDisplay, RawSadDrawsBarsAndCurvesAndWritesTheFile) {
 TEST_F(SadDisplay, OverlayReplacesTheSixSeriesInPlace) {
   options.Overlay = true;
   OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
-  OnShuffledSAD(kRun, plot, kind, options, g, log, sad_path);
+  OnShuffledSAD(kRun, plot, kind, options, last, g, log, sad_path);
   EXPECT_EQ(plot.Model().series.size(), 6u);
   EXPECT_EQ(plot.Model().series[0].y, (std::vector<double>{2, 0, 2, 0, 1}));
   EXPECT_EQ(plot.Model().plotTitle, "Species abundance distribution (last shuffle): five.prn");
@@ -83,7 +85,7 @@ TEST_F(SadDisplay, OverlayReplacesTheSixSeriesInPlace) {
 
 TEST_F(SadDisplay, RefusesEarlyStatesAndMeaninglessBases) {
   OnRawSAD(kNotLoaded, plot, kind, options, g, log, sad_path);
-  OnShuffledSAD(kLoaded, plot, kind, options, g, log, sad_path);
+  OnShuffledSAD(kLoaded, plot, kind, options, last, g, log, sad_path);
   for (const char* base : {"1", "0.5", "abc", "-2"}) {
     options.LogBase = base;
     OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
@@ -110,10 +112,30 @@ TEST_F(SadDisplay, RefusesABaseThatMakesMillionsOfClasses) {
   EXPECT_TRUE(OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path));
 }
 
+// The file is named once, listed as not written, and the plot still drawn:
+// in a missing folder, and on a full disk (the tmpfs only: the file is put
+// in place by a rename, which would replace a link to /dev/full).
 TEST_F(SadDisplay, AnUnwritableFileIsReportedAndThePlotStillDrawn) {
-  OnRawSAD(kLoaded, plot, kind, options, g, log, "/no/such/dir/tavo_SAD.txt");
-  EXPECT_EQ(log.Text(), "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n");
-  EXPECT_EQ(plot.Model().series.size(), 6u);
+  FullFolder full(FullKind::kTmpfs);
+  full.Fill();
+  const std::string onFullDisk = full.PathFor("tavo_SAD.txt");
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/no/such/dir/tavo_SAD.txt",
+       "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n"},
+      {onFullDisk, "Error writing file '" + onFullDisk + "'.\r\n"},
+  };
+  for (const auto& c : cases) {
+    if (c.path == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
+    MessageLog fresh;
+    Plot drawn{470, 535};
+    OnRawSAD(kLoaded, drawn, kind, options, g, fresh, c.path);
+    EXPECT_EQ(fresh.Text(), c.message);
+    EXPECT_EQ(fresh.UnwrittenFiles(), std::vector<std::string>{c.path});
+    EXPECT_EQ(drawn.Model().series.size(), 6u);
+  }
 }
 
 }  // namespace

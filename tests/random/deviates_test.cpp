@@ -285,7 +285,7 @@ int DrawsConsumed(std::uint32_t seed, const std::function<void(RandomGenerator&)
   return -1;
 }
 
-TEST(Deviates, ZeroMeansReturnZeroAfterTheirStatedDraws) {
+TEST(Deviates, ZeroMeansReturnZeroAfterOneDraw) {
   for (std::uint32_t seed : {1u, 5u, 99u, 123456u}) {
     RandomGenerator rng;
     rng.SeedGenerator(seed);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,21 @@
 namespace tavo {
 namespace {
 
-void SizeShufArrays(GlobalRecord& G) {
-  G.ShufMatrix.assign(G.QdMax, std::vector<std::int32_t>(G.SpMax, 0));
-  G.ShufRelAbund.assign(G.SpMax, 0.0);
-  G.ShufSizes.assign(G.QdMax, 0);
+// A data set with its settings, and what the last shuffle of it made.
+struct ShuffleData : GlobalRecord {
+  ShuffledTable out;
+};
+
+// Shuffles the data set's own table and sizes; false when refused.
+bool Shuffle(ShuffleData& G, RandomGenerator& rng, MessageLog& log, std::int32_t nq) {
+  std::optional<ShuffledTable> t = ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, nq);
+  if (t) G.out = std::move(*t);
+  return t.has_value();
 }
 
 // A loaded matrix data set with its totals, as loading derives them.
-GlobalRecord MatrixData(const Table& m) {
-  GlobalRecord G;
+ShuffleData MatrixData(const Table& m) {
+  ShuffleData G;
   G.Matrix = m;
   G.QdMax = static_cast<std::int32_t>(m.size());
   G.SpMax = static_cast<std::int32_t>(m[0].size());
@@ -36,21 +43,19 @@ GlobalRecord MatrixData(const Table& m) {
       G.TotalInds += m[q][k];
     }
   for (double& r : G.RelAbund) r /= G.TotalInds;
-  SizeShufArrays(G);
   G.ShufInds = 1;
   G.AggregNB_k = 1.0;
   return G;
 }
 
-GlobalRecord VectorData(const std::vector<std::int32_t>& sizes, const std::vector<double>& rel) {
-  GlobalRecord G;
+ShuffleData VectorData(const std::vector<std::int32_t>& sizes, const std::vector<double>& rel) {
+  ShuffleData G;
   G.IsVectorInput = 1;
   G.QdMax = static_cast<std::int32_t>(sizes.size());
   G.SpMax = static_cast<std::int32_t>(rel.size());
   G.SampleSizes = sizes;
   G.RelAbund = rel;
   G.TotalInds = std::accumulate(sizes.begin(), sizes.end(), 0);
-  SizeShufArrays(G);
   G.ShufInds = 1;
   G.AggregNB_k = 1.0;
   return G;
@@ -97,7 +102,7 @@ struct ShuffleCase {
   std::int32_t nq;  // 0: all samples
   double patchiness;
   // Checks the shuffled table against the data, rows 0 .. nq-1 filled.
-  std::function<void(const GlobalRecord& G, std::int32_t nq)> check;
+  std::function<void(const ShuffleData& G, std::int32_t nq)> check;
   friend void PrintTo(const ShuffleCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -106,8 +111,8 @@ class ShuffleInvariants : public ::testing::TestWithParam<ShuffleCase> {};
 TEST_P(ShuffleInvariants, HoldForEverySeed) {
   const ShuffleCase& c = GetParam();
   for (std::uint32_t seed = 1; seed <= 25; ++seed) {
-    GlobalRecord G = MatrixData(*c.data);
-    G.ShuffleOption = c.option;
+    ShuffleData G = MatrixData(*c.data);
+    G.ShuffleOption = static_cast<ShuffleMethod>(c.option);
     G.NoReplace = c.noReplace;
     G.ShufIncOnly = c.incidencesOnly;
     G.ShufOnlyPooled = c.onlyPooled;
@@ -116,77 +121,77 @@ TEST_P(ShuffleInvariants, HoldForEverySeed) {
     RandomGenerator rng;
     rng.SeedGenerator(seed);
     MessageLog log;
-    ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, nq));
+    ASSERT_TRUE(Shuffle(G, rng, log, nq));
     SCOPED_TRACE("seed " + std::to_string(seed));
     c.check(G, nq);
     // The derived fields always describe rows 0 .. nq-1.
     std::int64_t total = 0;
     for (std::int32_t q = 0; q < nq; ++q) {
-      EXPECT_EQ(G.ShufSizes[q], RowSum(G.ShufMatrix, q));
-      total += G.ShufSizes[q];
+      EXPECT_EQ(G.out.sizes[q], RowSum(G.out.matrix, q));
+      total += G.out.sizes[q];
     }
-    EXPECT_EQ(G.ShufTotalInds, total);
-    const std::vector<std::int64_t> columns = ColumnSums(G.ShufMatrix, nq);
+    EXPECT_EQ(G.out.totalInds, total);
+    const std::vector<std::int64_t> columns = ColumnSums(G.out.matrix, nq);
     for (std::int32_t k = 0; k < G.SpMax; ++k)
-      EXPECT_DOUBLE_EQ(G.ShufRelAbund[k], total ? static_cast<double>(columns[k]) / total : 0.0);
+      EXPECT_DOUBLE_EQ(G.out.relAbund[k], total ? static_cast<double>(columns[k]) / total : 0.0);
     EXPECT_EQ(log.Text().find("error"), std::string::npos);
   }
 }
 
-void KeepsTotalsAndSizes(const GlobalRecord& G, std::int32_t nq) {
-  EXPECT_EQ(ColumnSums(G.ShufMatrix, nq), ColumnSums(G.Matrix, nq));
-  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.ShufMatrix, q), RowSum(G.Matrix, q));
+void KeepsTotalsAndSizes(const ShuffleData& G, std::int32_t nq) {
+  EXPECT_EQ(ColumnSums(G.out.matrix, nq), ColumnSums(G.Matrix, nq));
+  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.out.matrix, q), RowSum(G.Matrix, q));
 }
 
-void KeepsSizes(const GlobalRecord& G, std::int32_t nq) {
-  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.ShufMatrix, q), G.SampleSizes[q]);
+void KeepsSizes(const ShuffleData& G, std::int32_t nq) {
+  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.out.matrix, q), G.SampleSizes[q]);
 }
 
-void KeepsSizesOnePerCell(const GlobalRecord& G, std::int32_t nq) {
+void KeepsSizesOnePerCell(const ShuffleData& G, std::int32_t nq) {
   KeepsSizes(G, nq);
-  EXPECT_EQ(CellsAbove(G.ShufMatrix, nq, 1), 0);
+  EXPECT_EQ(CellsAbove(G.out.matrix, nq, 1), 0);
 }
 
 // m = N / nq rounded half up, N the individuals of the samples shuffled.
-void EqualSizesOfM(const GlobalRecord& G, std::int32_t nq) {
+void EqualSizesOfM(const ShuffleData& G, std::int32_t nq) {
   std::int64_t total = 0;
   for (std::int32_t q = 0; q < nq; ++q) total += RowSum(G.Matrix, q);
   const std::int32_t m = RoundHalfUp(static_cast<double>(total) / nq);
-  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.ShufMatrix, q), m);
+  for (std::int32_t q = 0; q < nq; ++q) EXPECT_EQ(RowSum(G.out.matrix, q), m);
 }
 
 // With p = 1 every later individual joins its species' first sample.
-void OneSamplePerSpecies(const GlobalRecord& G, std::int32_t nq) {
+void OneSamplePerSpecies(const ShuffleData& G, std::int32_t nq) {
   for (std::int32_t k = 0; k < G.SpMax; ++k) {
     std::int32_t occupied = 0;
-    for (std::int32_t q = 0; q < nq; ++q) occupied += G.ShufMatrix[q][k] != 0;
+    for (std::int32_t q = 0; q < nq; ++q) occupied += G.out.matrix[q][k] != 0;
     EXPECT_LE(occupied, 1) << "species " << k;
   }
-  EXPECT_EQ(G.ShufTotalInds, G.TotalInds);
+  EXPECT_EQ(G.out.totalInds, G.TotalInds);
 }
 
-void PlacesThePool(const GlobalRecord& G, std::int32_t nq) {
-  EXPECT_EQ(ColumnSums(G.ShufMatrix, nq), ColumnSums(G.Matrix, nq));
+void PlacesThePool(const ShuffleData& G, std::int32_t nq) {
+  EXPECT_EQ(ColumnSums(G.out.matrix, nq), ColumnSums(G.Matrix, nq));
 }
 
-void PlacesThePoolOnePerCell(const GlobalRecord& G, std::int32_t nq) {
+void PlacesThePoolOnePerCell(const ShuffleData& G, std::int32_t nq) {
   PlacesThePool(G, nq);
-  EXPECT_EQ(CellsAbove(G.ShufMatrix, nq, 1), 0);
+  EXPECT_EQ(CellsAbove(G.out.matrix, nq, 1), 0);
 }
 
-void NonNegative(const GlobalRecord& G, std::int32_t nq) {
+void NonNegative(const ShuffleData& G, std::int32_t nq) {
   for (std::int32_t q = 0; q < nq; ++q)
-    for (std::int32_t c : G.ShufMatrix[q]) EXPECT_GE(c, 0);
+    for (std::int32_t c : G.out.matrix[q]) EXPECT_GE(c, 0);
   // The empty species stay empty.
-  EXPECT_EQ(ColumnSums(G.ShufMatrix, nq)[1], 0);
+  EXPECT_EQ(ColumnSums(G.out.matrix, nq)[1], 0);
 }
 
-std::function<void(const GlobalRecord&, std::int32_t)> PooledRowsAnd(
-    std::int32_t fill, std::function<void(const GlobalRecord&, std::int32_t)> filled) {
-  return [fill, filled](const GlobalRecord& G, std::int32_t nq) {
+std::function<void(const ShuffleData&, std::int32_t)> PooledRowsAnd(
+    std::int32_t fill, std::function<void(const ShuffleData&, std::int32_t)> filled) {
+  return [fill, filled](const ShuffleData& G, std::int32_t nq) {
     filled(G, nq);
     for (std::int32_t q = nq; q < G.QdMax; ++q)
-      EXPECT_EQ(G.ShufMatrix[q], std::vector<std::int32_t>(G.SpMax, fill)) << "row " << q;
+      EXPECT_EQ(G.out.matrix[q], std::vector<std::int32_t>(G.SpMax, fill)) << "row " << q;
   };
 }
 
@@ -217,11 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PooledRowsAnd(0, PlacesThePool)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::string ShuffleLog(GlobalRecord& G, std::uint32_t seed = 1) {
+std::string ShuffleLog(ShuffleData& G, std::uint32_t seed = 1) {
   RandomGenerator rng;
   rng.SeedGenerator(seed);
   MessageLog log;
-  EXPECT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, G.QdMax));
+  EXPECT_TRUE(Shuffle(G, rng, log, G.QdMax));
   return log.Text();
 }
 
@@ -245,16 +250,16 @@ TEST(ShuffleIndividuals, LogsTheOptionsMessagesAndTheTotals) {
        "....shuffling: making quadrats exchangeable.\r\n......shuffling incidences only.\r\n"},
   };
   for (const MessageCase& c : cases) {
-    GlobalRecord G = MatrixData(kIncidences);
-    G.ShuffleOption = c.option;
+    ShuffleData G = MatrixData(kIncidences);
+    G.ShuffleOption = static_cast<ShuffleMethod>(c.option);
     G.ShufIncOnly = c.incidencesOnly;
     G.NoReplace = c.option == 4;
     const std::string text = ShuffleLog(G);
     EXPECT_EQ(text.rfind(c.expectedStart, 0), 0u) << text;
   }
   // Option 4 places exactly the pool: 23 individuals, the largest species 4.
-  GlobalRecord G = MatrixData(kIncidences);
-  G.ShuffleOption = 4;
+  ShuffleData G = MatrixData(kIncidences);
+  G.ShuffleOption = kMakeSamplesExchangeable;
   EXPECT_EQ(ShuffleLog(G),
             "....shuffling: making quadrats exchangeable.\r\n"
             "..done shuffling..Most abundant species in shuffled data has 4 individuals.\r\n"
@@ -262,8 +267,8 @@ TEST(ShuffleIndividuals, LogsTheOptionsMessagesAndTheTotals) {
 }
 
 TEST(ShuffleIndividuals, CountsDownEveryThousandRemovedOnOneLine) {
-  GlobalRecord G = MatrixData({{700, 300, 250}, {0, 1000, 250}});  // 2500 individuals
-  G.ShuffleOption = 0;
+  ShuffleData G = MatrixData({{700, 300, 250}, {0, 1000, 250}});  // 2500 individuals
+  G.ShuffleOption = kRetainSampleSizes;
   G.NoReplace = 1;
   EXPECT_EQ(ShuffleLog(G),
             "....shuffling: making quadrats independent.\r\n"
@@ -275,14 +280,14 @@ TEST(ShuffleIndividuals, CountsDownEveryThousandRemovedOnOneLine) {
 // Draw order of procedure P: the pick, u, then the sample index only when
 // the individual does not join its species' last sample.
 TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
-  GlobalRecord G = MatrixData(kAbundances);
-  G.ShuffleOption = 2;
+  ShuffleData G = MatrixData(kAbundances);
+  G.ShuffleOption = kMakePatchy;
   G.Patchiness = 0.5;
   RandomGenerator rng, twin;
   rng.SeedGenerator(17);
   twin.SeedGenerator(17);
   MessageLog log;
-  ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, G.QdMax));
+  ASSERT_TRUE(Shuffle(G, rng, log, G.QdMax));
   std::vector<std::int32_t> pool(G.SpMax);
   for (std::int32_t k = 0; k < G.SpMax; ++k) pool[k] = RoundHalfUp(G.TotalInds * G.RelAbund[k]);
   Table expected(G.QdMax, std::vector<std::int32_t>(G.SpMax, 0));
@@ -294,7 +299,7 @@ TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
     ++expected[q][k];
     last[k] = q;
   }
-  EXPECT_EQ(G.ShufMatrix, expected);
+  EXPECT_EQ(G.out.matrix, expected);
   EXPECT_EQ(rng.GeneratorState(), twin.GeneratorState());
 }
 
@@ -302,31 +307,31 @@ TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
 // included; in weights mode the mean comes from the forced total.
 TEST(ShuffleIndividuals, AggregatedDrawsEveryCellSpeciesBySpecies) {
   for (std::int32_t force : {0, 90}) {
-    GlobalRecord G = MatrixData(kAbundances);
-    G.ShuffleOption = 3;
+    ShuffleData G = MatrixData(kAbundances);
+    G.ShuffleOption = kMakeAggregated;
     G.AggregNB_k = 0.7;
     G.ForceInds = force;
     RandomGenerator rng, twin;
     rng.SeedGenerator(23);
     twin.SeedGenerator(23);
     MessageLog log;
-    ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, G.QdMax));
+    ASSERT_TRUE(Shuffle(G, rng, log, G.QdMax));
     for (std::int32_t k = 0; k < G.SpMax; ++k) {
       const double t = force > 0 ? force * G.RelAbund[k] : RoundHalfUp(G.TotalInds * G.RelAbund[k]);
       for (std::int32_t q = 0; q < G.QdMax; ++q)
-        EXPECT_EQ(G.ShufMatrix[q][k], NegBinomialDeviate(twin, t / G.QdMax, 0.7));
+        EXPECT_EQ(G.out.matrix[q][k], NegBinomialDeviate(twin, t / G.QdMax, 0.7));
     }
   }
 }
 
 // ForceInds rescales the sample sizes and draws by proportions.
 TEST(ShuffleIndividuals, ForcedTotalRescalesSampleSizes) {
-  GlobalRecord G = MatrixData({{6, 4}, {20, 10}});
-  G.ShuffleOption = 0;
+  ShuffleData G = MatrixData({{6, 4}, {20, 10}});
+  G.ShuffleOption = kRetainSampleSizes;
   G.ForceInds = 100;  // sizes 10 and 30 of 40 become 25 and 75
   ShuffleLog(G);
-  EXPECT_EQ(G.ShufSizes, (std::vector<std::int32_t>{25, 75}));
-  EXPECT_EQ(G.ShufTotalInds, 100);
+  EXPECT_EQ(G.out.sizes, (std::vector<std::int32_t>{25, 75}));
+  EXPECT_EQ(G.out.totalInds, 100);
 }
 
 // Vector data: the rounded pool (here 33 + 33 + 33) need not add up to the
@@ -348,58 +353,58 @@ TEST(ShuffleIndividuals, VectorDataWithAShortPoolNeverPicksPastTheLastSpecies) {
   };
   for (const Case& c : cases) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-      GlobalRecord G = VectorData({50, 50}, c.rel);
-      G.ShuffleOption = c.option;
+      ShuffleData G = VectorData({50, 50}, c.rel);
+      G.ShuffleOption = static_cast<ShuffleMethod>(c.option);
       G.NoReplace = c.noReplace;
       G.ForceInds = c.force;
       const std::string text = ShuffleLog(G, seed);
       EXPECT_EQ(text.find("error"), std::string::npos) << c.name;
       if (c.option == 0) {
-        EXPECT_EQ(G.ShufSizes, c.sizes) << c.name;
+        EXPECT_EQ(G.out.sizes, c.sizes) << c.name;
       }
       if (c.rel[2] == 0.0) {
-        EXPECT_EQ(ColumnSums(G.ShufMatrix, 2)[2], 0) << c.name;
+        EXPECT_EQ(ColumnSums(G.out.matrix, 2)[2], 0) << c.name;
       }
     }
   }
 }
 
 TEST(ShuffleIndividuals, EmptyPoolIsReportedAndLeavesTheSamplesEmpty) {
-  GlobalRecord G = VectorData({100, 100}, {0.001, 0.002});
-  G.ShuffleOption = 0;
+  ShuffleData G = VectorData({100, 100}, {0.001, 0.002});
+  G.ShuffleOption = kRetainSampleSizes;
   const std::string text = ShuffleLog(G);
   EXPECT_NE(text.find("Error: no individuals to shuffle: every species\r\n"), std::string::npos);
-  EXPECT_EQ(G.ShufTotalInds, 0);
-  EXPECT_EQ(G.ShufRelAbund, (std::vector<double>{0.0, 0.0}));
+  EXPECT_EQ(G.out.totalInds, 0);
+  EXPECT_EQ(G.out.relAbund, (std::vector<double>{0.0, 0.0}));
 }
 
 // The re-pick loops of R' and X' end for data the 0/1 rule could not be
 // checked on: a sample keeps one individual of each available species, a
 // species occupies every sample once.
 TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
-  GlobalRecord vec = VectorData({5, 5}, {0.4, 0.3, 0.3});
-  vec.ShuffleOption = 0;
+  ShuffleData vec = VectorData({5, 5}, {0.4, 0.3, 0.3});
+  vec.ShuffleOption = kRetainSampleSizes;
   vec.ShufIncOnly = true;
   EXPECT_NE(ShuffleLog(vec).find("Warning: a sample is larger than the number of species"),
             std::string::npos);
-  EXPECT_EQ(vec.ShufMatrix, (Table{{1, 1, 1}, {1, 1, 1}}));
+  EXPECT_EQ(vec.out.matrix, (Table{{1, 1, 1}, {1, 1, 1}}));
 
   // Abundances summing to more than 1: the pool (2 + 2 + 2) exceeds the
   // total (4), so picks reach only the first two species.
-  GlobalRecord over = VectorData({4}, {0.5, 0.5, 0.5});
-  over.ShuffleOption = 0;
+  ShuffleData over = VectorData({4}, {0.5, 0.5, 0.5});
+  over.ShuffleOption = kRetainSampleSizes;
   over.ShufIncOnly = true;
   EXPECT_NE(ShuffleLog(over).find("Warning: a sample is larger"), std::string::npos);
-  EXPECT_EQ(over.ShufMatrix, (Table{{1, 1, 0}}));
+  EXPECT_EQ(over.out.matrix, (Table{{1, 1, 0}}));
 
-  GlobalRecord crowded = MatrixData({{3, 1}, {0, 0}});
-  crowded.ShuffleOption = 4;
+  ShuffleData crowded = MatrixData({{3, 1}, {0, 0}});
+  crowded.ShuffleOption = kMakeSamplesExchangeable;
   crowded.NoReplace = 1;
   crowded.ShufIncOnly = true;
   EXPECT_NE(ShuffleLog(crowded).find("Warning: a species has more individuals than there are"),
             std::string::npos);
-  EXPECT_EQ(ColumnSums(crowded.ShufMatrix, 2), (std::vector<std::int64_t>{2, 1}));
-  EXPECT_EQ(CellsAbove(crowded.ShufMatrix, 2, 1), 0);
+  EXPECT_EQ(ColumnSums(crowded.out.matrix, 2), (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(CellsAbove(crowded.out.matrix, 2, 1), 0);
 }
 
 // Shuffling only the pooled samples while they are still empty is no error:
@@ -412,42 +417,42 @@ TEST(ShuffleIndividuals, EmptyPooledSamplesShuffleQuietly) {
       "....shuffling: making quadrats iid with patchiness.\r\n",
   };
   for (std::int32_t option : {0, 1, 2}) {
-    GlobalRecord G = MatrixData({{0, 0}, {2, 3}});
-    G.ShuffleOption = option;
+    ShuffleData G = MatrixData({{0, 0}, {2, 3}});
+    G.ShuffleOption = static_cast<ShuffleMethod>(option);
     G.ShufOnlyPooled = true;
     RandomGenerator rng, twin;
     rng.SeedGenerator(1);
     twin.SeedGenerator(1);
     MessageLog log;
-    ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, 1));
+    ASSERT_TRUE(Shuffle(G, rng, log, 1));
     EXPECT_EQ(log.Text(), std::string(kFirstLine[option]) +
                               "..done shuffling..Most abundant species in shuffled data has 0 "
                               "individuals.\r\n....shuffled data has 0 individuals.\r\n");
-    EXPECT_EQ(G.ShufMatrix[0], (std::vector<std::int32_t>{0, 0}));
-    EXPECT_EQ(G.ShufMatrix[1], (std::vector<std::int32_t>(2, option == 2 ? 0 : -15000)));
+    EXPECT_EQ(G.out.matrix[0], (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(G.out.matrix[1], (std::vector<std::int32_t>(2, option == 2 ? 0 : -15000)));
     EXPECT_EQ(rng.GeneratorState(), twin.GeneratorState());  // nothing drawn
   }
 }
 
 TEST(ShuffleIndividuals, NoIndividualsLeavesProportionsAtZero) {
-  GlobalRecord G = MatrixData({{0, 0}, {2, 3}});
-  G.ShuffleOption = 4;
+  ShuffleData G = MatrixData({{0, 0}, {2, 3}});
+  G.ShuffleOption = kMakeSamplesExchangeable;
   G.ShufOnlyPooled = true;
   RandomGenerator rng;
   rng.SeedGenerator(1);
   MessageLog log;
-  ASSERT_TRUE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, 1));
-  EXPECT_EQ(G.ShufTotalInds, 0);
-  EXPECT_EQ(G.ShufRelAbund, (std::vector<double>{0.0, 0.0}));
+  ASSERT_TRUE(Shuffle(G, rng, log, 1));
+  EXPECT_EQ(G.out.totalInds, 0);
+  EXPECT_EQ(G.out.relAbund, (std::vector<double>{0.0, 0.0}));
 }
 
 TEST(ShuffleIndividuals, RefusesSampleCountsOutsideTheData) {
   for (std::int32_t nq : {0, 7}) {
-    GlobalRecord G = MatrixData(kAbundances);
+    ShuffleData G = MatrixData(kAbundances);
     RandomGenerator rng;
     rng.SeedGenerator(1);
     MessageLog log;
-    EXPECT_FALSE(ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, nq));
+    EXPECT_FALSE(Shuffle(G, rng, log, nq));
     EXPECT_EQ(log.Text(),
               FormatString("Error: cannot shuffle %d of 6 samples: no data for them.\r\n", nq));
   }

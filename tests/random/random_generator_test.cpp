@@ -10,13 +10,13 @@ namespace {
 
 struct SeedCase {
   std::uint32_t seed;
-  std::uint32_t state;           // 0: not stated
+  std::uint32_t state;           // 0: not checked
   std::vector<double> uniforms;  // the first draws, to 10 digits
 };
 
-class StatedSeedValues : public ::testing::TestWithParam<SeedCase> {};
+class KnownSeeds : public ::testing::TestWithParam<SeedCase> {};
 
-TEST_P(StatedSeedValues, GiveTheStatedStateAndFirstDeviates) {
+TEST_P(KnownSeeds, GiveTheirStateAndFirstDeviates) {
   const SeedCase& c = GetParam();
   RandomGenerator g;
   g.SeedGenerator(c.seed);
@@ -27,7 +27,7 @@ TEST_P(StatedSeedValues, GiveTheStatedStateAndFirstDeviates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Generator, StatedSeedValues,
+    Generator, KnownSeeds,
     ::testing::Values(SeedCase{0, 784558821, {0.4159993569, 0.0919648908, 0.7564104860}},
                       SeedCase{1, 784558821, {0.4159993569, 0.0919648908, 0.7564104860}},
                       SeedCase{12345, 0, {0.9231205717}}));

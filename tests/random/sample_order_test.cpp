@@ -45,9 +45,11 @@ TEST(RandomPermutation, IsTheExchangeSortOfTheKeysTiesIncluded) {
 
 // The run loop's scratch, reused from call to call over many sizes, gives
 // the order of the exchange sort, and the shuffles give what a fresh scratch
-// gives: rows traded in place, sizes through the uniform keys.
+// gives: rows traded in place, rows copied into the storage of an earlier
+// (smaller or larger) table, sizes through the uniform keys.
 TEST(RandomPermutation, ScratchReusedOverManySizesGivesTheExchangeSort) {
   SampleOrderScratch scratch, sizeScratch;
+  Table reused;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     const std::int32_t n = 1 + static_cast<std::int32_t>((seed * 37) % 257);
     RandomGenerator rng, twin;
@@ -58,32 +60,35 @@ TEST(RandomPermutation, ScratchReusedOverManySizesGivesTheExchangeSort) {
     RandomPermutation(rng, n, scratch);
     ASSERT_EQ(scratch.order, ExchangeSorted(key)) << seed;
 
-    Table table(n + 1), fresh;
+    Table table(n + 1);
     for (std::int32_t q = 0; q <= n; ++q) table[q] = {q, 2 * q};
-    fresh = table;
+    const Table original = table;
     std::vector<std::int32_t> sizes(n), freshSizes;
     std::iota(sizes.begin(), sizes.end(), 5);
     freshSizes = sizes;
-    ShuffleSampleOrder(rng, table, table, n, scratch);
+    table = ShuffledSampleOrder(rng, std::move(table), n, scratch);
     ShuffleSampleSizes(rng, sizes, n, sizeScratch);
-    ShuffleSampleOrder(twin, fresh, fresh, n);
+    reused = ShuffledSampleOrder(rng, original, n, scratch, std::move(reused));
+    const Table fresh = ShuffledSampleOrder(twin, original, n);
     ShuffleSampleSizes(twin, freshSizes, n);
-    ASSERT_EQ(table, fresh) << seed;
+    const Table freshAgain = ShuffledSampleOrder(twin, original, n);
+    ASSERT_TRUE(std::equal(fresh.begin(), fresh.end(), table.begin())) << seed;
+    ASSERT_EQ(table[n], original[n]) << seed;  // beyond n nothing moves
+    ASSERT_TRUE(std::equal(freshAgain.begin(), freshAgain.end(), reused.begin())) << seed;
     ASSERT_EQ(sizes, freshSizes) << seed;
   }
 }
 
-TEST(ShuffleSampleOrder, PermutesRowsInPlaceAsThePermutationSays) {
+TEST(ShuffledSampleOrder, OrdersTheFirstRowsAsThePermutationSays) {
   const Table src = {{1, 0, 2}, {0, 5, 0}, {3, 3, 3}, {9, 0, 1}, {4, 4, 0}};
   for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
     RandomGenerator rng, twin;
     rng.SeedGenerator(seed);
     twin.SeedGenerator(seed);
-    Table table = src;
-    ShuffleSampleOrder(rng, table, table, 4);  // the last row stays out
+    const Table table = ShuffledSampleOrder(rng, src, 4);  // the last row stays out
     const std::vector<std::int32_t> idx = RandomPermutation(twin, 4);
+    ASSERT_EQ(table.size(), 4u);
     for (std::int32_t q = 0; q < 4; ++q) EXPECT_EQ(table[q], src[idx[q]]);
-    EXPECT_EQ(table[4], src[4]);
   }
 }
 

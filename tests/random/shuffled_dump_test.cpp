@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/full_disk.h"
+
 namespace tavo {
 namespace {
 
@@ -37,6 +39,25 @@ TEST(ShuffledDump, WritesTheFileAndReportsOneThatCannotBeOpened) {
   EXPECT_EQ(log.Text(),
             "Warning: could not write " + bad + "; the shuffled table is not saved.\r\n");
 }
+
+class ShuffledDumpOnAFullDisk : public ::testing::TestWithParam<FullKind> {};
+
+// Named once, however many lines failed, and listed as a file not written.
+TEST_P(ShuffledDumpOnAFullDisk, IsNamedOnceAndListedAsUnwritten) {
+  FullFolder folder(GetParam());
+  TAVO_SKIP_WITHOUT(folder);
+  folder.Fill();
+  const std::string path = folder.PathFor("shuf.prn");
+  const Table wide(200, std::vector<std::int32_t>(4, 123456));
+  MessageLog log;
+  EXPECT_FALSE(WriteShuffledDump(log, path, wide, 200, 4, kProportions));
+  EXPECT_EQ(log.Text(),
+            "Warning: could not write " + path + "; the shuffled table is not saved.\r\n");
+  EXPECT_EQ(log.UnwrittenFiles(), std::vector<std::string>{path});
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ShuffledDumpOnAFullDisk,
+                         ::testing::Values(FullKind::kTmpfs, FullKind::kDevFull), FullKindName);
 
 }  // namespace
 }  // namespace tavo

@@ -7,8 +7,7 @@
 #include <sstream>
 
 #include "runs/result_tables.h"
-
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -49,7 +48,7 @@ TEST(ShuffleOptionWord, NamesTheFiveMethodsAndNothingElse) {
                          "exchangeable",
                          ""};
   for (int option = -1; option <= 5; ++option)
-    EXPECT_EQ(ShuffleOptionWord(option), words[option + 1]) << option;
+    EXPECT_EQ(ShuffleOptionWord(static_cast<ShuffleMethod>(option)), words[option + 1]) << option;
 }
 
 GlobalRecord SmallRecord() {
@@ -83,7 +82,7 @@ TEST(OutFileHeader, RecordsDataSetAndSettingsOnOneLine) {
             "(shuf only pooled=0,shuf inc only=0;force inds=0;sep outfiles=0)"
             "(CalcTEst=0,CalcTEst2=0,CalcTM1m=0,TM1mStep=1,CalcF3,F5,F6=1)(B&O: interpolate=1)"
             "(xCE: recalc C=1,recalc CV=1,rareinfreqcut=2)(Version=3.2)\n");
-  G.ShuffleOption = -1;
+  G.ShuffleOption = kNoMethodSelected;
   G.NoReplace = 1;
   G.Patchiness = 0.25;
   EXPECT_NE(OutFileHeader(G).find(";shuffleoption=;patchiness=0.250;aggregNB_k=1.000;replace=0;"),
@@ -107,7 +106,6 @@ const char* const kAllColumns[] = {
     "Chao2_QPC", "ACE_QPC",   "ICE_QPC",   "JK1_QPC",  "JK2_QPC",  "JK3_QPC",   "JK4_QPC",
     "JK5_QPC",   "LN_QPC",    "F3m_QPC",   "F5m_QPC",  "F6m_QPC",  "MMm_QPC",   "MMFm_QPC",
 };
-
 
 // Cuts a names or values line into its fields of ten characters.
 std::vector<std::string> Fields(const std::string& line) {

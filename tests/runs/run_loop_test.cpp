@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "random/sample_order.h"
-#include "tests/core/temp_dir.h"
+#include "runs/seed_text.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -25,8 +27,6 @@ constexpr const char* kSurvey =
     "0 0 0 0 0 0 0 0\n"
     "2 1 0 1 0 0 0 1\n"
     "5 0 2 0 1 0 0 0\n";
-
-
 
 // The lines of the log that start with prefix, in order.
 std::vector<std::string> LogLines(const MessageLog& log, const std::string& prefix) {
@@ -55,9 +55,12 @@ class RunLoopTest : public ::testing::Test {
   }
   void TearDown() override { fs::current_path(previous); }
 
-  bool Load(Session& session) { return session.Load("survey.prn"); }
+  bool Load(Session& session) { return session.Load("survey.prn").has_value(); }
+  // As a front end does: the seed box shows where the next Run continues.
   bool Run(Session& session, const RunObserver& observer = {}) {
-    return StartRun(session, actions, advanced, observer, [] { return true; });
+    const RunOutcome outcome = StartRun(session, actions, advanced, observer, [] { return true; });
+    if (outcome.nextSeed) actions.SeedText = SeedText(*outcome.nextSeed);
+    return outcome.ok;
   }
 
   TempDir dir;
@@ -201,10 +204,67 @@ TEST_F(RunLoopTest, UnwritableSummaryFailsTheRun) {
   EXPECT_EQ(session.loadState, kLoaded);
 }
 
+// Files of a Run on a disk without room. The reports are put in place by a
+// rename, which replaces a link to /dev/full instead of writing through it,
+// so they are tested on the tmpfs only.
+class RunWriteFailure : public RunLoopTest, public ::testing::WithParamInterface<FullKind> {};
+
+TEST_P(RunWriteFailure, ReportsFailTheRunAndAreNamed) {
+  if (GetParam() == FullKind::kDevFull) GTEST_SKIP() << "a rename replaces the link";
+  FullFolder folder(GetParam());
+  TAVO_SKIP_WITHOUT(folder);
+  folder.Fill();
+  Session session;
+  ASSERT_TRUE(Load(session));
+  const std::string out = (folder.Path() / "temp0.out").string();
+  actions.OutputName = (folder.Path() / "temp").string();
+  EXPECT_FALSE(Run(session));
+  EXPECT_EQ(LogLines(session.log, "Error writing file"),
+            std::vector<std::string>{"Error writing file '" + out + "'."});
+  EXPECT_EQ(session.log.UnwrittenFiles(), std::vector<std::string>{out});
+}
+
+// The trace of the fits is only warned of, once for the whole Run.
+TEST_P(RunWriteFailure, DebugFileIsWarnedOfOnceAndTheRunSucceeds) {
+  FullFolder folder(GetParam());
+  TAVO_SKIP_WITHOUT(folder);
+  folder.Fill();
+  const std::string dbg = folder.PathFor("tavo.dbg");
+  Session session;
+  session.debug = DebugFile(dbg);
+  ASSERT_TRUE(Load(session));
+  actions.Runs = 3;
+  advanced.SeparateOutputFiles = true;
+  EXPECT_TRUE(Run(session));
+  EXPECT_EQ(LogLines(session.log, "Warning"),
+            std::vector<std::string>{"Warning: could not write " + dbg +
+                                     "; the debug trace is incomplete."});
+  EXPECT_TRUE(session.log.UnwrittenFiles().empty());
+  EXPECT_TRUE(fs::exists("temp2.sum"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RunWriteFailure,
+                         ::testing::Values(FullKind::kTmpfs, FullKind::kDevFull), FullKindName);
+
+// "shuf.prn" goes to the working folder; here it leads to /dev/full. The
+// Run succeeds and the file is listed as not written.
+TEST_F(RunLoopTest, ShuffledDumpThatCannotBeWrittenIsListed) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full is not there";
+  fs::create_symlink("/dev/full", "shuf.prn");
+  Session session;
+  ASSERT_TRUE(Load(session));
+  advanced.SaveOtherFiles = true;
+  EXPECT_TRUE(Run(session));
+  EXPECT_EQ(LogLines(session.log, "Warning"),
+            std::vector<std::string>{
+                "Warning: could not write shuf.prn; the shuffled table is not saved."});
+  EXPECT_EQ(session.log.UnwrittenFiles(), std::vector<std::string>{"shuf.prn"});
+}
+
 // The sample-order shuffle alone draws one permutation of all samples per
 // run; under "Shuffle only pooled" one permutation of the pooled samples at
 // every point of the curve.
-TEST_F(RunLoopTest, SampleOrderShufflesDrawInTheStatedOrder) {
+TEST_F(RunLoopTest, SampleOrderShufflesDrawOnePermutationPerRunOrPerPoint) {
   for (const bool onlyPooled : {false, true}) {
     Session session;
     ASSERT_TRUE(Load(session));

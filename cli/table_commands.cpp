@@ -1,0 +1,114 @@
+#include "cli/table_commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/exit_status.h"
+#include "cli/log_printer.h"
+#include "core/input_syntax.h"
+#include "core/report_file.h"
+#include "core/table_summary.h"
+#include "core/table_text.h"
+#include "runs/session.h"
+
+namespace tavo {
+namespace {
+
+constexpr std::size_t kMostAbundantShown = 10;
+
+std::string AbundanceText(const SpeciesAbundance& a, bool counts) {
+  return counts ? FormatString("%10.0f  %s\n", a.individuals, a.name.c_str())
+                : FormatString("%10.2f  %s\n", a.individuals, a.name.c_str());
+}
+
+int RunInfo(Session& session, std::FILE* out) {
+  const std::string text = InfoText(session.G.Title, SummarizeTable(session.G, kMostAbundantShown));
+  std::fputs(text.c_str(), out);
+  return kExitSuccess;
+}
+
+// The text of the data set in the format the output's ending names, or
+// false (logged) when that format cannot hold it.
+bool ConvertedText(const GlobalRecord& G, const std::string& ending, std::string& text,
+                   MessageLog& log) {
+  if (ending == "vec") {
+    text = VectorFileText(G);
+    return true;
+  }
+  if (G.IsVectorInput) {
+    LogPrintf(log,
+              "Error: a vector file holds no counts per sample and species; "
+              "it converts only to .vec.\n");
+    return false;
+  }
+  text = ending == "prn" ? MatrixFileText(G) : CsvTableText(G);
+  return true;
+}
+
+int RunConvert(const TableCommand& c, Session& session) {
+  std::string text;
+  if (!ConvertedText(session.G, FileEnding(c.output), text, session.log) ||
+      !ReplaceFileContents(c.output, text, session.log))
+    return kExitFailure;
+  LogPrintf(session.log, "Wrote %s.\n", c.output.c_str());
+  return kExitSuccess;
+}
+
+bool IsConvertOutput(const std::string& path) {
+  const std::string ending = FileEnding(path);
+  return ending == "prn" || ending == "vec" || ending == "csv";
+}
+
+}  // namespace
+
+void AddTableOptions(CLI::App& command, TableOptions& options) {
+  command.add_flag("--species-in-rows", options.speciesInRows,
+                   "a community table (.csv, .tsv, .txt) has a row per species and a column per "
+                   "sample");
+  command.add_flag("--na-as-zero", options.naAsZero,
+                   "read empty and NA cells of a community table as 0 (with a warning)");
+}
+
+void AddTableCommands(CLI::App& app, TableCommand& c, TableOptions& options) {
+  CLI::App* info = app.add_subcommand(
+      "info",
+      "Load INPUT and print its size, totals, most abundant species, singletons and "
+      "doubletons");
+  info->add_option("INPUT", c.input, "matrix, vector or community table file")->required();
+  AddTableOptions(*info, options);
+  info->callback([&c] { c.command = "info"; });
+
+  CLI::App* convert =
+      app.add_subcommand("convert", "Load INPUT and write it as OUTPUT: a .prn, .vec or .csv file");
+  convert->add_option("INPUT", c.input, "matrix, vector or community table file")->required();
+  convert->add_option("OUTPUT", c.output, "file ending in .prn, .vec or .csv")->required();
+  AddTableOptions(*convert, options);
+  convert->callback([&c] { c.command = "convert"; });
+}
+
+int RunTableCommand(const TableCommand& c, const TableOptions& options, std::FILE* out) {
+  Session session;
+  session.log.SetListener(
+      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  if (c.command == "convert" && !IsConvertOutput(c.output)) {
+    LogPrintf(session.log, "Error: '%s' must end in .prn, .vec or .csv.\n", c.output.c_str());
+    return kExitFailure;
+  }
+  if (!session.Load(c.input, options)) return kExitFailure;
+  return c.command == "info" ? RunInfo(session, out) : RunConvert(c, session);
+}
+
+std::string InfoText(const std::string& title, const TableSummary& s) {
+  std::string text = FormatString("Title: %s\n", title.c_str());
+  text += FormatString("Samples: %d\nSpecies: %d (%d with individuals)\nIndividuals: %d\n",
+                       s.samples, s.species, s.present, s.individuals);
+  if (s.countsKnown)
+    text += FormatString("Singletons: %d\nDoubletons: %d\n", s.singletons, s.doubletons);
+  else
+    text += "Singletons and doubletons: not known (a vector file has no counts per species)\n";
+  text += FormatString("Most abundant species (%s):\n",
+                       s.countsKnown ? "individuals" : "expected individuals");
+  for (const SpeciesAbundance& a : s.mostAbundant) text += AbundanceText(a, s.countsKnown);
+  return text;
+}
+
+}  // namespace tavo

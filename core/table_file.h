@@ -1,0 +1,19 @@
+#pragma once
+// Loading a community table file (.csv, .tsv, .txt) into the data set of G,
+// the counterpart of ReadHeader and ReadBody for matrix files.
+
+#include "core/community_table.h"
+#include "core/dataset.h"
+#include "core/message_log.h"
+
+namespace tavo {
+
+// Opens InputPath into InFile, reads the table, and fills Matrix, the names,
+// SpMax, QdMax and the totals. A table has no title line, so its Title is
+// the bare file name: what a person would call the survey, and what a
+// converted .prn file then carries as its line 1. Writes the quadrat file
+// when SaveOtherFiles is on. False (logged) on any failure, leaving the
+// cleanup to the caller.
+bool ReadTableFile(GlobalRecord& G, const TableOptions& options, MessageLog& log);
+
+}  // namespace tavo

@@ -1,0 +1,96 @@
+// The loader, fed the fuzzed bytes three times: as a vector file, as a matrix
+// file with the auxiliary files on, and as a community table. A matrix file
+// that loads writes its vector form beside it; that file must load again and
+// give the same sizes, sample sizes and number of individuals. A table that
+// loads, written back as a table, must load again as the same counts and
+// names. Anything else is a finding.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/input_syntax.h"
+#include "core/table_text.h"
+#include "fuzz/work_dir.h"
+#include "runs/session.h"
+
+namespace {
+
+// A header may declare any table the machine could hold, but the fuzzer
+// stops at 2 GB; declared tables past a million cells are left to the tests.
+constexpr double kMaxDeclaredCells = 1 << 20;
+
+std::string SecondLine(const std::string& bytes) {
+  const std::size_t first = bytes.find('\n');
+  if (first == std::string::npos) return {};
+  const std::size_t end = bytes.find('\n', first + 1);
+  std::string line = bytes.substr(first + 1, end == std::string::npos ? end : end - first - 1);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+bool DeclaredTableIsSmall(const std::string& bytes) {
+  std::int32_t species = 0;
+  std::int32_t samples = 0;
+  if (!tavo::ParseSizesLine(SecondLine(bytes), species, samples)) return true;  // refused anyway
+  return static_cast<double>(species) * samples <= kMaxDeclaredCells;
+}
+
+void Check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "tavo load fuzzer: %s\n", what);
+  std::abort();
+}
+
+void LoadAsVector(const std::string& bytes) {
+  tavo::fuzz::WriteBytes("fuzzed.vec", bytes);
+  tavo::Session session;
+  session.Load("fuzzed.vec");
+}
+
+// The quadrat file of a loaded matrix file is its vector form: loading it
+// must give the same data (the relative abundances only to six decimals).
+void CheckQuadratFileReloads(const tavo::GlobalRecord& matrix) {
+  tavo::Session vector;
+  Check(vector.Load("survey.vec"), "the quadrat file of a loaded matrix file does not load");
+  const tavo::GlobalRecord& G = vector.G;
+  Check(G.Title == matrix.Title, "title differs");
+  Check(G.SpMax == matrix.SpMax && G.QdMax == matrix.QdMax, "sizes differ");
+  Check(G.SampleSizes == matrix.SampleSizes, "sample sizes differ");
+  Check(G.TotalInds == matrix.TotalInds, "number of individuals differs");
+}
+
+void LoadAsMatrix(const std::string& bytes) {
+  tavo::fuzz::WriteBytes("survey.prn", bytes);
+  std::remove("survey.vec");
+  tavo::Session session;
+  session.G.SaveOtherFiles = true;
+  if (session.Load("survey.prn")) CheckQuadratFileReloads(session.G);
+}
+
+void LoadAsTable(const std::string& bytes) {
+  tavo::fuzz::WriteBytes("table.csv", bytes);
+  tavo::Session table;
+  if (!table.Load("table.csv")) return;
+  tavo::fuzz::WriteBytes("again.csv", tavo::CsvTableText(table.G));
+  tavo::Session again;
+  Check(again.Load("again.csv").has_value(), "a table written back does not load");
+  Check(again.G.Matrix == table.G.Matrix, "a table written back gives other counts");
+  Check(again.G.SpeciesNames.empty() || table.G.SpeciesNames.empty() ||
+            again.G.SpeciesNames == table.G.SpeciesNames,
+        "a table written back gives other species names");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tavo::fuzz::EnterWorkDir();
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (!DeclaredTableIsSmall(bytes)) return -1;
+  LoadAsVector(bytes);
+  LoadAsMatrix(bytes);
+  LoadAsTable(bytes);
+  return 0;
+}

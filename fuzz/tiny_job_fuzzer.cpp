@@ -1,0 +1,165 @@
+// A whole Run on a tiny survey: at most 20 species in 20 samples, at most
+// two runs, with the shuffle options and settings drawn from the fuzzed
+// bytes and passed through validation as the pages would hand them over.
+// Every file goes to the fuzz target's own folder. A Run that reports
+// success must have written its reports, and they must hold no "nan" or
+// "inf": values that cannot be computed print as -1 or NA.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "fuzz/work_dir.h"
+#include "runs/out_file.h"
+#include "runs/run_loop.h"
+#include "runs/session.h"
+
+namespace {
+
+constexpr std::int32_t kMaxSize = 20;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+void Check(bool condition, const std::string& what) {
+  if (condition) return;
+  std::fprintf(stderr, "tavo tiny job fuzzer: %s\n", what.c_str());
+  std::abort();
+}
+
+// Counts of at most 1, 3, 30 or 1000: incidence data, sparse, typical and
+// abundant surveys each get their share of the inputs.
+std::string MatrixFile(FuzzedDataProvider& in, std::int32_t S, std::int32_t Q) {
+  const int maxCount = in.PickValueInArray({1, 3, 30, 1000});
+  std::string text = "fuzzed survey\n" + std::to_string(S) + " " + std::to_string(Q) + "\n";
+  for (std::int32_t q = 0; q < Q; ++q) {
+    for (std::int32_t k = 0; k < S; ++k)
+      text += std::to_string(in.ConsumeIntegralInRange(0, maxCount)) + " ";
+    text += "\n";
+  }
+  return text;
+}
+
+std::string VectorFile(FuzzedDataProvider& in, std::int32_t S, std::int32_t Q) {
+  std::string text = "fuzzed vector\n" + std::to_string(S) + " " + std::to_string(Q) + "\n";
+  for (std::int32_t i = 0; i < std::max(S, Q); ++i) {
+    text += i < Q ? std::to_string(in.ConsumeIntegralInRange(0, 300)) : std::string(10, ' ');
+    if (i < S) text += " " + std::to_string(in.ConsumeIntegralInRange(0, 1000) / 1000.0);
+    text += "\n";
+  }
+  return text;
+}
+
+double FuzzedPatchiness(FuzzedDataProvider& in) {
+  return in.PickValueInArray({0.0, 1.0, in.ConsumeProbability<double>(), -0.25, 1.5, kNaN});
+}
+
+double FuzzedNbK(FuzzedDataProvider& in) {
+  return in.PickValueInArray(
+      {1.0, 1e-7, 0.05, 1e308, 0.0, -1.0, kNaN, kInf, in.ConsumeFloatingPointInRange(1e-7, 50.0)});
+}
+
+tavo::ActionsPageValues FuzzedActions(FuzzedDataProvider& in) {
+  tavo::ActionsPageValues a;
+  a.ShuffleSampleOrder = in.ConsumeBool();
+  a.ShuffleIndividuals = in.ConsumeBool();
+  a.Method = in.ConsumeIntegralInRange(-1, 5);
+  a.Patchiness = FuzzedPatchiness(in);
+  a.AggregNB_k = FuzzedNbK(in);
+  a.SampleWithReplacement = in.ConsumeBool();
+  a.Runs = in.ConsumeIntegralInRange(-1, 2);
+  a.SeedText = in.PickValueInArray<std::string>(
+      {"0", "7", "4294967295", "4294967296", "-1", "", in.ConsumeRandomLengthString(12)});
+  // Names stay inside the work folder; "missing/temp" names a folder that
+  // is not there, so the reports cannot be written.
+  a.OutputName = in.PickValueInArray<std::string>({"temp", "", "missing/temp"});
+  return a;
+}
+
+// Cutoffs past a few hundred pass the memory check yet need more than the
+// fuzzer's 2 GB, except the extremes, which validation or the memory check
+// refuses.
+tavo::AdvancedPageValues FuzzedAdvanced(FuzzedDataProvider& in) {
+  tavo::AdvancedPageValues o;
+  o.ShuffleOnlyPooled = in.ConsumeBool();
+  o.ForceInds = in.PickValueInArray({0, 0, -1, 1, in.ConsumeIntegralInRange(0, 2000)});
+  o.ShuffleIncidencesOnly = in.ConsumeBool();
+  o.Interpolate = in.ConsumeBool();
+  o.CalcF3F5F6 = in.ConsumeBool();
+  o.CalcMMFitted = in.ConsumeBool();
+  o.RareInfreqCut = in.PickValueInArray(
+      {10, 5, 4, std::numeric_limits<std::int32_t>::max(), in.ConsumeIntegralInRange(-1, 300)});
+  o.AceIceMethod = in.ConsumeIntegralInRange(-1, 4);
+  o.SeparateOutputFiles = in.ConsumeBool();
+  o.SummaryFile = in.ConsumeBool();
+  o.SaveOtherFiles = in.ConsumeBool();
+  return o;
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  Check(file.good(), "a Run reported success without writing " + path);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// printf's words for values that are not finite, standing as a word of
+// their own ("rareinfreqcut" in a header line is no such value).
+bool HasWord(const std::string& text, const std::string& word) {
+  const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end])))
+      return true;
+  }
+  return false;
+}
+
+void CheckNumbersAreFinite(const std::string& path) {
+  const std::string text = Contents(path);
+  Check(!HasWord(text, "nan") && !HasWord(text, "inf"),
+        path + " holds a value that is not a finite number");
+}
+
+void CheckReports(const tavo::GlobalRecord& G) {
+  const std::int32_t files = G.SepOutfiles ? G.Runs : 1;
+  for (std::int32_t f = 0; f < files; ++f) {
+    CheckNumbersAreFinite(tavo::ReportFileName(G.OutputName, f, ".out"));
+    if (G.SummaryFile) CheckNumbersAreFinite(tavo::ReportFileName(G.OutputName, f, ".sum"));
+  }
+}
+
+void RemoveReports() {
+  for (const char* name : {"temp0.out", "temp0.sum", "temp1.out", "temp1.sum", "shuf.prn"})
+    std::remove(name);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tavo::fuzz::EnterWorkDir();
+  RemoveReports();
+  FuzzedDataProvider in(data, size);
+  const bool vector = in.ConsumeBool();
+  const std::int32_t S = in.ConsumeIntegralInRange(1, kMaxSize);
+  const std::int32_t Q = in.ConsumeIntegralInRange(1, kMaxSize);
+  const std::string path = vector ? "fuzzed.vec" : "fuzzed.prn";
+  tavo::fuzz::WriteBytes(path, vector ? VectorFile(in, S, Q) : MatrixFile(in, S, Q));
+
+  tavo::ActionsPageValues actions = FuzzedActions(in);
+  const tavo::AdvancedPageValues advanced = FuzzedAdvanced(in);
+  const bool confirmed = in.ConsumeBool();
+  tavo::Session session;
+  session.G.SaveOtherFiles = advanced.SaveOtherFiles;
+  if (!session.Load(path)) return 0;
+  if (tavo::StartRun(session, actions, advanced, {}, [confirmed] { return confirmed; }))
+    CheckReports(session.G);
+  return 0;
+}
