@@ -29,6 +29,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   layout->addLayout(row);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Wide enough for the title bar to show the whole title beside the window
+  // manager's buttons, not only for the text inside.
+  buttons->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 150);
 }
 
 }  // namespace tavo

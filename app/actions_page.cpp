@@ -88,6 +88,8 @@ QGridLayout* ActionsPage::MakeMethodGrid() {
   }
   patchiness_ = MakeNumberBox(5);
   aggregation_ = MakeNumberBox(5);
+  patchiness_->setAccessibleName(QStringLiteral("Make patchy w/p="));
+  aggregation_->setAccessibleName(QStringLiteral("Make aggregated w/neg. binom. k="));
   grid->addWidget(patchiness_, kMakePatchy, 2);
   grid->addWidget(aggregation_, kMakeAggregated, 2);
   replacement_ = new QCheckBox(QStringLiteral("Sample w/rplcmnt"));

@@ -84,7 +84,10 @@ void FieldExchange::Fail(QLineEdit* box, const QString& message) {
       break;
     }
   }
-  QMessageBox::warning(page_, QStringLiteral("tavo"), message);
+  // Name the field: the message alone does not say which box it refuses.
+  const QString field = box->accessibleName();
+  QMessageBox::warning(page_, QStringLiteral("tavo"),
+                       field.isEmpty() ? message : QStringLiteral("%1: %2").arg(field, message));
   box->setFocus();
   box->selectAll();
 }

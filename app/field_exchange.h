@@ -1,8 +1,9 @@
 #pragma once
 // The pages' data exchange: reads edit boxes into numbers and checks their
-// entry ranges. A bad entry is reported in the standard message box, the box
-// gets the focus with its text selected, and the exchange stops there: the
-// boxes after the bad one are not taken, and the caller drops the command.
+// entry ranges. A bad entry is reported in the standard message box, led by
+// the box's accessible name (its label), the box gets the focus with its text
+// selected, and the exchange stops there: the boxes after the bad one are not
+// taken, and the caller drops the command.
 
 #include <QString>
 #include <cstdint>

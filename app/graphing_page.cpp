@@ -134,9 +134,20 @@ QWidget* GraphingPage::MakeOtherGroup() {
   legend_ = new QCheckBox(QStringLiteral("Display Legend"));
   legend_->setChecked(true);
   overlay_ = new QCheckBox(QStringLiteral("Overlay new plot on existing plot"));
-  layout->addWidget(legend_);
+  legend_outside_ = new QCheckBox(QStringLiteral("Legend outside the plot"));
+  light_theme_ = new QCheckBox(QStringLiteral("Light background"));
+  auto* row = new QHBoxLayout;
+  row->addWidget(legend_);
+  row->addWidget(legend_outside_);
+  row->addStretch(1);
+  layout->addLayout(row);
   layout->addWidget(overlay_);
+  layout->addWidget(light_theme_);
   connect(legend_, &QCheckBox::clicked, this, &GraphingPage::LegendToggled);
+  connect(legend_outside_, &QCheckBox::clicked, this, &GraphingPage::LegendOutsideToggled);
+  connect(light_theme_, &QCheckBox::clicked, this, [this](bool light) {
+    emit ThemeChanged(light ? PlotTheme::kLight : PlotTheme::kClassic);
+  });
   return group;
 }
 
@@ -167,6 +178,8 @@ GraphingOptions GraphingPage::Options() const {
   o.LogBase = log_base_->text().toStdString();
   o.DisplayLegend = legend_->isChecked();
   o.Overlay = overlay_->isChecked();
+  o.LegendOutside = legend_outside_->isChecked();
+  o.Theme = light_theme_->isChecked() ? PlotTheme::kLight : PlotTheme::kClassic;
   return o;
 }
 

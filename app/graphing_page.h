@@ -48,6 +48,8 @@ class GraphingPage : public QWidget {
   bool IsChecked(CurveBox box) const;
   QCheckBox* LegendBox() const { return legend_; }
   QCheckBox* OverlayBox() const { return overlay_; }
+  QCheckBox* LegendOutsideBox() const { return legend_outside_; }
+  QCheckBox* LightThemeBox() const { return light_theme_; }
   QLineEdit* LogBaseBox() const { return log_base_; }
   // The page's values, as the displays take them.
   GraphingOptions Options() const;
@@ -61,6 +63,8 @@ class GraphingPage : public QWidget {
   // "Display Results" or a click on any estimator box.
   void ResultsRequested();
   void LegendToggled(bool shown);
+  void LegendOutsideToggled(bool outside);
+  void ThemeChanged(PlotTheme theme);
   void RawSadRequested();
   void ShuffledSadRequested();
   void JaccardRequested(bool incidence);
@@ -80,6 +84,8 @@ class GraphingPage : public QWidget {
   QPushButton* abundance_;
   QCheckBox* legend_;
   QCheckBox* overlay_;
+  QCheckBox* legend_outside_;
+  QCheckBox* light_theme_;
 };
 
 }  // namespace tavo

@@ -1,19 +1,20 @@
 #include "app/main_window.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/about_box.h"
 #include "app/actions_page.h"
@@ -29,22 +30,24 @@
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
 #include "plot/sad_display.h"
+#include "runs/out_file.h"
 #include "runs/run_loop.h"
 #include "runs/seed_text.h"
 
 namespace tavo {
 namespace {
 
-// The window's client area and its elements, in dialog units.
+// The window's client area and the left column's elements, in dialog units.
 constexpr int kClientWidth = 524;
 constexpr int kClientHeight = 350;
-// The plot area's bottom-right corner keeps this distance, in pixels, from
-// the client area's edges when the window is resized.
+// Pixels kept free right of the plot, between the plot and its buttons, and
+// below the buttons.
 constexpr int kPlotRightGap = 10;
-constexpr int kPlotBottomGap = 17;
-// Log lines and progress steps are painted at most this often during a
-// command; painting after every one of thousands of lines would slow a Run.
-constexpr qint64 kPaintIntervalMs = 20;
+constexpr int kButtonGap = 4;
+constexpr int kBottomGap = 6;
+// Below this the plot has no room for its labels and a legend.
+constexpr int kMinPlotWidth = 260;
+constexpr int kMinPlotHeight = 220;
 
 const QStringList& InputFileFilters() {
   static const QStringList filters = {
@@ -76,7 +79,7 @@ class MainWindow::Command {
   ~Command() {
     if (!outer_) return;
     window_.busy_ = false;
-    if (window_.close_pending_) {
+    if (window_.close_pending_ && !window_.run_working_) {
       QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
     }
   }
@@ -89,57 +92,55 @@ class MainWindow::Command {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("tavo"));
   setWindowIcon(ProgramIcon());
-  const DialogUnits du(font());
-  BuildClientArea(du);
+  BuildClientArea();
   BuildMenu();
   ConnectPages();
   session_.log.SetListener([this](std::size_t trimmed, const std::string& appended) {
-    OnLogAppended(trimmed, appended);
+    log_box_->Mirror(session_.log, trimmed, appended);
   });
-  resize(du.X(kClientWidth), du.Y(kClientHeight) + menuBar()->sizeHint().height());
+  SetMinimumClientSize();
+  const DialogUnits du(font());
+  const QSize initial =
+      QSize(du.X(kClientWidth), du.Y(kClientHeight)).expandedTo(client_->minimumSize());
+  resize(initial.width(), initial.height() + menuBar()->sizeHint().height());
 }
 
+// A Run still working is stopped, and waited for on this thread, whose
+// queued calls it may be waiting on.
 MainWindow::~MainWindow() {
+  if (run_working_) {
+    stop_requested_ = true;
+    while (run_working_) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
   session_.log.SetListener({});
   session_.Clear();
 }
 
-void MainWindow::BuildClientArea(const DialogUnits& du) {
+void MainWindow::BuildClientArea() {
   client_ = new QWidget;
   client_->installEventFilter(this);
   setCentralWidget(client_);
-  BuildSheet(du);
+  BuildSheet();
 
   log_box_ = new LogBox(client_);
-  log_box_->setGeometry(du.Rect(7, 256, 170, 87));
   progress_ = new QProgressBar(client_);
   progress_->setOrientation(Qt::Vertical);
   progress_->setTextVisible(false);
   progress_->setRange(0, 100);
   progress_->setValue(0);
-  progress_->setGeometry(du.Rect(179, 256, 8, 87));
 
   plot_ = new PlotWindow(client_);
-  plot_->setGeometry(du.Rect(204, 7, 313, 329));
   plot_->GetPlot().ClearSeries();
 
-  auto make_small_button = [&](int x, const QString& label, const QString& tip) {
-    auto* button = new QPushButton(client_);
-    button->setGeometry(du.Rect(x, 340, 7, 7));
-    button->setToolTip(tip);
-    auto* text = new QLabel(label, client_);
-    text->move(du.X(x + 9), du.Y(342) - (text->sizeHint().height() - du.Y(7)) / 2);
-    return button;
-  };
-  copy_ = make_small_button(349, QStringLiteral("Copy"),
-                            QStringLiteral("Copy the plot to the clipboard"));
-  save_ = make_small_button(381, QStringLiteral("Save\u2026"),
-                            QStringLiteral("Save the plot as a PNG image or a PDF file"));
+  copy_ = new QPushButton(QStringLiteral("Copy"), client_);
+  copy_->setToolTip(QStringLiteral("Copy the plot to the clipboard"));
+  save_ = new QPushButton(QStringLiteral("Save\u2026"), client_);
+  save_->setToolTip(QStringLiteral("Save the plot as a PNG image or a PDF file"));
   connect(copy_, &QPushButton::clicked, this, &MainWindow::CopyPlot);
   connect(save_, &QPushButton::clicked, this, &MainWindow::SavePlot);
 }
 
-void MainWindow::BuildSheet(const DialogUnits& du) {
+void MainWindow::BuildSheet() {
   sheet_ = new QTabWidget(client_);
   actions_ = new ActionsPage;
   advanced_ = new AdvancedPage;
@@ -148,12 +149,20 @@ void MainWindow::BuildSheet(const DialogUnits& du) {
   sheet_->addTab(advanced_, QStringLiteral("Advanced Options"));
   sheet_->addTab(graphing_, QStringLiteral("Graphing"));
   sheet_->setCurrentWidget(actions_);
-  sheet_->setGeometry(du.Rect(7, 7, 180, 237));
 }
 
-// Linux desktops offer no system menu that a program may extend, so the
-// About item lives in a menu of the window.
+// Linux desktops offer no system menu that a program may extend, so Quit and
+// About live in menus of the window; the program ends by the close button
+// or Ctrl+Q, never by Escape or Enter.
 void MainWindow::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  quit_ = file->addAction(QStringLiteral("&Quit"));
+  // Spelled out: the standard Quit key is Ctrl+Q on Linux desktops, but
+  // platforms without a desktop theme (Xvfb, offscreen) bind none.
+  quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit_->setMenuRole(QAction::QuitRole);
+  connect(quit_, &QAction::triggered, this, &QWidget::close);
+  addAction(quit_);  // the shortcut works also where the menu bar is not the window's
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   QAction* about = help->addAction(QStringLiteral("&About tavo..."));
   about->setMenuRole(QAction::AboutRole);
@@ -165,24 +174,56 @@ void MainWindow::ConnectPages() {
   connect(actions_, &ActionsPage::RunRequested, this, &MainWindow::StartRun);
   connect(graphing_, &GraphingPage::ResultsRequested, this, &MainWindow::DisplayResults);
   connect(graphing_, &GraphingPage::LegendToggled, this, &MainWindow::ToggleLegend);
+  connect(graphing_, &GraphingPage::LegendOutsideToggled, this,
+          [this](bool outside) { plot_->GetPlot().SetLegendOutside(outside); });
+  connect(graphing_, &GraphingPage::ThemeChanged, this,
+          [this](PlotTheme theme) { plot_->GetPlot().SetTheme(theme); });
   connect(graphing_, &GraphingPage::RawSadRequested, this, &MainWindow::ShowRawSad);
   connect(graphing_, &GraphingPage::ShuffledSadRequested, this, &MainWindow::ShowShuffledSad);
   connect(graphing_, &GraphingPage::JaccardRequested, this, &MainWindow::ShowJaccardDisplay);
 }
 
-void MainWindow::OnLogAppended(std::size_t trimmed, const std::string& appended) {
-  log_box_->Mirror(session_.log, trimmed, appended);
-  KeepPainting();
+// Small enough for a laptop screen, large enough that no page is cut off and
+// the plot keeps room for its labels, its legend and the buttons below it.
+void MainWindow::SetMinimumClientSize() {
+  const DialogUnits du(font());
+  const QSize sheet = du.Rect(7, 7, 180, 237).size().expandedTo(sheet_->minimumSizeHint());
+  const int buttons = std::max(copy_->sizeHint().height(), save_->sizeHint().height());
+  const int left_column = du.Y(7) + sheet.height() + du.Y(12) + du.Y(87) + du.Y(7);
+  const int right_column = du.Y(7) + kMinPlotHeight + kButtonGap + buttons + kBottomGap;
+  const int width = du.X(7) + sheet.width() + du.X(17) + kMinPlotWidth + kPlotRightGap;
+  client_->setMinimumSize(width, std::max(left_column, right_column));
 }
 
-// Lets the window repaint in the middle of a command without accepting user
-// input: keys and clicks stay queued until the command has ended.
-void MainWindow::KeepPainting(bool now) {
-  if (!busy_) return;
-  const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-  if (!now && ms - last_paint_ms_ < kPaintIntervalMs) return;
-  last_paint_ms_ = ms;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+// The left column keeps its place: the sheet at least at its described size
+// and never smaller than its pages need, the log and the progress bar below
+// it taking what height is left. The plot takes all other room, its Copy and
+// Save... buttons centred below it at every size.
+void MainWindow::LayOutClient() {
+  const DialogUnits du(font());
+  const QSize sheet = du.Rect(7, 7, 180, 237).size().expandedTo(sheet_->minimumSizeHint());
+  sheet_->setGeometry(QRect(QPoint(du.X(7), du.Y(7)), sheet));
+
+  const int log_top = sheet_->geometry().bottom() + 1 + du.Y(12);
+  const int log_height = std::max(du.Y(87), client_->height() - du.Y(7) - log_top);
+  const int bar_width = du.X(8);
+  const int log_width = sheet.width() - du.X(2) - bar_width;
+  log_box_->setGeometry(du.X(7), log_top, log_width, log_height);
+  progress_->setGeometry(du.X(7) + log_width + du.X(2), log_top, bar_width, log_height);
+
+  const QSize copy = copy_->sizeHint(), save = save_->sizeHint();
+  const int buttons = std::max(copy.height(), save.height());
+  const int plot_left = sheet_->geometry().right() + 1 + du.X(17);
+  const int plot_top = du.Y(7);
+  const int plot_bottom = client_->height() - kBottomGap - buttons - kButtonGap;
+  plot_->setGeometry(plot_left, plot_top, std::max(0, client_->width() - kPlotRightGap - plot_left),
+                     std::max(0, plot_bottom - plot_top));
+
+  const int row_width = copy.width() + du.X(4) + save.width();
+  const int row_left = plot_->geometry().center().x() - row_width / 2;
+  const int row_top = plot_bottom + kButtonGap;
+  copy_->setGeometry(row_left, row_top, copy.width(), buttons);
+  save_->setGeometry(row_left + copy.width() + du.X(4), row_top, save.width(), buttons);
 }
 
 std::unique_ptr<QFileDialog> MainWindow::MakeOpenDialog() {
@@ -216,6 +257,8 @@ bool MainWindow::LoadFile(const QString& path) {
   return LoadChosenFile(path);
 }
 
+// A load clears the data set it replaces, loaded or not: nothing of the old
+// one stays on the screen either.
 bool MainWindow::LoadChosenFile(const QString& path) {
   TableOptions tableOptions;
   tableOptions.askSpeciesInRows = [this] {
@@ -228,61 +271,163 @@ bool MainWindow::LoadChosenFile(const QString& path) {
   };
   const std::optional<DataSetFigures> figures = session_.Load(path.toStdString(), tableOptions);
   actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
-  if (figures) last_loaded_dir_ = QFileInfo(path).absolutePath();
+  ClearShownResults();
+  if (figures) {
+    last_loaded_dir_ = QFileInfo(path).absolutePath();
+    setWindowTitle(QStringLiteral("%1 \u2014 tavo").arg(QFileInfo(path).fileName()));
+  } else {
+    setWindowTitle(QStringLiteral("tavo"));
+  }
   return figures.has_value();
 }
 
+void MainWindow::ClearShownResults() {
+  plot_->GetPlot().Reset();
+  plot_kind_ = kPlotNothing;
+  last_output_file_.clear();
+  progress_->setRange(0, 100);
+  progress_->setValue(0);
+}
+
 // The pages' values are exchanged only when a data set is loaded: without
-// one, the Run refuses before it looks at them.
+// one, the Run refuses before it looks at them (and needs no thread).
 void MainWindow::StartRun() {
+  if (run_working_) {
+    stop_requested_ = true;
+    return;
+  }
   Command command(*this);
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  if (session_.loadState >= kLoaded &&
-      !(actions_->TakeValues(actions) && advanced_->TakeValues(advanced))) {
+  if (session_.loadState < kLoaded) {
+    tavo::StartRun(session_, actions, advanced);
+    actions_->SetSeedText(QString::fromStdString(actions.SeedText));
     return;
   }
-  const auto confirm = [this] {
-    return QMessageBox::question(this, QStringLiteral("tavo"),
-                                 QString::fromLatin1(kShuffleOnlyPooledConfirmation),
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-  };
-  const RunOutcome outcome =
-      tavo::StartRun(session_, actions, advanced, MakeRunObserver(), confirm);
-  const std::string seed = outcome.nextSeed ? SeedText(*outcome.nextSeed) : actions.SeedText;
-  actions_->SetSeedText(QString::fromStdString(seed));
+  if (!(actions_->TakeValues(actions) && advanced_->TakeValues(advanced))) return;
+  run_actions_ = actions;
+  BeginRun(advanced);
 }
 
+void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
+  run_working_ = true;
+  stop_requested_ = false;
+  LockControlsForRun(true);
+  // The worker gets copies of the pages' values and the observer; the
+  // Session it works on is left alone here until FinishRun.
+  worker_ = std::thread([this, advanced, observer = MakeRunObserver()] {
+    const RunOutcome outcome = tavo::StartRun(session_, run_actions_, advanced, observer,
+                                              [this] { return ConfirmOnThisThread(); });
+    QMetaObject::invokeMethod(
+        this, [this, outcome] { FinishRun(outcome); }, Qt::QueuedConnection);
+  });
+}
+
+void MainWindow::FinishRun(const RunOutcome& outcome) {
+  worker_.join();
+  run_working_ = false;
+  log_box_->ShowPending();
+  // A stopped Run keeps the seed box as it was; a Run that failed after
+  // writing some batches carries on from the last one written.
+  if (outcome.nextSeed && !stop_requested_)
+    actions_->SetSeedText(QString::fromStdString(SeedText(*outcome.nextSeed)));
+  LockControlsForRun(false);
+  if (close_pending_) close();
+}
+
+// Everything that changes the Run's settings, loads, runs or writes to the
+// log the worker writes; the Run button alone stays, as "Stop".
+void MainWindow::LockControlsForRun(bool locked) {
+  QPushButton* run = actions_->RunButton();
+  if (locked) {
+    locked_controls_.clear();
+    QList<QWidget*> controls = {copy_, save_};
+    for (QWidget* page : {static_cast<QWidget*>(actions_), static_cast<QWidget*>(advanced_),
+                          static_cast<QWidget*>(graphing_)}) {
+      for (QWidget* w : page->findChildren<QWidget*>())
+        if (w != run && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w)))
+          controls << w;
+    }
+    for (QWidget* w : controls) {
+      locked_controls_.emplace_back(w, w->isEnabled());
+      w->setEnabled(false);
+    }
+    sheet_->setCursor(Qt::BusyCursor);
+    run->setCursor(Qt::ArrowCursor);
+    run->setText(QStringLiteral("&Stop"));
+    return;
+  }
+  for (const auto& [w, enabled] : locked_controls_) w->setEnabled(enabled);
+  locked_controls_.clear();
+  sheet_->unsetCursor();
+  run->unsetCursor();
+  run->setText(QStringLiteral("&Run"));
+}
+
+// Called on the worker's thread; everything it does to widgets is queued to
+// this one.
 RunObserver MainWindow::MakeRunObserver() {
   RunObserver observer;
   observer.progress_range = [this](std::int32_t runs) {
-    progress_->setRange(0, runs);
-    progress_->setValue(0);
-    KeepPainting(true);
+    QMetaObject::invokeMethod(
+        this,
+        [this, runs] {
+          progress_->setRange(0, runs);
+          progress_->setValue(0);
+        },
+        Qt::QueuedConnection);
   };
+  // Only the newest position matters: one queued update at a time.
   observer.progress_position = [this](std::int32_t position) {
-    progress_->setValue(position);
-    KeepPainting();
+    progress_position_ = position;
+    if (progress_posted_.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          progress_posted_ = false;
+          progress_->setValue(progress_position_);
+        },
+        Qt::QueuedConnection);
   };
-  // Each output file's results are shown as soon as it is written, and the
-  // seed box already shows where the next batch starts.
-  observer.batch_written = [this](std::int32_t) {
-    ShowRunResults();
-    actions_->SetSeedText(QString::fromStdString(SeedText(session_.random.GeneratorState())));
-    KeepPainting(true);
+  // The worker waits while its tables are drawn, so they hold still.
+  observer.batch_written = [this](std::int32_t f) {
+    const std::string file = ReportFileName(session_.G.OutputName, f, ".out");
+    QMetaObject::invokeMethod(
+        this,
+        [this, file] {
+          log_box_->ShowPending();
+          last_output_file_ = file;
+          ShowRunResults();
+        },
+        Qt::BlockingQueuedConnection);
   };
+  observer.stop_requested = [this] { return stop_requested_.load(); };
   return observer;
+}
+
+bool MainWindow::ConfirmOnThisThread() {
+  bool confirmed = false;
+  QMetaObject::invokeMethod(
+      this,
+      [this, &confirmed] {
+        confirmed = QMessageBox::question(this, QStringLiteral("tavo"),
+                                          QString::fromLatin1(kShuffleOnlyPooledConfirmation),
+                                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+      },
+      Qt::BlockingQueuedConnection);
+  return confirmed;
 }
 
 void MainWindow::ShowRunResults() {
   ShowResults(plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.stats, session_.G,
-              session_.log);
+              session_.log, last_output_file_);
 }
 
 void MainWindow::DisplayResults() {
   Command command(*this);
   OnDisplayResults(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
-                   session_.stats, session_.G, session_.log);
+                   session_.stats, session_.G, session_.log, last_output_file_);
 }
 
 void MainWindow::ToggleLegend(bool) {
@@ -315,7 +460,10 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::CopyPlot() {
   Command command(*this);
-  plot_->CopyToClipboard();
+  if (!plot_->CopyToClipboard()) return;
+  const QSize size = plot_->GetPlot().Image().size();
+  LogPrintf(session_.log, "Copied the plot (%d x %d pixels) to the clipboard.\n", size.width(),
+            size.height());
 }
 
 // The file type follows the chosen filter when the name has no extension.
@@ -328,50 +476,38 @@ void MainWindow::SavePlot() {
                                               png + QStringLiteral(";;") + pdf, &filter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += filter == pdf ? ".pdf" : ".png";
-  plot_->SaveToFile(path.toStdString(), session_.log);
+  if (plot_->SaveToFile(path.toStdString(), session_.log))
+    LogPrintf(session_.log, "Saved the plot to %s\n", path.toStdString().c_str());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Resize) ApplySizingRule();
+  if (watched == client_ && event->type() == QEvent::Resize) LayOutClient();
   return QMainWindow::eventFilter(watched, event);
 }
 
-// Only the plot area follows the window's size; the sheet, the log and the
-// progress bar keep their places.
-void MainWindow::ApplySizingRule() {
-  const QPoint corner = plot_->pos();
-  const int width = std::max(0, client_->width() - kPlotRightGap - corner.x());
-  const int height = std::max(0, client_->height() - kPlotBottomGap - corner.y());
-  plot_->setGeometry(corner.x(), corner.y(), width, height);
-}
-
+// A close during a Run asks first; the window closes once the Run has
+// stopped after its run in progress.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (run_working_) {
+    event->ignore();
+    if (close_pending_) return;
+    const auto answer = QMessageBox::question(this, QStringLiteral("tavo"),
+                                              QStringLiteral("A Run is working. Stop it and quit?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes || !run_working_) {
+      if (answer == QMessageBox::Yes) close();
+      return;
+    }
+    close_pending_ = true;
+    stop_requested_ = true;
+    return;
+  }
   if (busy_) {
     close_pending_ = true;
     event->ignore();
     return;
   }
   event->accept();
-}
-
-// As in a dialog, Escape (Cancel) and Enter (OK) close the window; Enter on a
-// focused push button presses that button instead.
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape:
-      close();
-      return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-        button->click();
-      } else {
-        close();
-      }
-      return;
-    default:
-      QMainWindow::keyPressEvent(event);
-  }
 }
 
 }  // namespace tavo

@@ -1,25 +1,38 @@
 #pragma once
 // The main window: the property sheet with its three pages, the log box and
-// the progress bar under it, and the plot area on the right. It owns the
-// program-wide state of a session and dispatches every user action to the
-// core's entry points; it computes nothing itself.
+// the progress bar under it, and the plot area on the right with its Copy
+// and Save... buttons below it. It owns the program-wide state of a session
+// and dispatches every user action to the core's entry points; it computes
+// nothing itself.
 //
-// Every command runs to completion on the user-interface thread. While one
-// works, the window keeps painting (log lines and progress appear as they
-// are written) but user input waits until the command ends, so commands
-// never overlap.
+// A Run works on a thread of its own, so the window stays live: it repaints,
+// resizes, shows the log and the progress as they come, and its Run button
+// becomes "Stop". Every control that could change the Run's inputs, load a
+// file, start another Run or write to the log it is writing is disabled
+// meanwhile. Threads: while the Run works, the worker alone touches the
+// Session (G, tables, log model, generator, debug file); this thread touches
+// only the widgets. What the worker reports (log lines, progress) is relayed
+// to this thread by queued calls; where it needs this thread's answer (the
+// confirmation box) or shows its tables (results after each output file) it
+// waits for this thread, so the tables are never read while written. Every
+// other command runs to completion on this thread.
 
 #include <QMainWindow>
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include "core/page_values.h"
 #include "plot/plot_kind.h"
+#include "runs/run_loop.h"
 #include "runs/run_observer.h"
 #include "runs/session.h"
 
+class QAction;
 class QFileDialog;
-class QFrame;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -28,7 +41,6 @@ namespace tavo {
 
 class ActionsPage;
 class AdvancedPage;
-class DialogUnits;
 class GraphingPage;
 class LogBox;
 class PlotWindow;
@@ -45,7 +57,9 @@ class MainWindow : public QMainWindow {
   // The load of a chosen file, as the button does once the dialog returns
   // (also `tavo FILE`).
   bool LoadFile(const QString& path);
+  // The Run button: starts a Run, or while one works asks it to stop.
   void StartRun();
+  bool RunWorking() const { return run_working_; }
   // The Graphing page's commands.
   void DisplayResults();
   void ToggleLegend(bool shown);
@@ -71,6 +85,8 @@ class MainWindow : public QMainWindow {
   QWidget* ClientArea() const { return client_; }
   QPushButton* CopyButton() const { return copy_; }
   QPushButton* SaveButton() const { return save_; }
+  QAction* QuitAction() const { return quit_; }
+  // The Session belongs to the Run's thread while a Run works.
   const Session& GetSession() const { return session_; }
   const GlobalRecord& Record() const { return session_.G; }
   LoadState State() const { return session_.loadState; }
@@ -79,20 +95,23 @@ class MainWindow : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class Command;
 
-  void BuildClientArea(const DialogUnits& du);
-  void BuildSheet(const DialogUnits& du);
+  void BuildClientArea();
+  void BuildSheet();
   void BuildMenu();
   void ConnectPages();
+  void SetMinimumClientSize();
+  void LayOutClient();
   bool LoadChosenFile(const QString& path);
-  void OnLogAppended(std::size_t trimmed, const std::string& appended);
-  void KeepPainting(bool now = false);
-  void ApplySizingRule();
+  void ClearShownResults();
+  void BeginRun(const AdvancedPageValues& advanced);
+  void FinishRun(const RunOutcome& outcome);
+  void LockControlsForRun(bool locked);
   RunObserver MakeRunObserver();
+  bool ConfirmOnThisThread();
   void ShowRunResults();
   void CopyPlot();
   void SavePlot();
@@ -101,6 +120,8 @@ class MainWindow : public QMainWindow {
   // tables; cleared when the window is destroyed.
   Session session_;
   QString last_loaded_dir_;
+  // The output file of the results last shown, named in overlaid legends.
+  std::string last_output_file_;
 
   // Widgets.
   QWidget* client_ = nullptr;
@@ -114,12 +135,23 @@ class MainWindow : public QMainWindow {
   PlotKind plot_kind_ = kPlotNothing;
   QPushButton* copy_ = nullptr;
   QPushButton* save_ = nullptr;
+  QAction* quit_ = nullptr;
+
+  // The Run at work: its thread, the page values it reads and writes (the
+  // next seed), the stop request, and the controls it disabled with their
+  // earlier states.
+  std::thread worker_;
+  bool run_working_ = false;
+  ActionsPageValues run_actions_;
+  std::atomic<bool> stop_requested_{false};
+  std::atomic<int> progress_position_{0};
+  std::atomic<bool> progress_posted_{false};
+  std::vector<std::pair<QWidget*, bool>> locked_controls_;
 
   // One command at a time: set while a command works; a close asked for
   // meanwhile is carried out when it ends.
   bool busy_ = false;
   bool close_pending_ = false;
-  qint64 last_paint_ms_ = 0;
 };
 
 }  // namespace tavo

@@ -26,6 +26,7 @@ QString NumberText(double value) { return QString::number(value, 'g', 15); }
 void AddLabelledBox(QGridLayout* grid, int row, const QString& label, QWidget* box) {
   auto* text = new QLabel(label);
   text->setBuddy(box);
+  box->setAccessibleName(label);
   grid->addWidget(text, row, 0, 1, 2);
   grid->addWidget(box, row, 2);
 }

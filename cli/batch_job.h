@@ -14,12 +14,19 @@
 
 namespace tavo {
 
+// How a saved picture looks: --legend inside|outside, --theme classic|light.
+struct PictureLook {
+  bool legendOutside = false;
+  bool light = false;
+};
+
 // Plot flags of the run command.
 struct RunPlotRequests {
   std::string plotFile;      // --plot FILE: the results display
   bool shuffledSad = false;  // --shuffled-sad: the SAD of the last shuffle
   std::string base = "2";    // --base B
   std::string sadPlotFile;   // --sad-plot FILE
+  PictureLook look;
 };
 
 // The sad and jaccard commands; command stays empty when neither was given.
@@ -29,6 +36,7 @@ struct PlotCommand {
   std::string base = "2";
   std::string kind;  // "incidence" or "abundance"
   std::string plotFile;
+  PictureLook look;
 };
 
 struct BatchJob {

@@ -73,6 +73,23 @@ void AddAdvancedOptions(CLI::App& run, AdvancedPageValues& o) {
             "also write the quadrat file at load and shuf.prn after the runs");
 }
 
+// --legend and --theme, for every command that saves a picture.
+void AddLookOptions(CLI::App& command, PictureLook& look) {
+  command
+      .add_option_function<std::string>(
+          "--legend",
+          [&look](const std::string& place) { look.legendOutside = place == "outside"; },
+          "legend inside the plot frame (default) or outside it, on its right")
+      ->type_name("inside|outside")
+      ->check(CLI::IsMember({"inside", "outside"}));
+  command
+      .add_option_function<std::string>(
+          "--theme", [&look](const std::string& theme) { look.light = theme == "light"; },
+          "classic (dark blue, default) or light (white, colour-blind-safe colours)")
+      ->type_name("classic|light")
+      ->check(CLI::IsMember({"classic", "light"}));
+}
+
 void AddRunPlotOptions(CLI::App& run, RunPlotRequests& r) {
   run.add_option("--plot", r.plotFile,
                  "after the Run, save the results plot to FILE (.png or .pdf)")
@@ -84,6 +101,7 @@ void AddRunPlotOptions(CLI::App& run, RunPlotRequests& r) {
       ->type_name("B");
   run.add_option("--sad-plot", r.sadPlotFile, "save the shuffled SAD plot to FILE (.png or .pdf)")
       ->type_name("FILE");
+  AddLookOptions(run, r.look);
 }
 
 void AddPlotCommands(CLI::App& app, PlotCommand& c, TableOptions& tableOptions) {
@@ -96,6 +114,7 @@ void AddPlotCommands(CLI::App& app, PlotCommand& c, TableOptions& tableOptions) 
   sad->add_option("--base", c.base, "log base of the abundance classes (default 2)")
       ->type_name("B");
   sad->add_option("--plot", c.plotFile, "save the plot to FILE (.png or .pdf)")->type_name("FILE");
+  AddLookOptions(*sad, c.look);
   sad->callback([&c] { c.command = "sad"; });
 
   CLI::App* jaccard = app.add_subcommand(
@@ -107,6 +126,7 @@ void AddPlotCommands(CLI::App& app, PlotCommand& c, TableOptions& tableOptions) 
       ->check(CLI::IsMember({"incidence", "abundance"}));
   jaccard->add_option("--plot", c.plotFile, "save the histogram to FILE (.png or .pdf)")
       ->type_name("FILE");
+  AddLookOptions(*jaccard, c.look);
   jaccard->callback([&c] { c.command = "jaccard"; });
 }
 

@@ -43,9 +43,14 @@ class OffscreenGui {
 };
 
 // One picture: a plot of the main window's initial plot size, with the
-// Graphing page's initial options and the log base asked for.
+// Graphing page's initial options, the log base and the look asked for.
 struct Canvas {
-  explicit Canvas(const std::string& base) { options.LogBase = base; }
+  Canvas(const std::string& base, const PictureLook& look) {
+    options.LogBase = base;
+    options.LegendOutside = look.legendOutside;
+    options.Theme = look.light ? PlotTheme::kLight : PlotTheme::kClassic;
+    plot.SetTheme(options.Theme);
+  }
   Plot plot{kDefaultPlotWidth, kDefaultPlotHeight};
   PlotKind kind = kPlotNothing;
   GraphingOptions options;
@@ -71,7 +76,7 @@ void QtPictures::StartGui() {
 bool QtPictures::DrawRunPlots(const RunPlotRequests& r, Session& session) {
   if (r.plotFile.empty() && !r.shuffledSad) return true;
   StartGui();
-  Canvas c(r.base);
+  Canvas c(r.base, r.look);
   if (!r.plotFile.empty()) {
     ShowResults(c.plot, c.kind, c.options, session.stats, session.G, session.log);
     if (c.kind != kPlotResults || !SavePlot(c.plot, r.plotFile, session.log)) return false;
@@ -84,14 +89,14 @@ bool QtPictures::DrawRunPlots(const RunPlotRequests& r, Session& session) {
 
 bool QtPictures::DrawRawSad(const PlotCommand& command, Session& session) {
   StartGui();
-  Canvas c(command.base);
+  Canvas c(command.base, command.look);
   return OnRawSAD(session.loadState, c.plot, c.kind, c.options, session.G, session.log) &&
          SaveIfAsked(c.plot, command.plotFile, session.log);
 }
 
 bool QtPictures::DrawJaccard(const PlotCommand& command, Session& session) {
   StartGui();
-  Canvas c(command.base);
+  Canvas c(command.base, command.look);
   OnJaccard(command.kind == "incidence", session.loadState, c.plot, c.kind, c.options, session.G,
             session.log);
   return SavePlot(c.plot, command.plotFile, session.log);

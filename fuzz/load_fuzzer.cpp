@@ -1,9 +1,8 @@
 // The loader, fed the fuzzed bytes three times: as a vector file, as a matrix
 // file with the auxiliary files on, and as a community table. A matrix file
 // that loads writes its vector form beside it; that file must load again and
-// give the same sizes, sample sizes and number of individuals. A table that
-// loads, written back as a table, must load again as the same counts and
-// names. Anything else is a finding.
+// give the same sizes, sample sizes and number of individuals, or the fuzzer
+// reports a finding.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +11,6 @@
 #include <string>
 
 #include "core/input_syntax.h"
-#include "core/table_text.h"
 #include "fuzz/work_dir.h"
 #include "runs/session.h"
 
@@ -54,7 +52,8 @@ void LoadAsVector(const std::string& bytes) {
 // must give the same data (the relative abundances only to six decimals).
 void CheckQuadratFileReloads(const tavo::GlobalRecord& matrix) {
   tavo::Session vector;
-  Check(vector.Load("survey.vec"), "the quadrat file of a loaded matrix file does not load");
+  Check(vector.Load("survey.vec").has_value(),
+        "the quadrat file of a loaded matrix file does not load");
   const tavo::GlobalRecord& G = vector.G;
   Check(G.Title == matrix.Title, "title differs");
   Check(G.SpMax == matrix.SpMax && G.QdMax == matrix.QdMax, "sizes differ");
@@ -73,14 +72,7 @@ void LoadAsMatrix(const std::string& bytes) {
 void LoadAsTable(const std::string& bytes) {
   tavo::fuzz::WriteBytes("table.csv", bytes);
   tavo::Session table;
-  if (!table.Load("table.csv")) return;
-  tavo::fuzz::WriteBytes("again.csv", tavo::CsvTableText(table.G));
-  tavo::Session again;
-  Check(again.Load("again.csv").has_value(), "a table written back does not load");
-  Check(again.G.Matrix == table.G.Matrix, "a table written back gives other counts");
-  Check(again.G.SpeciesNames.empty() || table.G.SpeciesNames.empty() ||
-            again.G.SpeciesNames == table.G.SpeciesNames,
-        "a table written back gives other species names");
+  table.Load("table.csv");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ tavo::ActionsPageValues FuzzedActions(FuzzedDataProvider& in) {
   tavo::ActionsPageValues a;
   a.ShuffleSampleOrder = in.ConsumeBool();
   a.ShuffleIndividuals = in.ConsumeBool();
-  a.Method = in.ConsumeIntegralInRange(-1, 5);
+  a.Method = static_cast<tavo::ShuffleMethod>(in.ConsumeIntegralInRange(-1, 5));
   a.Patchiness = FuzzedPatchiness(in);
   a.AggregNB_k = FuzzedNbK(in);
   a.SampleWithReplacement = in.ConsumeBool();
@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tavo::Session session;
   session.G.SaveOtherFiles = advanced.SaveOtherFiles;
   if (!session.Load(path)) return 0;
-  if (tavo::StartRun(session, actions, advanced, {}, [confirmed] { return confirmed; }))
+  if (tavo::StartRun(session, actions, advanced, {}, [confirmed] { return confirmed; }).ok)
     CheckReports(session.G);
   return 0;
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "plot/legend_position.h"
+#include "plot/plot_theme.h"
+
 namespace tavo {
 
 struct GraphingOptions {
@@ -34,6 +37,14 @@ struct GraphingOptions {
   // "Other"
   bool DisplayLegend = true;
   bool Overlay = false;
+  // Beyond the classic page: the legend right of the frame instead of in it,
+  // and the look of the plot.
+  bool LegendOutside = false;
+  PlotTheme Theme = PlotTheme::kClassic;
 };
+
+// Where a display puts its legend: at its own place in the frame, or right
+// of the frame when the page asks for that.
+LegendPosition LegendPlace(const GraphingOptions& options, LegendPosition inside);
 
 }  // namespace tavo

@@ -11,8 +11,6 @@ QFont PlotFont(int weight) {
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(12);
   font.setWeight(static_cast<QFont::Weight>(weight));
-  // Crisp, device-independent glyph pixels, as on the screen of old.
-  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
@@ -49,6 +47,10 @@ QPoint ExclusiveEnd(QPoint from, QPoint to) {
   return QPoint(from.x() + back(dx), from.y() + back(dy));
 }
 
+bool Smooth(const QPainter& painter) { return painter.testRenderHint(QPainter::Antialiasing); }
+
+const QPointF kPixelCentre(0.5, 0.5);
+
 }  // namespace
 
 QPen MakePen(const PenSpec& spec) {
@@ -67,7 +69,10 @@ QPen MakePen(const PenSpec& spec) {
 
 void DrawLine(QPainter& painter, QPoint from, QPoint to) {
   if (from == to) return;
-  painter.drawLine(from, ExclusiveEnd(from, to));
+  if (Smooth(painter))
+    painter.drawLine(QPointF(from) + kPixelCentre, QPointF(ExclusiveEnd(from, to)) + kPixelCentre);
+  else
+    painter.drawLine(from, ExclusiveEnd(from, to));
 }
 
 void DrawPolyline(QPainter& painter, const std::vector<QPoint>& points) {
@@ -79,10 +84,16 @@ void DrawPolyline(QPainter& painter, const std::vector<QPoint>& points) {
     drawn.pop_back();
   else
     drawn.back() = end;
-  if (drawn.size() == 1)
+  if (drawn.size() == 1) {
     painter.drawPoint(drawn[0]);
-  else
+  } else if (Smooth(painter)) {
+    std::vector<QPointF> centres;
+    centres.reserve(drawn.size());
+    for (const QPoint& p : drawn) centres.push_back(QPointF(p) + kPixelCentre);
+    painter.drawPolyline(centres.data(), static_cast<int>(centres.size()));
+  } else {
     painter.drawPolyline(drawn.data(), static_cast<int>(drawn.size()));
+  }
 }
 
 void DrawRectangle(QPainter& painter, QPoint corner1, QPoint corner2) {
@@ -100,7 +111,11 @@ void DrawRectangle(QPainter& painter, QPoint corner1, QPoint corner2) {
     return;
   }
   // A one-pixel outline covers left..left + w, so the rectangle is w = width - 1.
-  painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+  const QRect outline(left, top, right - left - 1, bottom - top - 1);
+  if (Smooth(painter))
+    painter.drawRect(QRectF(outline).translated(kPixelCentre));
+  else
+    painter.drawRect(outline);
 }
 
 void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlign h, VAlign v,
@@ -113,18 +128,6 @@ void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlig
                                               : y;
   painter.fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()), background);
   painter.drawText(QPoint(left, baseline), text);
-}
-
-void DrawTabbedText(QPainter& painter, int x, int y, const QString& text, int tab_width,
-                    QColor background) {
-  const QFontMetrics metrics(painter.font());
-  int column = x;
-  const QStringList parts = text.split(QLatin1Char('\t'));
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    if (i > 0 && tab_width > 0) column = (column / tab_width + 1) * tab_width;
-    DrawAlignedText(painter, column, y, parts[i], HAlign::kLeft, VAlign::kTop, background);
-    column += metrics.horizontalAdvance(parts[i]);
-  }
 }
 
 }  // namespace tavo

@@ -4,6 +4,8 @@
 // without doubled pixels and a marker stroke "to h + 1" ends at h), a
 // rectangle leaves out its right column and bottom row, and text is placed by
 // a reference point and an alignment, its cell filled with the background.
+// With anti-aliasing on, lines run through pixel centres, so that a one-pixel
+// line stays one pixel wide instead of smearing over two.
 
 #include <QFont>
 #include <QPainter>
@@ -18,6 +20,10 @@
 namespace tavo {
 
 inline QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// Font weights of the plot's labels (ticks, legend) and of its free texts.
+inline constexpr int kLabelWeight = 300;
+inline constexpr int kTextWeight = 500;
 
 // The face every plot text uses. Its height of 14 pixels is the character
 // cell (ascent + descent), which a 12-pixel em gives; digits are then 7
@@ -41,10 +47,5 @@ enum class VAlign { kTop, kBottom, kBaseline };
 // cell filled with `background` first.
 void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlign h, VAlign v,
                      QColor background);
-
-// Text at (x, y), left and top aligned, with every tab moving the rest of the
-// text to the next multiple of tab_width counted from column 0.
-void DrawTabbedText(QPainter& painter, int x, int y, const QString& text, int tab_width,
-                    QColor background);
 
 }  // namespace tavo

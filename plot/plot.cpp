@@ -72,7 +72,6 @@ void Plot::SetForegroundColour(Colour colour, bool redraw) {
 
 void Plot::SetPenColour(Colour colour, bool redraw) {
   model_.penColour = colour;
-  model_.windowPen = PenSpec{model_.penStyle, model_.penWidth, colour};
   if (redraw) DrawFrame();
 }
 
@@ -201,10 +200,31 @@ void Plot::DrawHistogram(const std::vector<double>& edges, const std::vector<dou
 }
 
 void Plot::Render(QPaintDevice& device) const {
-  PlotModel copy = model_;
-  copy.Resize(device.width(), device.height());
   QPainter painter(&device);
-  PlotPainter(copy, painter).RedrawAll();
+  PlotPainter(model_, painter).RedrawAll();
+}
+
+void Plot::SetLegendOutside(bool outside) {
+  const LegendPosition inside = model_.legendPosition & ~legend::kOutside;
+  const LegendPosition position = outside ? inside | legend::kOutside : inside;
+  if (position == model_.legendPosition) return;
+  model_.legendPosition = position;
+  RedrawAll();
+}
+
+void Plot::SetTheme(PlotTheme theme) {
+  if (model_.theme == theme) return;
+  model_.theme = theme;
+  RedrawAll();
+}
+
+void Plot::Reset() {
+  const PixelRect client = model_.clientRect;
+  const PlotTheme theme = model_.theme;
+  model_ = PlotModel{};
+  model_.Resize(client.Width(), client.Height());
+  model_.theme = theme;
+  RedrawAll();
 }
 
 }  // namespace tavo

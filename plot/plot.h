@@ -36,6 +36,11 @@ class Plot {
   void SetChangeListener(std::function<void()> listener) { on_change_ = std::move(listener); }
 
   void ClearSeries();
+  // Back to the plot of start-up: no series, no titles, no legend, the
+  // first axes and colours, an empty frame. The size and the theme stay.
+  void Reset();
+  // Draws everything again in the theme's colours.
+  void SetTheme(PlotTheme theme);
   void SetXAxisTitle(const std::string& text, bool redraw);
   void SetYAxisTitle(const std::string& text, bool redraw);
   void SetBackgroundColour(Colour colour, bool redraw);
@@ -54,6 +59,8 @@ class Plot {
   void ShowLegendAt(LegendPosition position);
   void ShowLegend(bool redraw);
   void HideLegend(bool redraw);
+  // Moves the legend right of the frame, or back to its place in it.
+  void SetLegendOutside(bool outside);
 
   // A curve through (x[i], y[i]); as many points as both arrays hold.
   void AddCurve(const std::vector<double>& x, const std::vector<double>& y, const std::string& name,

@@ -5,33 +5,9 @@
 #include <cstdlib>
 
 #include "plot/axis_scaling.h"
+#include "plot/plot_geometry.h"
 
 namespace tavo {
-
-namespace {
-
-// No upper limit is wanted, but a double far beyond any screen cannot be
-// turned into an int at all; this bound is far outside every image.
-constexpr double kHighestPixel = 1.0e6;
-
-int ClampToPixel(double v) {
-  if (!(v >= PlotModel::kLowestPixel)) v = PlotModel::kLowestPixel;  // also NaN
-  if (v > kHighestPixel) v = kHighestPixel;
-  return static_cast<int>(v);  // truncates toward zero
-}
-
-// Integer part of log10|v|, truncated toward zero; 0 for v = 0.
-int TruncatedLog10(double v) {
-  if (v == 0.0 || !std::isfinite(v)) return 0;
-  return static_cast<int>(std::trunc(std::log10(std::fabs(v))));
-}
-
-}  // namespace
-
-void PlotModel::UpdateScales() {
-  xScale = plotWidth / xRange;
-  yScale = plotHeight / yRange;
-}
 
 void PlotModel::SetRanges(double x_min, double x_max, double y_min, double y_max) {
   xMin = x_min;
@@ -40,7 +16,6 @@ void PlotModel::SetRanges(double x_min, double x_max, double y_min, double y_max
   yMax = y_max;
   xRange = xMax - xMin;
   yRange = yMax - yMin;
-  UpdateScales();
 }
 
 void PlotModel::AutoScale() {
@@ -48,7 +23,6 @@ void PlotModel::AutoScale() {
   NiceRange(yMin, yMax, yStep);
   xRange = xMax - xMin;
   yRange = yMax - yMin;
-  UpdateScales();
   xDecimals = AxisDecimals(xRange);
   yDecimals = AxisDecimals(yRange);
 }
@@ -86,36 +60,15 @@ void PlotModel::ExtendRangesToData(const double* x, std::size_t nx, const double
   AutoScale();
 }
 
-void PlotModel::Resize(int width, int height) {
-  clientRect = PixelRect{0, 0, width, height};
-  bitmapWidth = width;
-  bitmapHeight = height;
-  plotRect = PixelRect{20, 10, clientRect.right - kRightMargin, clientRect.bottom - kBottomMargin};
-  plotHeight = plotRect.Height();
-  plotWidth = plotRect.Width();
-  UpdateScales();
+void PlotModel::Resize(int width, int height) { clientRect = PixelRect{0, 0, width, height}; }
+
+PlotGeometry PlotModel::Geometry() const {
+  return ComputeGeometry(*this, clientRect.Width(), clientRect.Height());
 }
 
-void PlotModel::UpdateMargins() {
-  plotRect.right = clientRect.right - kRightMargin;
-  plotRect.bottom = clientRect.bottom - kBottomMargin;
-  plotRect.top = clientRect.top + kTopMargin;
-  // Room for the widest y label: its integer digits (at least one), its
-  // decimals and a few characters of 7 pixels for sign, point and gap.
-  const int digits = std::max({1, TruncatedLog10(yMax), std::abs(TruncatedLog10(yMin))});
-  plotRect.left = clientRect.left + 7 * (digits + yDecimals + 4);
-  plotWidth = plotRect.Width();
-  plotHeight = plotRect.Height();
-  UpdateScales();
-}
+int PlotModel::ToPixelX(double x) const { return Geometry().ToPixelX(x); }
 
-int PlotModel::ToPixelX(double x) const {
-  return ClampToPixel(plotRect.left + (x - xMin) * xScale);
-}
-
-int PlotModel::ToPixelY(double y) const {
-  return ClampToPixel(plotRect.bottom - (y - yMin) * yScale);
-}
+int PlotModel::ToPixelY(double y) const { return Geometry().ToPixelY(y); }
 
 std::size_t PlotModel::StoreSeries(PlotSeries s) {
   for (std::size_t i = 0; i < series.size(); ++i) {
@@ -134,40 +87,9 @@ int PlotModel::VisibleSeriesCount() const {
 }
 
 std::optional<PixelRect> PlotModel::LegendBox() const {
-  constexpr int kMargin = 3;
-  std::size_t max_len = 0;
-  for (const PlotSeries& s : series) max_len = std::max(max_len, s.name.size());
-  const int width = 7 * static_cast<int>(max_len) + 14 + 2 * kMargin;
-  const int height = 13 * static_cast<int>(series.size()) + 2 * kMargin;
-
-  int left = 0, top = 0;
-  switch (legendPosition & legend::kHorizontalMask) {
-    case legend::kLeft:
-      left = ToPixelX(xMin) + kMargin;
-      break;
-    case legend::kCentre:
-      left = ToPixelX((xMin + xMax) / 2) - width / 2 + kMargin;
-      break;
-    case legend::kRight:
-      left = ToPixelX(xMax) - kMargin - width;
-      break;
-    default:
-      return std::nullopt;
-  }
-  switch (legendPosition & legend::kVerticalMask) {
-    case legend::kTop:
-      top = ToPixelY(yMax) + kMargin;
-      break;
-    case legend::kMiddle:
-      top = ToPixelY((yMin + yMax) / 2) - height / 2 + kMargin;
-      break;
-    case legend::kBottom:
-      top = ToPixelY(yMin) - kMargin - height;
-      break;
-    default:
-      return std::nullopt;
-  }
-  return PixelRect{left, top, left + width, top + height};
+  const std::optional<LegendLayout> legend = Geometry().legend;
+  if (!legend) return std::nullopt;
+  return legend->box;
 }
 
 }  // namespace tavo

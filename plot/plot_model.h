@@ -1,9 +1,10 @@
 #pragma once
-// The state of the plot and its arithmetic: the named series, both axes,
-// titles, legend state, colours, and the geometry of the frame inside the
-// client area. Drawing is elsewhere (plot_painter.h); this holds what every
-// drawing step reads, so the same picture can be drawn onto any device.
-
+// The state of the plot and its axis arithmetic: the named series, both
+// axes, titles, legend state, colours and theme, and the size of the client
+// area. Where the frame and the legend go at that size is computed from it
+// (plot_geometry.h), and drawing reads it as a const model (plot_painter.h),
+// so the same picture can be drawn onto any device and drawing changes
+// nothing here.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "plot/colour.h"
 #include "plot/legend_position.h"
 #include "plot/plot_series.h"
+#include "plot/plot_theme.h"
 #include "plot/series_style.h"
 
 namespace tavo {
@@ -30,7 +32,7 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// A pen as the drawing steps re-create it: style, width (0 = one pixel), colour.
+// A pen of the drawing steps: style, width (0 = one pixel), colour.
 struct PenSpec {
   PenStyle style = PenStyle::kSolid;
   int width = 0;
@@ -40,16 +42,10 @@ struct PenSpec {
 // The bar style value with which DrawHistogram fills its rectangles.
 inline constexpr int kFilledBars = 33;
 
+struct PlotGeometry;
+
 class PlotModel {
  public:
-  // Frame margins kept free right of and below the frame by the window size.
-  static constexpr int kRightMargin = 20;
-  static constexpr int kBottomMargin = 32;
-  static constexpr int kTopMargin = 21;
-  // Pixel positions below this are clamped, so a point far off the plot
-  // still gives a line in the right direction.
-  static constexpr double kLowestPixel = -1000.0;
-
   std::vector<PlotSeries> series;  // drawing and legend order
   bool legendVisible = false;
   LegendPosition legendPosition = legend::kRight | legend::kTop;
@@ -70,21 +66,12 @@ class PlotModel {
   double xMax = 10.0;
   double yMin = -10.0;
   double yMax = 10.0;
-  int plotHeight = 0;
-  int plotWidth = 0;
-  int bitmapHeight = 0;
-  int bitmapWidth = 0;
   double xRange = 20.0;
   double yRange = 20.0;
   double xStep = 1.0;
   double yStep = 1.0;
-  double xScale = 0.0;
-  double yScale = 0.0;
   PixelRect clientRect;
-  PixelRect plotRect;
-  // The pen the curve and legend steps re-create and leave behind; the
-  // histogram draws with whatever it last became.
-  PenSpec windowPen;
+  PlotTheme theme = PlotTheme::kClassic;
 
   // Axis bounds as given; steps and decimals stay.
   void SetRanges(double x_min, double x_max, double y_min, double y_max);
@@ -96,11 +83,11 @@ class PlotModel {
   // Bounds widened to contain the data, then AutoScale.
   void ExtendRangesToData(const double* x, std::size_t nx, const double* y, std::size_t ny);
 
-  // The window's new client size: image size, frame right and bottom edges.
+  // The window's new client size.
   void Resize(int width, int height);
-  // The frame's left and top edges, which follow the y labels' width.
-  void UpdateMargins();
 
+  // The frame, transforms and legend at the client size.
+  PlotGeometry Geometry() const;
   int ToPixelX(double x) const;
   int ToPixelY(double y) const;
 
@@ -112,9 +99,6 @@ class PlotModel {
   // The legend box for the current series, or none when the position code is
   // not one of the listed ones.
   std::optional<PixelRect> LegendBox() const;
-
- private:
-  void UpdateScales();
 };
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 #include "plot/plot_painter.h"
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <algorithm>
 #include <vector>
 
@@ -10,8 +11,6 @@ namespace tavo {
 
 namespace {
 
-constexpr int kLabelWeight = 300;
-constexpr int kTextWeight = 500;
 constexpr int kTickLength = 7;
 constexpr int kMarkerSize = 6;
 constexpr int kLegendRow = 13;
@@ -38,9 +37,9 @@ Qt::BrushStyle HatchPattern(Hatch hatch) {
   return Qt::SolidPattern;
 }
 
-QBrush BarBrush(const PlotSeries& s) {
-  const QColor colour = ToQColor(s.colour);
-  return IsHatched(s.style) ? QBrush(colour, HatchPattern(HatchOf(s.style))) : QBrush(colour);
+QBrush BarBrush(const SeriesLook& look) {
+  const QColor colour = ToQColor(look.fill);
+  return IsHatched(look.style) ? QBrush(colour, HatchPattern(HatchOf(look.style))) : QBrush(colour);
 }
 
 // Bars of a series hold n heights and n + 1 edges; a short edge list limits them.
@@ -48,19 +47,30 @@ std::size_t BarCount(const PlotSeries& s) {
   return s.x.empty() ? 0 : std::min(s.y.size(), s.x.size() - 1);
 }
 
+// The smallest stride k such that labels 0, k, 2k, ... keep at least `gap`
+// pixels between each other along the axis; spans are [from, to) pairs in
+// axis order.
+std::size_t LabelStride(const std::vector<std::pair<int, int>>& spans, int gap) {
+  for (std::size_t k = 1; k < spans.size(); ++k) {
+    bool clear = true;
+    for (std::size_t i = 0; i + k < spans.size() && clear; i += k)
+      clear = spans[i + k].first - spans[i].second >= gap;
+    if (clear) return k;
+  }
+  return std::max<std::size_t>(spans.size(), 1);
+}
+
 }  // namespace
 
-PlotPainter::PlotPainter(PlotModel& model, QPainter& painter) : model_(model), painter_(painter) {
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.setRenderHint(QPainter::TextAntialiasing, false);
+PlotPainter::PlotPainter(const PlotModel& model, QPainter& painter)
+    : model_(model),
+      painter_(painter),
+      geometry_(ComputeGeometry(model, painter.device()->width(), painter.device()->height())) {
+  painter_.setRenderHint(QPainter::Antialiasing, model_.theme == PlotTheme::kLight);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
   // Hatched brushes fill between their lines with the background colour.
   painter_.setBackgroundMode(Qt::OpaqueMode);
   painter_.setBackground(Background());
-}
-
-void PlotPainter::UseWindowPen(const PenSpec& spec) {
-  model_.windowPen = spec;
-  painter_.setPen(MakePen(spec));
 }
 
 void PlotPainter::RedrawAll() {
@@ -71,13 +81,13 @@ void PlotPainter::RedrawAll() {
 }
 
 void PlotPainter::DrawFrame() {
-  const PixelRect& client = model_.clientRect;
+  const PixelRect& client = geometry_.clientRect;
   painter_.setBackground(Background());
   painter_.fillRect(QRect(client.left, client.top, client.Width(), client.Height()), Background());
-  model_.UpdateMargins();
 
-  const PixelRect& r = model_.plotRect;
-  painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, 0, model_.foregroundColour}));
+  const PixelRect& r = geometry_.plotRect;
+  painter_.setPen(MakePen(
+      PenSpec{PenStyle::kSolid, 0, ThemeForeground(model_.theme, model_.foregroundColour)}));
   painter_.setBrush(Qt::NoBrush);
   DrawPolyline(painter_, {{r.left, r.top},
                           {r.right, r.top},
@@ -85,11 +95,11 @@ void PlotPainter::DrawFrame() {
                           {r.left, r.bottom},
                           {r.left, r.top}});
   if (model_.yMin < 0 && model_.yMax > 0) {
-    const int y0 = model_.ToPixelY(0);
+    const int y0 = geometry_.ToPixelY(0);
     DrawLine(painter_, {r.left, y0}, {r.right, y0});
   }
   if (model_.xMin < 0 && model_.xMax > 0) {
-    const int x0 = model_.ToPixelX(0);
+    const int x0 = geometry_.ToPixelX(0);
     DrawLine(painter_, {x0, r.top}, {x0, r.bottom});
   }
   painter_.setFont(PlotFont(kLabelWeight));
@@ -100,54 +110,86 @@ void PlotPainter::DrawFrame() {
   DrawYAxisTitle();
 }
 
+// Every tick gets its line; labels that would run into each other are
+// thinned to every second, fifth, ... one, counted from the lowest.
 void PlotPainter::DrawXTicks() {
-  const PixelRect& r = model_.plotRect;
-  for (double v : TickValues(model_.xMin, model_.xMax, model_.xStep)) {
-    const int px = model_.ToPixelX(v);
+  const PixelRect& r = geometry_.plotRect;
+  const QFontMetrics metrics(painter_.font());
+  const std::vector<double> ticks = TickValues(model_.xMin, model_.xMax, model_.xStep);
+  std::vector<QString> labels;
+  std::vector<std::pair<int, int>> spans;
+  for (double v : ticks) {
+    labels.push_back(ToQString(TickLabel(v, model_.xDecimals)));
+    const int width = metrics.horizontalAdvance(labels.back());
+    const int left = geometry_.ToPixelX(v) - width / 2;
+    spans.emplace_back(left, left + width);
+  }
+  const std::size_t stride = LabelStride(spans, metrics.horizontalAdvance(QLatin1Char(' ')));
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const int px = geometry_.ToPixelX(ticks[i]);
     DrawLine(painter_, {px, r.bottom - kTickLength}, {px, r.bottom});
-    DrawAlignedText(painter_, px, r.bottom + 3, ToQString(TickLabel(v, model_.xDecimals)),
-                    HAlign::kCenter, VAlign::kTop, Background());
+    if (i % stride == 0)
+      DrawAlignedText(painter_, px, r.bottom + 3, labels[i], HAlign::kCenter, VAlign::kTop,
+                      Background());
   }
 }
 
 void PlotPainter::DrawYTicks() {
-  const PixelRect& r = model_.plotRect;
-  for (double v : TickValues(model_.yMin, model_.yMax, model_.yStep)) {
-    const int py = model_.ToPixelY(v);
-    DrawLine(painter_, {r.left + kTickLength, py}, {r.left, py});
+  const PixelRect& r = geometry_.plotRect;
+  const QFontMetrics metrics(painter_.font());
+  const std::vector<double> ticks = TickValues(model_.yMin, model_.yMax, model_.yStep);
+  std::vector<int> baselines;
+  std::vector<std::pair<int, int>> spans;  // upward along the axis: negated rows
+  for (double v : ticks) {
+    const int py = geometry_.ToPixelY(v);
     // Labels sit 4 pixels below their tick so the digits centre on it; the
     // lowest stands on its tick to stay clear of the x labels.
-    const int baseline = v == model_.yMin ? py : py + 4;
-    DrawAlignedText(painter_, r.left - 4, baseline, ToQString(TickLabel(v, model_.yDecimals)),
-                    HAlign::kRight, VAlign::kBaseline, Background());
+    baselines.push_back(v == model_.yMin ? py : py + 4);
+    spans.emplace_back(-(baselines.back() + metrics.descent()),
+                       -(baselines.back() - metrics.ascent()));
+  }
+  const std::size_t stride = LabelStride(spans, 0);
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const int py = geometry_.ToPixelY(ticks[i]);
+    DrawLine(painter_, {r.left + kTickLength, py}, {r.left, py});
+    if (i % stride == 0)
+      DrawAlignedText(painter_, r.left - 4, baselines[i],
+                      ToQString(TickLabel(ticks[i], model_.yDecimals)), HAlign::kRight,
+                      VAlign::kBaseline, Background());
   }
 }
 
 void PlotPainter::DrawYAxisTitle() {
-  const PixelRect& r = model_.plotRect;
+  const PixelRect& r = geometry_.plotRect;
   painter_.save();
-  painter_.translate(model_.clientRect.left + 4, (r.top + r.bottom) / 2);
+  painter_.translate(geometry_.clientRect.left + 4, (r.top + r.bottom) / 2);
   painter_.rotate(-90.0);  // a quarter turn counter-clockwise: reads upward
   DrawAlignedText(painter_, 0, 0, ToQString(model_.yAxisTitle), HAlign::kCenter, VAlign::kTop,
                   Background());
   painter_.restore();
 }
 
+SeriesLook PlotPainter::LookOf(const PlotSeries& s, int shown) const {
+  return ThemeLook(model_.theme, s, shown, model_.penColour, model_.barColour);
+}
+
 void PlotPainter::DrawSeries() {
+  int shown = 0;
   for (const PlotSeries& s : model_.series) {
     if (!s.visible) continue;
+    const SeriesLook look = LookOf(s, shown++);
     if (s.histogram)
-      DrawHistogram(s.x.data(), s.y.data(), BarCount(s), 0);
+      DrawHistogramBars(s.x.data(), s.y.data(), BarCount(s), 0, look);
     else if (IsBars(s.style))
-      DrawBars(s);
+      DrawBars(s, look);
     else
-      DrawCurve(s);
+      DrawCurve(s, look);
   }
 }
 
-std::vector<QPoint> CurveVertices(const PlotModel& model, const PlotSeries& s) {
-  const auto pixel = [&model](double x, double y) {
-    return QPoint(model.ToPixelX(x), model.ToPixelY(y));
+std::vector<QPoint> CurveVertices(const PlotGeometry& geometry, const PlotSeries& s) {
+  const auto pixel = [&geometry](double x, double y) {
+    return QPoint(geometry.ToPixelX(x), geometry.ToPixelY(y));
   };
   const std::size_t n = std::min(s.x.size(), s.y.size());
   std::vector<QPoint> points;
@@ -161,16 +203,16 @@ std::vector<QPoint> CurveVertices(const PlotModel& model, const PlotSeries& s) {
   return points;
 }
 
-void PlotPainter::DrawCurve(const PlotSeries& s) {
-  const std::vector<QPoint> points = CurveVertices(model_, s);
+void PlotPainter::DrawCurve(const PlotSeries& s, const SeriesLook& look) {
+  const std::vector<QPoint> points = CurveVertices(geometry_, s);
   if (points.empty()) return;
-  if (HasLine(s.style)) {
-    UseWindowPen(PenSpec{LinePenStyle(s.style), s.lineWidth, s.colour});
+  if (HasLine(look.style)) {
+    painter_.setPen(MakePen(PenSpec{LinePenStyle(look.style), s.lineWidth, look.colour}));
     DrawPolyline(painter_, points);
   }
-  if (MarkerOf(s.style) != 0) {
-    UseWindowPen(PenSpec{PenStyle::kSolid, s.lineWidth, s.colour});
-    for (const QPoint& p : points) DrawMarker(p.x(), p.y(), MarkerOf(s.style), kMarkerSize);
+  if (MarkerOf(look.style) != 0) {
+    painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, s.lineWidth, look.colour}));
+    for (const QPoint& p : points) DrawMarker(p.x(), p.y(), MarkerOf(look.style), kMarkerSize);
   }
 }
 
@@ -204,17 +246,17 @@ void PlotPainter::DrawMarker(int px, int py, SeriesStyle marker, int size) {
   }
 }
 
-void PlotPainter::DrawBars(const PlotSeries& s) {
+void PlotPainter::DrawBars(const PlotSeries& s, const SeriesLook& look) {
   // Bars always get an outline: "no line" draws them with a solid pen.
-  const PenStyle pen_style = HasLine(s.style) ? LinePenStyle(s.style) : PenStyle::kSolid;
-  painter_.setPen(MakePen(PenSpec{pen_style, s.lineWidth, s.colour}));
-  painter_.setBrush(BarBrush(s));
-  const int base = model_.ToPixelY(0);
+  const PenStyle pen_style = HasLine(look.style) ? LinePenStyle(look.style) : PenStyle::kSolid;
+  painter_.setPen(MakePen(PenSpec{pen_style, s.lineWidth, look.colour}));
+  painter_.setBrush(BarBrush(look));
+  const int base = geometry_.ToPixelY(0);
   for (std::size_t i = 0; i < BarCount(s); ++i) {
-    const int a = model_.ToPixelX(s.x[i]) + 1;
-    const int b = model_.ToPixelX(s.x[i + 1]) - 1;
-    const int top = model_.ToPixelY(s.y[i]);
-    if (FillKindOf(s.style) == style::kFillOpen)
+    const int a = geometry_.ToPixelX(s.x[i]) + 1;
+    const int b = geometry_.ToPixelX(s.x[i + 1]) - 1;
+    const int top = geometry_.ToPixelY(s.y[i]);
+    if (FillKindOf(look.style) == style::kFillOpen)
       DrawPolyline(painter_, {{a, base}, {a, top}, {b, top}, {b, base}});
     else
       DrawRectangle(painter_, {a, base}, {b, top});
@@ -223,50 +265,63 @@ void PlotPainter::DrawBars(const PlotSeries& s) {
 }
 
 void PlotPainter::DrawLegend() {
-  if (!model_.legendVisible) return;
-  const std::optional<PixelRect> box = model_.LegendBox();
-  if (!box) return;
-  painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, 0, model_.foregroundColour}));
+  if (!model_.legendVisible || !geometry_.legend) return;
+  const LegendLayout& layout = *geometry_.legend;
+  const PixelRect& box = layout.box;
+  painter_.setPen(MakePen(
+      PenSpec{PenStyle::kSolid, 0, ThemeForeground(model_.theme, model_.foregroundColour)}));
   painter_.setBrush(Background());
-  DrawRectangle(painter_, {box->left, box->top}, {box->right, box->bottom});
+  DrawRectangle(painter_, {box.left, box.top}, {box.right, box.bottom});
   painter_.setBrush(Qt::NoBrush);
   painter_.setFont(PlotFont(kLabelWeight));
 
-  const int sx = box->left + kLegendPad;
+  const int sx = box.left + kLegendPad;
+  int shown = 0;
   for (std::size_t i = 0; i < model_.series.size(); ++i) {
     const PlotSeries& s = model_.series[i];
-    const int sy = box->top + kLegendPad + kLegendRow * static_cast<int>(i);
-    if (s.visible) DrawLegendSample(s, sx, sy);
-    painter_.setPen(Foreground());
-    // One tab stop value of sx + 56 from column 0: a label, a tab and a
-    // value line the values up in one column, so the legend reads as a table.
-    DrawTabbedText(painter_, sx + kLegendSampleWidth + 3, sy, ToQString(s.name), sx + 56,
-                   Background());
+    const int sy = box.top + kLegendPad + kLegendRow * static_cast<int>(i);
+    if (s.visible) DrawLegendSample(s, LookOf(s, shown++), sx, sy);
+    DrawLegendName(s.name, box.left, sy, layout);
   }
 }
 
-void PlotPainter::DrawLegendSample(const PlotSeries& s, int sx, int sy) {
+// A name is a label, and after a tab a value: the values of all rows line up
+// in one column, so the legend reads as a table.
+void PlotPainter::DrawLegendName(const std::string& name, int x, int y,
+                                 const LegendLayout& layout) {
+  painter_.setPen(Foreground());
+  const QString text = ToQString(name);
+  const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+  DrawAlignedText(painter_, x + layout.nameOffset, y, text.left(tab), HAlign::kLeft, VAlign::kTop,
+                  Background());
+  if (tab >= 0)
+    DrawAlignedText(painter_, x + layout.valueOffset, y,
+                    text.mid(tab + 1).replace(QLatin1Char('\t'), QLatin1Char(' ')), HAlign::kLeft,
+                    VAlign::kTop, Background());
+}
+
+void PlotPainter::DrawLegendSample(const PlotSeries& s, const SeriesLook& look, int sx, int sy) {
   if (IsBars(s.style)) {
-    // Solid also for hatched bars, outlined in the default black pen.
+    // Solid also for hatched bars, outlined in black.
     painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, 0, Colour{0, 0, 0}}));
-    painter_.setBrush(ToQColor(s.colour));
+    painter_.setBrush(ToQColor(look.fill));
     DrawRectangle(painter_, {sx, sy + 2}, {sx + kLegendSampleWidth, sy + 10});
     painter_.setBrush(Qt::NoBrush);
     return;
   }
-  if (HasLine(s.style)) {
-    UseWindowPen(PenSpec{LinePenStyle(s.style), s.lineWidth, s.colour});
+  if (HasLine(look.style)) {
+    painter_.setPen(MakePen(PenSpec{LinePenStyle(look.style), s.lineWidth, look.colour}));
     DrawLine(painter_, {sx, sy + 6}, {sx + kLegendSampleWidth, sy + 6});
   }
-  if (MarkerOf(s.style) != 0) {
-    UseWindowPen(PenSpec{PenStyle::kSolid, s.lineWidth, s.colour});
-    DrawMarker(sx + 7, sy + 6, MarkerOf(s.style), kMarkerSize);
+  if (MarkerOf(look.style) != 0) {
+    painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, s.lineWidth, look.colour}));
+    DrawMarker(sx + 7, sy + 6, MarkerOf(look.style), kMarkerSize);
   }
 }
 
 void PlotPainter::DrawPlotTitle() {
   // Centred over the plot, its bottom 2 pixels above the frame.
-  DrawTextAt((model_.xMin + model_.xMax) / 2, model_.yMax + 2 / model_.yScale, model_.plotTitle,
+  DrawTextAt((model_.xMin + model_.xMax) / 2, model_.yMax + 2 / geometry_.yScale, model_.plotTitle,
              HAlign::kCenter, VAlign::kBottom);
 }
 
@@ -274,20 +329,30 @@ void PlotPainter::DrawTextAt(double x, double y, const std::string& text, HAlign
   const QFont previous = painter_.font();
   painter_.setFont(PlotFont(kTextWeight));
   painter_.setPen(Foreground());
-  DrawAlignedText(painter_, model_.ToPixelX(x), model_.ToPixelY(y), ToQString(text), h, v,
+  DrawAlignedText(painter_, geometry_.ToPixelX(x), geometry_.ToPixelY(y), ToQString(text), h, v,
                   Background());
   painter_.setFont(previous);
 }
 
 void PlotPainter::DrawHistogram(const double* edges, const double* heights, std::size_t n,
                                 int offset) {
-  painter_.setPen(MakePen(model_.windowPen));
-  painter_.setBrush(ToQColor(model_.barColour));
-  const int base = model_.ToPixelY(0);
+  PlotSeries bars;
+  bars.histogram = true;
+  bars.style = style::kBars;
+  DrawHistogramBars(edges, heights, n, offset, LookOf(bars, 0));
+}
+
+// The outline in the plot's pen (its style and width as set), the fill in
+// its bar colour, open outlines when the bar style asks for them.
+void PlotPainter::DrawHistogramBars(const double* edges, const double* heights, std::size_t n,
+                                    int offset, const SeriesLook& look) {
+  painter_.setPen(MakePen(PenSpec{model_.penStyle, model_.penWidth, look.colour}));
+  painter_.setBrush(ToQColor(look.fill));
+  const int base = geometry_.ToPixelY(0);
   for (std::size_t i = 0; i < n; ++i) {
-    const int a = model_.ToPixelX(edges[i]) + offset + 1;
-    const int b = model_.ToPixelX(edges[i + 1]) + offset - 1;
-    const int top = model_.ToPixelY(heights[i]);
+    const int a = geometry_.ToPixelX(edges[i]) + offset + 1;
+    const int b = geometry_.ToPixelX(edges[i + 1]) + offset - 1;
+    const int top = geometry_.ToPixelY(heights[i]);
     if (model_.barStyle == kFilledBars)
       DrawRectangle(painter_, {a, base}, {b, top});
     else

@@ -3,9 +3,10 @@
 // off-screen image, a PNG, a PDF page. One routine serves them all, so the
 // screen, the clipboard and an exported file show the same picture.
 //
-// Pixel conventions are those of pixel_primitives.h. The painter reads the
-// model and writes back only what drawing itself decides: the frame margins
-// (DrawFrame) and the window pen the curve and legend steps re-create.
+// Drawing is a function of a const model and the device's size: the frame,
+// the transforms and the legend are placed by plot_geometry.h, the colours
+// follow the model's theme (plot_theme.h), and nothing is written back.
+// Pixel conventions are those of pixel_primitives.h.
 
 #include <QPainter>
 #include <QString>
@@ -13,17 +14,20 @@
 #include <vector>
 
 #include "plot/pixel_primitives.h"
+#include "plot/plot_geometry.h"
 #include "plot/plot_model.h"
+#include "plot/plot_theme.h"
 
 namespace tavo {
 
 // The pixel vertices of a curve: one per point, or for a staircase the 2n - 1
 // corners (x[0], y[0]), then (x[i], y[i-1]) and (x[i], y[i]) for i >= 1.
-std::vector<QPoint> CurveVertices(const PlotModel& model, const PlotSeries& s);
+std::vector<QPoint> CurveVertices(const PlotGeometry& geometry, const PlotSeries& s);
 
 class PlotPainter {
  public:
-  PlotPainter(PlotModel& model, QPainter& painter);
+  // Draws onto the painter's device, placed for the device's size.
+  PlotPainter(const PlotModel& model, QPainter& painter);
 
   // DrawFrame, DrawSeries, DrawLegend, DrawPlotTitle; later steps paint over
   // earlier ones.
@@ -31,15 +35,12 @@ class PlotPainter {
   // Background, frame, zero lines, ticks, labels and axis titles.
   void DrawFrame();
   void DrawSeries();
-  void DrawCurve(const PlotSeries& s);
-  void DrawBars(const PlotSeries& s);
-  void DrawMarker(int px, int py, SeriesStyle marker, int size);
   void DrawLegend();
   void DrawPlotTitle();
   // Text of weight 500 placed at a data point by the alignment.
   void DrawTextAt(double x, double y, const std::string& text, HAlign h = HAlign::kLeft,
                   VAlign v = VAlign::kBottom);
-  // Bars in the window pen and bar brush, one pixel narrower on both sides
+  // Bars in the plot's pen and bar colours, one pixel narrower on both sides
   // than their class, standing on y = 0; shifted right by offset pixels.
   void DrawHistogram(const double* edges, const double* heights, std::size_t n, int offset);
 
@@ -47,13 +48,24 @@ class PlotPainter {
   void DrawXTicks();
   void DrawYTicks();
   void DrawYAxisTitle();
-  void DrawLegendSample(const PlotSeries& s, int sx, int sy);
-  void UseWindowPen(const PenSpec& spec);
-  QColor Background() const { return ToQColor(model_.backgroundColour); }
-  QColor Foreground() const { return ToQColor(model_.foregroundColour); }
+  void DrawCurve(const PlotSeries& s, const SeriesLook& look);
+  void DrawBars(const PlotSeries& s, const SeriesLook& look);
+  void DrawHistogramBars(const double* edges, const double* heights, std::size_t n, int offset,
+                         const SeriesLook& look);
+  void DrawMarker(int px, int py, SeriesStyle marker, int size);
+  void DrawLegendSample(const PlotSeries& s, const SeriesLook& look, int sx, int sy);
+  void DrawLegendName(const std::string& name, int x, int y, const LegendLayout& layout);
+  SeriesLook LookOf(const PlotSeries& s, int shown) const;
+  QColor Background() const {
+    return ToQColor(ThemeBackground(model_.theme, model_.backgroundColour));
+  }
+  QColor Foreground() const {
+    return ToQColor(ThemeForeground(model_.theme, model_.foregroundColour));
+  }
 
-  PlotModel& model_;
+  const PlotModel& model_;
   QPainter& painter_;
+  const PlotGeometry geometry_;
 };
 
 }  // namespace tavo

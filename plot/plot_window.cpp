@@ -27,11 +27,11 @@ void PlotWindow::resizeEvent(QResizeEvent* event) {
   plot_.Resize(event->size().width(), event->size().height());
 }
 
-void PlotWindow::CopyToClipboard() const {
-  // No clipboard (or no image) is not worth a message: the user sees it.
+bool PlotWindow::CopyToClipboard() const {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (clipboard == nullptr || !plot_.HasImage()) return;
+  if (clipboard == nullptr || !plot_.HasImage()) return false;
   clipboard->setImage(plot_.Image().copy());
+  return true;
 }
 
 bool PlotWindow::SaveToFile(const std::string& path, MessageLog& log) const {

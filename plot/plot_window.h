@@ -20,8 +20,9 @@ class PlotWindow : public QWidget {
   Plot& GetPlot() { return plot_; }
   const Plot& GetPlot() const { return plot_; }
 
-  // The image, client-sized, on the clipboard; the plot is unchanged.
-  void CopyToClipboard() const;
+  // The image, client-sized, on the clipboard; the plot is unchanged. False
+  // when there is no image or no clipboard.
+  bool CopyToClipboard() const;
   // ".png" or ".pdf"; false, with a message in the log, when not written.
   bool SaveToFile(const std::string& path, MessageLog& log) const;
   // "Save...": asks for a file name (PNG or PDF), then SaveToFile. False

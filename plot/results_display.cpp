@@ -53,8 +53,8 @@ constexpr int kClassCurves = 5;  // Freq1..5 and Ubiq1..5
 class ResultCurves {
  public:
   ResultCurves(Plot& plot, const GraphingOptions& options, const RunStatistics& stats,
-               const GlobalRecord& g, std::size_t n)
-      : plot_(plot), options_(options), stats_(stats), g_(g), n_(n) {
+               const GlobalRecord& g, std::size_t n, std::string tag)
+      : plot_(plot), options_(options), stats_(stats), g_(g), n_(n), tag_(std::move(tag)) {
     for (std::size_t q = 0; q < n_; ++q) pooled_.push_back(static_cast<double>(q + 1));
   }
 
@@ -69,6 +69,13 @@ class ResultCurves {
   }
 
  private:
+  // Every curve goes through here: the tag goes between label and value.
+  void Add(const std::vector<double>& x, const std::vector<double>& y, std::string name,
+           SeriesStyle style, const Colour& colour, bool visible) {
+    if (!tag_.empty()) name.insert(std::min(name.find('\t'), name.size()), " (" + tag_ + ")");
+    plot_.AddCurve(x, y, name, style, colour, visible);
+  }
+
   const CountRecord& LastCounts() const { return stats_.CountMean[n_ - 1]; }
   double Last(const CurveRow<FitRecord>& row) const { return stats_.Fit[n_ - 1].*row.slot; }
 
@@ -80,13 +87,13 @@ class ResultCurves {
   }
 
   void AddCounts() {
-    plot_.AddCurve(pooled_, CountCurve([](const CountRecord& c) { return c.Sobs; }),
-                   FormatString("Sobs\t%.2f", LastCounts().Sobs), 0, {0, 0, 180}, options_.Sobs);
+    Add(pooled_, CountCurve([](const CountRecord& c) { return c.Sobs; }),
+        FormatString("Sobs\t%.2f", LastCounts().Sobs), 0, {0, 0, 180}, options_.Sobs);
     const double zeta = g_.SobsTotal;
-    plot_.AddCurve({0.0, static_cast<double>(n_)}, {zeta, zeta},
-                   FormatString("zeta\t%d", g_.SobsTotal), 0, {255, 255, 255}, options_.OrigSobs);
-    plot_.AddCurve(pooled_, CountCurve([](const CountRecord& c) { return c.Inds; }),
-                   FormatString("Inds\t%.0f", LastCounts().Inds), 0, {160, 110, 70}, options_.Inds);
+    Add({0.0, static_cast<double>(n_)}, {zeta, zeta}, FormatString("zeta\t%d", g_.SobsTotal), 0,
+        {255, 255, 255}, options_.OrigSobs);
+    Add(pooled_, CountCurve([](const CountRecord& c) { return c.Inds; }),
+        FormatString("Inds\t%.0f", LastCounts().Inds), 0, {160, 110, 70}, options_.Inds);
     if (options_.Frequency) AddClassCurves("Freq", &CountRecord::Freq, false);
     if (options_.Ubiquity) AddClassCurves("Ubiq", &CountRecord::Ubiq, true);
   }
@@ -99,19 +106,18 @@ class ResultCurves {
     for (int k = 1; k <= last; ++k) {
       const auto shade = static_cast<std::uint8_t>(255 - 20 * k);
       const Colour colour = grey ? Colour{shade, shade, shade} : Colour{shade, 0, 0};
-      plot_.AddCurve(pooled_, CountCurve([&](const CountRecord& c) {
-                       return k < static_cast<int>((c.*classes).size()) ? (c.*classes)[k] : 0.0;
-                     }),
-                     FormatString("%s%d\t%.0f", label, k, (LastCounts().*classes)[k]), kDotted,
-                     colour, true);
+      Add(pooled_, CountCurve([&](const CountRecord& c) {
+            return k < static_cast<int>((c.*classes).size()) ? (c.*classes)[k] : 0.0;
+          }),
+          FormatString("%s%d\t%.0f", label, k, (LastCounts().*classes)[k]), kDotted, colour, true);
     }
   }
 
   void AddEstimate(const CurveRow<EstimateRecord>& row) {
     std::vector<double> y;
     for (std::size_t q = 0; q < n_; ++q) y.push_back(stats_.Mean[q].*row.slot);
-    plot_.AddCurve(pooled_, y, FormatString("%s\t%.2f", row.label, stats_.Mean[n_ - 1].*row.slot),
-                   row.style, row.colour, options_.*row.box);
+    Add(pooled_, y, FormatString("%s\t%.2f", row.label, stats_.Mean[n_ - 1].*row.slot), row.style,
+        row.colour, options_.*row.box);
   }
 
   // Fits to the mean curve start at two samples pooled.
@@ -121,7 +127,7 @@ class ResultCurves {
       x.push_back(pooled_[q]);
       y.push_back(stats_.Fit[q].*row.slot);
     }
-    plot_.AddCurve(x, y, name, row.style, row.colour, options_.*row.box);
+    Add(x, y, name, row.style, row.colour, options_.*row.box);
   }
 
   Plot& plot_;
@@ -129,6 +135,7 @@ class ResultCurves {
   const RunStatistics& stats_;
   const GlobalRecord& g_;
   std::size_t n_;
+  std::string tag_;
   std::vector<double> pooled_;
 };
 
@@ -139,7 +146,8 @@ bool TablesHold(const RunStatistics& stats, std::size_t n) {
 }  // namespace
 
 void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
-                 const RunStatistics& stats, const GlobalRecord& g, MessageLog& log) {
+                 const RunStatistics& stats, const GlobalRecord& g, MessageLog& log,
+                 const std::string& run_file) {
   const std::size_t n = g.QdMax > 0 ? static_cast<std::size_t>(g.QdMax) : 0;
   if (!TablesHold(stats, n)) {
     LogPrintf(log, "Can't plot results.\n");
@@ -156,21 +164,21 @@ void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
     plot.AutoScale(true);
   }
   plot.SetPlotTitle(FormatString("Estimation Results: %s", g.InputPath.c_str()));
-  plot.ShowLegendAt(legend::kRight | legend::kBottom);
+  plot.ShowLegendAt(LegendPlace(options, legend::kRight | legend::kBottom));
   if (!options.DisplayLegend) plot.HideLegend(true);
   kind = kPlotResults;
-  ResultCurves(plot, options, stats, g, n).AddAll();
+  ResultCurves(plot, options, stats, g, n, options.Overlay ? run_file : std::string()).AddAll();
   LogPrintf(log, "Done plotting/printing results of run on %s\n\n", g.InputPath.c_str());
 }
 
 void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
                       const GraphingOptions& options, const RunStatistics& stats,
-                      const GlobalRecord& g, MessageLog& log) {
+                      const GlobalRecord& g, MessageLog& log, const std::string& run_file) {
   if (load_state < kRun) {
     LogPrintf(log, "Can't plot results.\nMust do a run first.\n");
     return;
   }
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, log, run_file);
 }
 
 void OnDisplayLegend(Plot& plot, const GraphingOptions& options) {

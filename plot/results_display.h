@@ -5,6 +5,7 @@
 // page's boxes decide only what is drawn, never what the legend lists.
 
 #include <cstdint>
+#include <string>
 
 #include "core/dataset.h"
 #include "core/message_log.h"
@@ -16,14 +17,17 @@
 namespace tavo {
 
 // Draws the mean curves of the statistics; reads QdMax, SobsTotal,
-// InputPath, CalcF3F5F6 and CalcMMFitted of g.
+// InputPath, CalcF3F5F6 and CalcMMFitted of g. With the overlay box checked,
+// each legend name carries run_file (the output file the statistics were
+// written to, when given), so that overlaid Runs can be told apart.
 void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
-                 const RunStatistics& stats, const GlobalRecord& g, MessageLog& log);
+                 const RunStatistics& stats, const GlobalRecord& g, MessageLog& log,
+                 const std::string& run_file = {});
 
 // "Display Results" and the estimator boxes: needs a completed Run.
 void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
                       const GraphingOptions& options, const RunStatistics& stats,
-                      const GlobalRecord& g, MessageLog& log);
+                      const GlobalRecord& g, MessageLog& log, const std::string& run_file = {});
 
 // "Display Legend": shows or hides the legend, whatever the plot shows.
 void OnDisplayLegend(Plot& plot, const GraphingOptions& options);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "estimators/sad_classes.h"
+#include "plot/plot_geometry.h"
 
 namespace tavo {
 
@@ -12,8 +13,9 @@ namespace {
 void AddSadCurves(Plot& plot, const SadTables& t) {
   // Scaled so that all species present reach just below the frame's top.
   const double present = std::accumulate(t.counts.begin() + 1, t.counts.end(), 0.0);
-  const PlotModel& m = plot.Model();
-  const double scale = present > 0 ? (m.yMax / present) * m.plotHeight / (m.plotHeight + 2.0) : 0.0;
+  const double y_max = plot.Model().yMax;
+  const int height = plot.Model().Geometry().PlotHeight();
+  const double scale = present > 0 ? (y_max / present) * height / (height + 2.0) : 0.0;
   const auto scaled = [scale](std::vector<double> v) {
     for (double& x : v) x *= scale;
     return v;
@@ -50,7 +52,7 @@ void ShowSAD(Plot& plot, PlotKind& kind, const GraphingOptions& options, const S
   }
   // Stored first, so every redraw below shows this title and no older one.
   plot.SetPlotTitle(title);
-  plot.ShowLegendAt(legend::kRight | legend::kMiddle);
+  plot.ShowLegendAt(LegendPlace(options, legend::kRight | legend::kMiddle));
   if (!options.DisplayLegend) plot.HideLegend(true);
   kind = kPlotSad;
 

@@ -165,13 +165,18 @@ void ReportProgress(const RunObserver& observer, std::int32_t position) {
   if (observer.progress_position) observer.progress_position(position);
 }
 
+bool StopRequested(const RunObserver& observer, std::int32_t r) {
+  return r > 0 && observer.stop_requested && observer.stop_requested();
+}
+
 // Under "Shuffle only pooled" the table is randomized again at every point of
 // the curve, so randomizing and walking interleave point by point, on this
 // thread.
-void RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
+bool RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
                       ShuffledTable& shuffled, std::int32_t runs, const RunObserver& observer) {
   PoolBuffers pool(s.G.SpMax);
   for (std::int32_t r = 0; r < runs; ++r) {
+    if (StopRequested(observer, r)) return false;
     LogPrintf(s.log, "Run == %d.\n", r);
     pool.Clear();
     PrepareRunData(z, run, r);
@@ -182,6 +187,7 @@ void RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, Run
     }
     ReportProgress(observer, r + 1);
   }
+  return true;
 }
 
 // The walking side of RunsOverlapped and everything it owns: per slot of
@@ -230,7 +236,7 @@ class CurveWalkers {
 // walk of run r only reads run r's table: the pool's helpers walk the runs
 // drawn while the next ones are drawn here. The log and the progress stay
 // here.
-void RunsOverlapped(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
+bool RunsOverlapped(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
                     ShuffledTable& shuffled, WorkerPool& pool, std::int32_t runs,
                     const RunObserver& observer) {
   CurveWalkers walkers(in, s.G.SpMax, PipelineSlots(pool),
@@ -246,14 +252,17 @@ void RunsOverlapped(Session& s, const Randomizer& z, const WalkInputs& in, RunDa
     walkers.Walk(slot, helper, RecordsOfRun(s.results, r));
   };
   steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
-  RunPipeline(pool, runs, steps);
+  // Asked while the runs before are walked: those end, and nothing after them.
+  steps.stop = [&](std::int32_t r) { return StopRequested(observer, r); };
+  if (!RunPipeline(pool, runs, steps)) return false;
   // The last run's table.
   if (runs > 0) walkers.TakeTable(shuffled.matrix, (runs - 1) % PipelineSlots(pool));
+  return true;
 }
 
 }  // namespace
 
-void RunLoop(Session& s, WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
+bool RunLoop(Session& s, WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
   const GlobalRecord& G = s.G;
   const Randomizer z{G, s.random, s.log};
   const BootstrapTerms bootstrapTerms(G.QdMax);
@@ -263,20 +272,22 @@ void RunLoop(Session& s, WorkerPool& pool, std::int32_t runs, const RunObserver&
   // its storage serves all the runs.
   ShuffledTable shuffled = Unshuffled(G);
   if (observer.progress_range) observer.progress_range(runs);
-  if (G.ShufOnlyPooled)
-    RunsPointByPoint(s, z, in, run, shuffled, runs, observer);
-  else
-    RunsOverlapped(s, z, in, run, shuffled, pool, runs, observer);
+  const bool completed = G.ShufOnlyPooled
+                             ? RunsPointByPoint(s, z, in, run, shuffled, runs, observer)
+                             : RunsOverlapped(s, z, in, run, shuffled, pool, runs, observer);
+  if (!completed) return false;
   if (G.SaveOtherFiles)
     WriteShuffledDump(s.log, "shuf.prn", shuffled.matrix, G.QdMax, G.SpMax, shuffled.relAbund);
   s.lastShuffle = std::move(shuffled);
+  return true;
 }
 
-void RunBatch(Session& s, WorkerPool& pool, const RunObserver& observer) {
+bool RunBatch(Session& s, WorkerPool& pool, const RunObserver& observer) {
   s.random.SeedGenerator(s.G.Seed);
-  RunLoop(s, pool, RunsPerFile(s.G), observer);
+  if (!RunLoop(s, pool, RunsPerFile(s.G), observer)) return false;
   FinalizeCounts(s.results, s.stats);
   FinalizeStatistics(s.results, s.stats, s.G, s.debug, &pool);
+  return true;
 }
 
 namespace {
@@ -311,7 +322,12 @@ RunOutcome StartRun(Session& s, const ActionsPageValues& actions,
   for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
-    RunBatch(s, pool, observer);
+    if (!RunBatch(s, pool, observer)) {
+      s.loadState = kLoaded;
+      LogPrintf(s.log, "Run stopped: %s and its summary were not written.\n",
+                ReportFileName(G.OutputName, f, ".out").c_str());
+      return outcome;
+    }
     ReportDebugFileFailure(s.debug, s.log);
     if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return outcome;
     if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return outcome;

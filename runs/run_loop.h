@@ -31,19 +31,22 @@ struct RunOutcome {
 
 // The Run button. Needs a loaded data set; validates both pages (copying
 // them into G), reads the seed text, sizes the tables and makes one batch
-// per output file, writing its ".out" and ".sum".
+// per output file, writing its ".out" and ".sum". Stopped (the observer
+// asked for it), the batch in progress writes no file and the tables no
+// longer hold a complete Run, so the load state drops to 1 and the outcome
+// is not ok.
 RunOutcome StartRun(Session& session, const ActionsPageValues& actions,
                     const AdvancedPageValues& advanced, const RunObserver& observer = {},
                     const ConfirmCallback& confirm = {});
 
 // Seeds the generator with G.Seed, runs the run loop (one run with separate
 // output files, else Runs) and finalizes the statistics, with the job's
-// threads.
-void RunBatch(Session& session, WorkerPool& pool, const RunObserver& observer);
+// threads. False when stopped.
+bool RunBatch(Session& session, WorkerPool& pool, const RunObserver& observer);
 
 // The runs of one batch, filling the per-run tables; the last shuffle is
 // kept in session.lastShuffle (and written to "shuf.prn" when the other
-// output files are on).
-void RunLoop(Session& session, WorkerPool& pool, std::int32_t runs, const RunObserver& observer);
+// output files are on). False when stopped.
+bool RunLoop(Session& session, WorkerPool& pool, std::int32_t runs, const RunObserver& observer);
 
 }  // namespace tavo

@@ -1,8 +1,11 @@
 #pragma once
 // What a front end sees of a Run while it is made: the progress of the runs
 // (the window's progress bar, tavo-cli's bar on a terminal) and the end of
-// each output file's batch (the window shows the results there). Every
-// member may be left empty.
+// each output file's batch (the window shows the results there); and how it
+// asks a Run to stop. Every member may be left empty.
+//
+// The members are called on the thread that makes the Run, which need not be
+// the front end's: a window relays them to its own thread.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +19,9 @@ struct RunObserver {
   std::function<void(std::int32_t position)> progress_position;
   // Output file f is written and the tables hold its results.
   std::function<void(std::int32_t f)> batch_written;
+  // Asked before each run of a batch but the first: true ends the Run there,
+  // once the run in progress is done, without writing its output file.
+  std::function<bool()> stop_requested;
 };
 
 }  // namespace tavo

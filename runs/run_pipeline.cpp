@@ -25,11 +25,12 @@ class HandOff {
     });
     return failed_ ? -1 : walked_;
   }
-  // Waits until run is drawn; false when the batch failed.
+  // Waits until run is drawn; false when the batch failed or stopped
+  // before it.
   bool AwaitDrawn(std::int32_t run) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return failed_ || drawn_ > run; });
-    return !failed_;
+    changed_.wait(lock, [&] { return failed_ || stopped_ || drawn_ > run; });
+    return !failed_ && drawn_ > run;
   }
   void Drawn(std::int32_t run) {
     Update([&] { drawn_ = run + 1; });
@@ -42,6 +43,9 @@ class HandOff {
   }
   void Fail() {
     Update([&] { failed_ = true; });
+  }
+  void Stop() {
+    Update([&] { stopped_ = true; });
   }
 
  private:
@@ -60,21 +64,28 @@ class HandOff {
   std::int32_t drawn_ = 0;                // runs drawn
   std::int32_t walked_ = 0;               // walks ended
   bool failed_ = false;
+  bool stopped_ = false;  // no run is drawn after those drawn
 };
 
-void RunInTurn(std::int32_t runs, const RunPipelineSteps& steps) {
+bool StopBefore(const RunPipelineSteps& steps, std::int32_t run) {
+  return steps.stop && steps.stop(run);
+}
+
+bool RunInTurn(std::int32_t runs, const RunPipelineSteps& steps) {
   for (std::int32_t r = 0; r < runs; ++r) {
+    if (StopBefore(steps, r)) return false;
     steps.draw(r, 0);
     steps.walk(r, 0, 0);
     steps.progress(r + 1);
   }
+  return true;
 }
 
 }  // namespace
 
 std::int32_t PipelineSlots(const WorkerPool& pool) { return pool.Helpers() + 1; }
 
-void RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& steps) {
+bool RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& steps) {
   if (pool.Helpers() == 0) return RunInTurn(runs, steps);
   HandOff handOff(PipelineSlots(pool));
   pool.Start(runs, [&](std::int32_t r, std::int32_t helper) {
@@ -92,10 +103,16 @@ void RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& st
     for (; reported < done; ++reported) steps.progress(reported + 1);
   };
   std::exception_ptr drawFailure;
-  for (std::int32_t r = 0; r < runs; ++r) {
+  std::int32_t drawn = 0;
+  for (; drawn < runs; ++drawn) {
+    const std::int32_t r = drawn;
     const std::int32_t done = handOff.AwaitSlot(r);
     if (done < 0) break;
     report(done);
+    if (StopBefore(steps, r)) {
+      handOff.Stop();
+      break;
+    }
     try {
       steps.draw(r, handOff.SlotOf(r));
     } catch (...) {
@@ -107,7 +124,8 @@ void RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& st
   }
   pool.Finish();  // throws a walk's failure
   if (drawFailure) std::rethrow_exception(drawFailure);
-  report(runs);
+  report(drawn);
+  return drawn == runs;
 }
 
 }  // namespace tavo

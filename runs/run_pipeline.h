@@ -14,7 +14,10 @@
 //   in it ended. Nothing else crosses between the threads: each walk writes
 //   only its own run's records, and reads what stays unchanged for the job.
 // - progress(done) is called on the job's thread with the number of walks
-//   ended, each number once and in increasing order, the last being runs.
+//   ended, each number once and in increasing order, the last being runs
+//   (or, after a stop, the runs drawn).
+// - stop(r), when set, is asked on the job's thread before run r is drawn;
+//   true ends the batch there: the runs drawn are walked, no other is.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +30,7 @@ struct RunPipelineSteps {
   std::function<void(std::int32_t run, std::int32_t slot)> draw;
   std::function<void(std::int32_t run, std::int32_t slot, std::int32_t helper)> walk;
   std::function<void(std::int32_t done)> progress;
+  std::function<bool(std::int32_t run)> stop;
 };
 
 // The slots a pipeline over this pool needs: one per helper and one more.
@@ -34,7 +38,7 @@ std::int32_t PipelineSlots(const WorkerPool& pool);
 
 // Without helpers each run is drawn and walked in turn on this thread. An
 // exception of a draw or a walk ends the batch and is thrown here, after
-// every walk begun has ended.
-void RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& steps);
+// every walk begun has ended. False when stopped.
+bool RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& steps);
 
 }  // namespace tavo

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png, the picture in the README: the main window after
-# loading the example survey and pressing Run with 50 runs and shuffled sample
-# order, drawn on a virtual X display (Xvfb) so that no desktop is needed.
+# Makes the README's pictures in docs/: the main window after loading the
+# example survey and pressing Run with 50 runs and shuffled sample order, at
+# its first size and maximised, in the classic theme with the legend in the
+# frame and in the light theme with the legend outside it, drawn on
+# a virtual X display (Xvfb) so that no desktop is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target tavo-screenshot
@@ -9,6 +11,14 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp examples/meadow_survey.prn "$work/"
 mkdir -p docs
-(cd "$work" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$OLDPWD/build/app/tavo-screenshot" meadow_survey.prn "$OLDPWD/docs/screenshot.png")
-echo "wrote docs/screenshot.png"
+shoot() {  # OUT.png, then options of tavo-screenshot
+  local out="$1"
+  shift
+  (cd "$work" && xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$OLDPWD/build/app/tavo-screenshot" meadow_survey.prn "$OLDPWD/docs/$out" Actions "$@")
+  echo "wrote docs/$out"
+}
+shoot screenshot.png
+shoot screenshot-maximized.png --maximized
+shoot screenshot-light.png --light --outside
+shoot screenshot-light-maximized.png --light --outside --maximized

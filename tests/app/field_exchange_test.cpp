@@ -27,10 +27,15 @@ QLineEdit* Patchiness(ActionsPage& a, AdvancedPage&) { return a.PatchinessBox();
 QLineEdit* NbK(ActionsPage& a, AdvancedPage&) { return a.AggregationBox(); }
 QLineEdit* Runs(ActionsPage& a, AdvancedPage&) { return a.RunsBox(); }
 
-constexpr const char* kCutoffMessage = "Please enter an integer between 5 and 2147483647.";
-constexpr const char* kPatchinessMessage = "Please enter a number between 0 and 1.";
-constexpr const char* kNbKMessage = "Please enter a number between 1e-07 and 1e+308.";
-constexpr const char* kIntegerMessage = "Please enter an integer.";
+// Each message names the field it refuses.
+constexpr const char* kCutoffMessage =
+    "Rare/Infrequent Cutoff: Please enter an integer between 5 and 2147483647.";
+constexpr const char* kPatchinessMessage =
+    "Make patchy w/p=: Please enter a number between 0 and 1.";
+constexpr const char* kNbKMessage =
+    "Make aggregated w/neg. binom. k=: Please enter a number between 1e-07 and 1e+308.";
+constexpr const char* kForceMessage = "Force # Inds: Please enter an integer.";
+constexpr const char* kRunsMessage = "# Runs: Please enter an integer.";
 
 class RangeChecks : public ::testing::TestWithParam<ExchangeCase> {};
 
@@ -62,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"CutoffNotANumber", true, Cutoff, "ten", kCutoffMessage},
         ExchangeCase{"CutoffBeyond32Bits", true, Cutoff, "2147483648", kCutoffMessage},
         ExchangeCase{"CutoffWithBlanks", true, Cutoff, " 12 ", ""},
-        ExchangeCase{"ForceFraction", true, Force, "1.5", kIntegerMessage},
-        ExchangeCase{"ForceEmpty", true, Force, "", kIntegerMessage},
+        ExchangeCase{"ForceFraction", true, Force, "1.5", kForceMessage},
+        ExchangeCase{"ForceEmpty", true, Force, "", kForceMessage},
         ExchangeCase{"ForceNegativeTakenForValidation", true, Force, "-2", ""},
         ExchangeCase{"PatchinessOne", false, Patchiness, "1", ""},
         ExchangeCase{"PatchinessAboveOne", false, Patchiness, "1.5", kPatchinessMessage},
@@ -71,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"NbKZero", false, NbK, "0", kNbKMessage},
         ExchangeCase{"NbKExponent", false, NbK, "1e-7", ""},
         ExchangeCase{"NbKInfinite", false, NbK, "inf", kNbKMessage},
-        ExchangeCase{"RunsNotANumber", false, Runs, "many", kIntegerMessage},
-        ExchangeCase{"RunsTrailingText", false, Runs, "10x", kIntegerMessage}),
+        ExchangeCase{"RunsNotANumber", false, Runs, "many", kRunsMessage},
+        ExchangeCase{"RunsTrailingText", false, Runs, "10x", kRunsMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldExchange, StopsAtTheBadBoxAndLeavesLaterValuesUntaken) {

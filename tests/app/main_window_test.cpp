@@ -18,9 +18,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <string>
 
+#include "app/about_box.h"
 #include "app/actions_page.h"
 #include "app/advanced_page.h"
 #include "app/graphing_page.h"
@@ -187,22 +189,21 @@ TEST(MainWindowCommands, LoadShowsTheStatusAndOpensTheDialogThereNextTime) {
 
 struct SizingCase {
   const char* name;
-  int width;
+  int width;  // 0: as small as the window may get
   int height;
   bool maximize;
 };
 
 class SizingRule : public ::testing::TestWithParam<SizingCase> {};
 
-// Only the plot area follows the window; its bottom-right corner keeps 10
-// and 17 pixels from the client area's right and bottom edges.
-TEST_P(SizingRule, OnlyThePlotAreaFollowsTheWindow) {
+// The plot takes the room the window gains; Copy and Save... are push
+// buttons in a row below it at every size; the left column keeps its place
+// and nothing is cut off, down to the window's minimum size.
+TEST_P(SizingRule, PlotAndItsButtonsFollowTheWindowAndNothingIsCut) {
   MainWindow window;
   window.show();
   testing::Settle();
-  const QRect sheet = window.Sheet()->geometry();
-  const QRect log = window.LogView()->geometry();
-  const QRect progress = window.Progress()->geometry();
+  const QPoint sheetCorner = window.Sheet()->pos();
   const QPoint plotCorner = window.PlotArea()->pos();
 
   if (GetParam().maximize) {
@@ -215,16 +216,31 @@ TEST_P(SizingRule, OnlyThePlotAreaFollowsTheWindow) {
   const QWidget& client = *window.ClientArea();
   const QRect plot = window.PlotArea()->geometry();
   EXPECT_EQ(plot.topLeft(), plotCorner);
-  EXPECT_EQ(plot.x() + plot.width(), client.width() - 10);
-  EXPECT_EQ(plot.y() + plot.height(), client.height() - 17);
-  EXPECT_EQ(window.Sheet()->geometry(), sheet);
-  EXPECT_EQ(window.LogView()->geometry(), log);
-  EXPECT_EQ(window.Progress()->geometry(), progress);
+  EXPECT_EQ(plot.right() + 1, client.width() - 10);
+  for (const QPushButton* button : {window.CopyButton(), window.SaveButton()}) {
+    const QRect r = button->geometry();
+    EXPECT_FALSE(button->isCheckable());
+    EXPECT_GE(r.width(), button->sizeHint().width()) << button->text().toStdString();
+    EXPECT_GE(r.height(), button->sizeHint().height());
+    EXPECT_GT(r.top(), plot.bottom());  // below the plot, never over it
+    EXPECT_GE(r.left(), plot.left());
+    EXPECT_LE(r.right(), plot.right());
+  }
+  EXPECT_EQ(window.CopyButton()->text(), QStringLiteral("Copy"));
+  EXPECT_EQ(window.SaveButton()->text(), QStringLiteral("Save\u2026"));
+  EXPECT_EQ(window.Sheet()->pos(), sheetCorner);
+  EXPECT_GE(window.Sheet()->width(), window.Sheet()->minimumSizeHint().width());
+  EXPECT_GE(window.Sheet()->height(), window.Sheet()->minimumSizeHint().height());
+  for (const QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) {
+      EXPECT_TRUE(client.rect().contains(child->geometry())) << child;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, SizingRule,
                          ::testing::Values(SizingCase{"Larger", 1300, 950, false},
-                                           SizingCase{"Smaller", 700, 500, false},
+                                           SizingCase{"Smallest", 0, 0, false},
                                            SizingCase{"Maximized", 0, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -257,18 +273,33 @@ TEST(MainWindowAbout, ShowsNameAndVersionAndClosesWithOK) {
   EXPECT_TRUE(closed);
 }
 
-TEST(MainWindowClosing, EscapeClosesTheWindow) {
+// Enter in an edit box takes the value and nothing else, Escape does not
+// close the main window; Ctrl+Q does, as the close button does.
+TEST(MainWindowKeys, EnterAndEscapeKeepTheWindowCtrlQCloses) {
   MainWindow window;
   window.show();
-  testing::Settle();
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QCoreApplication::sendEvent(&window, &escape);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QLineEdit* runs = window.Actions()->RunsBox();
+  runs->setFocus();
+  runs->selectAll();
+  QTest::keyClicks(runs, QStringLiteral("20"));
+  QTest::keyClick(runs, Qt::Key_Return);
+  QTest::keyClick(runs, Qt::Key_Enter);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(runs->text(), QStringLiteral("20"));
+  QTest::keyClick(runs, Qt::Key_Escape);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.QuitAction()->shortcut().toString(), QStringLiteral("Ctrl+Q"));
+  QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(window.isVisible());
 }
 
-// A close asked for while a command works (here: while the confirmation of
-// "Shuffle only pooled" waits) is carried out once the command has ended.
-TEST(MainWindowClosing, CloseWaitsForTheRunningCommand) {
+// A close asked for while a command waits on a modal box (here the
+// confirmation of "Shuffle only pooled", asked for by a Run) asks whether
+// to stop the Run; once stopped and closed, nothing of it is written.
+TEST(MainWindowClosing, CloseDuringTheConfirmationStopsTheRun) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   MainWindow window;
@@ -278,22 +309,27 @@ TEST(MainWindowClosing, CloseWaitsForTheRunningCommand) {
   window.Actions()->ShuffleIndividualsBox()->click();
   window.Advanced()->ShuffleOnlyPooledBox()->click();
 
-  bool visibleAfterClose = false;
-  QString question;
+  QString question, stopQuestion;
   testing::OnNextModal([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr);
     question = box->text();
+    testing::AnswerNextMessageBox(&stopQuestion, QMessageBox::Yes);
     window.close();
-    visibleAfterClose = window.isVisible();
     box->button(QMessageBox::Cancel)->click();
   });
   window.Actions()->RunButton()->click();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.isVisible(); }));
   EXPECT_TRUE(question.startsWith(QStringLiteral("You have selected Shuffle Only Pooled")));
-  EXPECT_TRUE(visibleAfterClose);
-  EXPECT_TRUE(window.isVisible());
-  testing::Settle();
-  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(stopQuestion, QStringLiteral("A Run is working. Stop it and quit?"));
+  EXPECT_FALSE(window.RunWorking());
+}
+
+TEST(MainWindowAbout, TheBoxIsWideEnoughForItsTitle) {
+  MainWindow window;
+  AboutBox about(&window);
+  about.show();
+  EXPECT_GT(about.width(), about.fontMetrics().horizontalAdvance(about.windowTitle()) + 100);
 }
 
 }  // namespace

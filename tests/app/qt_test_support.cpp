@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <clocale>
 
@@ -53,5 +54,22 @@ void AnswerNextMessageBox(QString* text, QMessageBox::StandardButton button) {
 }
 
 void Settle() { QCoreApplication::processEvents(); }
+
+CountPaints::CountPaints(QWidget* widget, int* count) : QObject(widget), count_(count) {
+  widget->installEventFilter(this);
+}
+
+bool CountPaints::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint) ++*count_;
+  return false;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < timeout_ms)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
 
 }  // namespace tavo::testing

@@ -3,8 +3,10 @@
 // (on the offscreen platform), and a way to answer the modal boxes the window
 // opens while a test drives it.
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QWidget;
@@ -22,5 +24,18 @@ void OnNextModal(std::function<void(QWidget*)> inspect);
 
 // Processes pending events (layout, resize and paint).
 void Settle();
+
+// Counts the paint events a widget receives while it lives.
+class CountPaints : public QObject {
+ public:
+  CountPaints(QWidget* widget, int* count);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int* count_;
+};
+
+// Processes events until done() holds or the time is up; returns done().
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 60000);
 
 }  // namespace tavo::testing

@@ -3,18 +3,23 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "app/actions_page.h"
+#include "app/advanced_page.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
 #include "app/main_window.h"
@@ -23,6 +28,23 @@
 
 namespace tavo {
 namespace {
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Presses Run and waits for the Run's thread to end.
+void RunAndWait(MainWindow& window) {
+  window.Actions()->RunButton()->click();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.RunWorking(); }));
+}
 
 // Runs each test in a fresh working directory, where a Run writes its files.
 class RunFlow : public ::testing::Test {
@@ -36,6 +58,17 @@ class RunFlow : public ::testing::Test {
   }
   void TearDown() override { QDir::setCurrent(previous_); }
 
+  // 40 samples of 150 species: a few milliseconds per run with shuffled
+  // individuals, so that thousands of runs take long enough to stop.
+  static void WriteLargeSurvey(const char* name) {
+    std::mt19937 draw(7);
+    std::ofstream out(name);
+    out << "Large survey\n150 40\n";
+    for (int q = 0; q < 40; ++q) {
+      for (int i = 0; i < 150; ++i) out << draw() % 6 << (i + 1 < 150 ? ' ' : '\n');
+    }
+  }
+
   QTemporaryDir dir_;
   QString previous_;
 };
@@ -44,9 +77,10 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   MainWindow window;
   window.show();
   ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("survey.prn \u2014 tavo"));
   window.Actions()->RunsBox()->setText(QStringLiteral("3"));
   window.Actions()->SeedBox()->setText(QStringLiteral("12345"));
-  window.Actions()->RunButton()->click();
+  RunAndWait(window);
 
   EXPECT_EQ(window.State(), kRun);
   EXPECT_TRUE(QFileInfo::exists(QStringLiteral("temp0.out")));
@@ -58,6 +92,7 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   const std::string& log = window.Messages().Text();
   EXPECT_NE(log.find("Starting run 0.\r\nRun == 0.\r\n"), std::string::npos);
   EXPECT_NE(log.find("Run using infile survey.prn complete.\r\n"), std::string::npos);
+  EXPECT_EQ(window.LogView()->toPlainText(), ViewText(log));
 
   // The Run ends with the results display: every series in the legend,
   // named by its label and final value.
@@ -68,9 +103,10 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   EXPECT_TRUE(plot.legendVisible);
   EXPECT_NE(log.find("Done plotting/printing results of run on survey.prn\r\n"), std::string::npos);
 
-  // "Copy" puts the plot image on the clipboard.
+  // "Copy" puts the plot image on the clipboard and says so.
   window.CopyButton()->click();
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window.PlotArea()->size());
+  EXPECT_NE(window.Messages().Text().find("Copied the plot ("), std::string::npos);
 
   // The legend box hides and shows the legend of the picture that stands.
   window.Graphing()->LegendBox()->click();
@@ -78,14 +114,22 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   window.Graphing()->LegendBox()->click();
   EXPECT_TRUE(window.PlotArea()->GetPlot().Model().legendVisible);
 
-  // The next Run continues from the seed the box now shows.
-  window.Actions()->RunButton()->click();
+  // Overlaid, the next Run's legend names carry its output file; the Run
+  // continues from the seed the box now shows.
+  window.Graphing()->OverlayBox()->click();
+  window.Actions()->OutputBox()->setText(QStringLiteral("next"));
+  RunAndWait(window);
   EXPECT_NE(window.Actions()->SeedBox()->text(), seed);
+  const PlotModel& overlaid = window.PlotArea()->GetPlot().Model();
+  EXPECT_EQ(overlaid.series.front().name.rfind("Sobs\t", 0), 0u);
+  bool tagged = false;
+  for (const PlotSeries& s : overlaid.series) tagged |= s.name.rfind("Sobs (next0.out)\t", 0) == 0;
+  EXPECT_TRUE(tagged);
 }
 
 // After a load, the data-set displays draw; the results display still
-// needs a Run.
-TEST_F(RunFlow, GraphingButtonsDispatchByLoadState) {
+// needs a Run. Another load, even a failed one, clears what was shown.
+TEST_F(RunFlow, GraphingButtonsDispatchByLoadStateAndALoadClearsThePlot) {
   MainWindow window;
   window.show();
   ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
@@ -97,37 +141,169 @@ TEST_F(RunFlow, GraphingButtonsDispatchByLoadState) {
   window.Graphing()->DisplayResultsButton()->click();
   EXPECT_EQ(window.ShownPlot(), kPlotJaccard);
 
-  window.Actions()->RunButton()->click();
+  RunAndWait(window);
   window.Graphing()->ShuffledSadButton()->click();
   EXPECT_EQ(window.ShownPlot(), kPlotSad);
   window.Graphing()->Box(CurveBox::kChao1)->click();
   EXPECT_EQ(window.ShownPlot(), kPlotResults);
+  EXPECT_GT(window.Progress()->value(), 0);
+
+  EXPECT_FALSE(window.LoadFile(QStringLiteral("missing.prn")));
+  EXPECT_EQ(window.ShownPlot(), kPlotNothing);
+  const PlotModel& plot = window.PlotArea()->GetPlot().Model();
+  EXPECT_TRUE(plot.series.empty());
+  EXPECT_TRUE(plot.plotTitle.empty());
+  EXPECT_FALSE(plot.legendVisible);
+  EXPECT_EQ(window.Progress()->value(), 0);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("tavo"));
 }
 
-// The window's events are served while a Run works (a timer is one), and by
-// then the log box already shows the lines written so far.
-TEST_F(RunFlow, LogShowsWhileTheRunWorks) {
+// A long Run works off the window's thread: the window repaints meanwhile,
+// the Run button turns into Stop, the other controls are locked, and Stop
+// ends the Run after the run in progress without touching the reports of
+// the last complete Run or the seed box.
+TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
+  WriteLargeSurvey("large.prn");
   MainWindow window;
   window.show();
-  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
-  window.Actions()->RunsBox()->setText(QStringLiteral("200"));
-  QString shownMidRun;
-  LoadState stateMidRun = kNotLoaded;
-  QTimer::singleShot(0, [&] {
-    shownMidRun = window.LogView()->toPlainText();
-    stateMidRun = window.State();
-  });
-  window.Actions()->RunButton()->click();
-  EXPECT_EQ(stateMidRun, kLoaded);
-  EXPECT_TRUE(shownMidRun.contains(QStringLiteral("Starting run 0.\n")));
-  EXPECT_EQ(window.State(), kRun);
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
+  ActionsPage& a = *window.Actions();
+  a.RunsBox()->setText(QStringLiteral("2"));
+  RunAndWait(window);
+  const QByteArray out = FileBytes(QStringLiteral("temp0.out"));
+  const QByteArray sum = FileBytes(QStringLiteral("temp0.sum"));
+  ASSERT_FALSE(out.isEmpty());
+  const QString seed = a.SeedBox()->text();
+
+  a.RunsBox()->setText(QStringLiteral("5000"));
+  a.ShuffleSamplesBox()->click();
+  a.ShuffleIndividualsBox()->click();
+  a.RunButton()->click();
+  ASSERT_TRUE(window.RunWorking());
+  EXPECT_EQ(a.RunButton()->text(), QStringLiteral("&Stop"));
+  EXPECT_TRUE(a.RunButton()->isEnabled());
+  EXPECT_FALSE(a.LoadButton()->isEnabled());
+  EXPECT_FALSE(a.RunsBox()->isEnabled());
+  EXPECT_FALSE(window.Graphing()->DisplayResultsButton()->isEnabled());
+  EXPECT_FALSE(window.Advanced()->ShuffleOnlyPooledBox()->isEnabled());
+  ASSERT_TRUE(testing::WaitUntil([&] { return window.Progress()->value() >= 2; }));
+  // The window follows a resize and repaints its plot while the Run works.
+  int paints = 0;
+  testing::CountPaints counter(window.PlotArea(), &paints);
+  const QSize plot = window.PlotArea()->size();
+  window.resize(window.width() + 60, window.height() + 40);
+  EXPECT_TRUE(testing::WaitUntil([&] { return paints > 0; }, 10000));
+  EXPECT_EQ(window.PlotArea()->size(), plot + QSize(60, 40));
+  EXPECT_EQ(window.PlotArea()->GetPlot().Image().size(), window.PlotArea()->size());
+  EXPECT_TRUE(window.RunWorking());
+
+  a.RunButton()->click();  // the second click stops; it starts nothing
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.RunWorking(); }));
+  EXPECT_LT(window.Progress()->value(), 5000);
+  EXPECT_EQ(FileBytes(QStringLiteral("temp0.out")), out);
+  EXPECT_EQ(FileBytes(QStringLiteral("temp0.sum")), sum);
+  EXPECT_EQ(a.SeedBox()->text(), seed);
+  const std::string& log = window.Messages().Text();
+  EXPECT_EQ(Occurrences(log, "Starting run 0."), 2u);
+  EXPECT_EQ(Occurrences(log, "Run stopped: temp0.out and its summary were not written.\r\n"), 1u);
+  EXPECT_EQ(window.State(), kLoaded);
+
+  // Everything is back as it was, the enabling rules included.
+  EXPECT_EQ(a.RunButton()->text(), QStringLiteral("&Run"));
+  EXPECT_TRUE(a.LoadButton()->isEnabled());
+  EXPECT_TRUE(a.RunsBox()->isEnabled());
+  EXPECT_TRUE(a.MethodRadio(kRetainSampleSizes)->isEnabled());
+  EXPECT_FALSE(a.PatchinessBox()->isEnabled());
 }
+
+// Closing during a Run asks; "No" lets it work on, "Yes" stops it and the
+// window closes once the run in progress is done.
+TEST_F(RunFlow, ClosingDuringARunAsksFirst) {
+  WriteLargeSurvey("large.prn");
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
+  window.Actions()->RunsBox()->setText(QStringLiteral("5000"));
+  window.Actions()->ShuffleIndividualsBox()->click();
+  window.Actions()->RunButton()->click();
+  ASSERT_TRUE(window.RunWorking());
+
+  QString question;
+  testing::AnswerNextMessageBox(&question, QMessageBox::No);
+  window.close();
+  EXPECT_EQ(question, QStringLiteral("A Run is working. Stop it and quit?"));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.RunWorking());
+
+  testing::AnswerNextMessageBox(&question, QMessageBox::Yes);
+  window.close();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.isVisible(); }));
+  EXPECT_FALSE(window.RunWorking());
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp0.out")));
+}
+
+struct GoldenJob {
+  const char* name;
+  const char* input;
+  std::function<void(MainWindow&)> set;
+  std::vector<const char*> files;
+};
+
+class WindowRunsAsTheBatchProgram : public RunFlow,
+                                    public ::testing::WithParamInterface<GoldenJob> {};
+
+// The window's Run writes the same bytes as tavo-cli's for the same job
+// (the golden files are tavo-cli's outputs).
+TEST_P(WindowRunsAsTheBatchProgram, WritesTheGoldenFiles) {
+  const GoldenJob& job = GetParam();
+  const QString inputs = QStringLiteral(TAVO_GOLDEN_DIR "/inputs/");
+  ASSERT_TRUE(QFile::copy(inputs + QString::fromLatin1(job.input), QString::fromLatin1(job.input)));
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(QString::fromLatin1(job.input)));
+  job.set(window);
+  QString confirmation;
+  testing::AnswerNextMessageBox(&confirmation, QMessageBox::Ok);
+  RunAndWait(window);
+  ASSERT_EQ(window.State(), kRun) << window.Messages().Text();
+  const QString expected = QStringLiteral(TAVO_GOLDEN_DIR "/expected/%1/").arg(job.name);
+  for (const char* file : job.files)
+    EXPECT_EQ(FileBytes(QString::fromLatin1(file)), FileBytes(expected + QString::fromLatin1(file)))
+        << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Golden, WindowRunsAsTheBatchProgram,
+    ::testing::Values(GoldenJob{"meadow",
+                                "meadow.prn",
+                                [](MainWindow& w) {
+                                  w.Actions()->RunsBox()->setText(QStringLiteral("10"));
+                                  w.Actions()->SeedBox()->setText(QStringLiteral("5"));
+                                  w.Actions()->OutputBox()->setText(QStringLiteral("meadow"));
+                                  w.Actions()->ShuffleSamplesBox()->click();
+                                  w.Advanced()->OtherFilesBox()->click();
+                                },
+                                {"meadow0.out", "meadow0.sum", "shuf.prn"}},
+                      GoldenJob{"meadow_pooled",
+                                "meadow.prn",
+                                [](MainWindow& w) {
+                                  w.Actions()->RunsBox()->setText(QStringLiteral("3"));
+                                  w.Actions()->SeedBox()->setText(QStringLiteral("19"));
+                                  w.Actions()->OutputBox()->setText(QStringLiteral("pooled"));
+                                  w.Actions()->ShuffleSamplesBox()->click();
+                                  w.Actions()->ShuffleIndividualsBox()->click();
+                                  w.Actions()->MethodRadio(kMakePatchy)->click();
+                                  w.Actions()->PatchinessBox()->setText(QStringLiteral("0.2"));
+                                  w.Advanced()->ShuffleOnlyPooledBox()->click();
+                                },
+                                {"pooled0.out", "pooled0.sum"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunFlow, BadSeedTextStopsTheRunAndKeepsTheBox) {
   MainWindow window;
   ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
   window.Actions()->SeedBox()->setText(QStringLiteral("-5"));
-  window.Actions()->RunButton()->click();
+  RunAndWait(window);
   EXPECT_EQ(window.State(), kLoaded);
   EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("-5"));
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp0.out")));

@@ -145,6 +145,23 @@ TEST(ParseCommandLine, EveryCommandThatLoadsTakesTheTableOptions) {
   EXPECT_EQ(Parse({"info", "in.csv"}).job.tableCommand.command, "info");
 }
 
+TEST(ParseCommandLine, LegendAndThemeChooseTheLookOfEveryPicture) {
+  const Parsed run =
+      Parse({"run", "a.prn", "--plot", "a.png", "--legend", "outside", "--theme", "light"});
+  ASSERT_FALSE(run.status) << run.err;
+  EXPECT_TRUE(run.job.plots.look.legendOutside);
+  EXPECT_TRUE(run.job.plots.look.light);
+  const Parsed sad = Parse({"sad", "a.prn", "--theme", "light"});
+  EXPECT_TRUE(sad.job.plotCommand.look.light);
+  EXPECT_FALSE(sad.job.plotCommand.look.legendOutside);
+  const Parsed jaccard = Parse(
+      {"jaccard", "a.prn", "--kind", "incidence", "--legend", "inside", "--theme", "classic"});
+  EXPECT_FALSE(jaccard.job.plotCommand.look.legendOutside);
+  EXPECT_FALSE(jaccard.job.plotCommand.look.light);
+  EXPECT_EQ(Parse({"run", "a.prn", "--theme", "dark"}).status, 2);
+  EXPECT_EQ(Parse({"run", "a.prn", "--legend", "above"}).status, 2);
+}
+
 TEST(ParseCommandLine, HelpPrintsTheUsage) {
   const Parsed p = Parse({"--help"});
   EXPECT_EQ(p.status, 0);

@@ -67,6 +67,22 @@ TEST_F(PlotCommandsTest, RunSavesTheResultsAndTheShuffledSad) {
   EXPECT_EQ(Lines(r.out).back().rfind("seed: ", 0), 0u);
 }
 
+TEST_F(PlotCommandsTest, ThemeAndLegendChangeThePictureNotTheReports) {
+  ASSERT_EQ(Run("run survey.prn --runs 3 --seed 4 --plot classic.png --out classic").status, 0);
+  ASSERT_EQ(Run("run survey.prn --runs 3 --seed 4 --plot light.png --out light --theme light "
+                "--legend outside")
+                .status,
+            0);
+  EXPECT_EQ(PngSize(File("light.png")), kDefaultSize);
+  EXPECT_NE(File("light.png"), File("classic.png"));
+  // Only the first line, which names the .out file, differs.
+  std::vector<std::string> light = Lines(File("light0.sum")), classic = Lines(File("classic0.sum"));
+  ASSERT_FALSE(light.empty());
+  light.erase(light.begin());
+  classic.erase(classic.begin());
+  EXPECT_EQ(light, classic);
+}
+
 TEST_F(PlotCommandsTest, SadWritesItsTablesAndPlot) {
   const CliResult r = Run("sad survey.prn --plot sad.png");
   ASSERT_EQ(r.status, 0) << r.out;

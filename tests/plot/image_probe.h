@@ -24,6 +24,12 @@ inline int CountColour(const QImage& image, Colour c, QRect region = QRect()) {
   return n;
 }
 
+// Pixels in the region of any colour but c: anti-aliased text, for one.
+inline int CountOther(const QImage& image, Colour c, QRect region) {
+  return region.intersected(image.rect()).width() * region.intersected(image.rect()).height() -
+         CountColour(image, c, region);
+}
+
 // Length of the run of colour c starting at (x, y) and going right (dx = 1)
 // or down (dy = 1).
 inline int RunLength(const QImage& image, int x, int y, int dx, int dy, Colour c) {
@@ -32,12 +38,12 @@ inline int RunLength(const QImage& image, int x, int y, int dx, int dy, Colour c
   return n;
 }
 
-// The lowest row in the region holding colour c, or -1.
-inline int LowestRowOf(const QImage& image, Colour c, QRect region) {
+// The lowest row in the region holding a colour other than c, or -1.
+inline int LowestRowNotOf(const QImage& image, Colour c, QRect region) {
   region = region.intersected(image.rect());
   for (int y = region.bottom(); y >= region.top(); --y)
     for (int x = region.left(); x <= region.right(); ++x)
-      if (image.pixel(x, y) == Rgb(c)) return y;
+      if (image.pixel(x, y) != Rgb(c)) return y;
   return -1;
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "gui_application.h"
 #include "plot/axis_scaling.h"
+#include "plot/plot_geometry.h"
 
 namespace tavo {
 namespace {
@@ -68,6 +70,7 @@ TEST(ExtendRangesToData, OnlyWidens) {
 }
 
 TEST(PlotMargins, LeftMarginFollowsTheYLabels) {
+  testing::EnsureGuiApplication();  // the legend is measured in the plot font
   const struct {
     double y_min, y_max;
     int decimals;
@@ -84,35 +87,36 @@ TEST(PlotMargins, LeftMarginFollowsTheYLabels) {
     m.Resize(400, 300);
     m.SetRanges(0, 10, c.y_min, c.y_max);
     m.yDecimals = c.decimals;
-    m.UpdateMargins();
-    EXPECT_EQ(m.plotRect, (PixelRect{c.left, 21, 380, 268})) << c.y_max;
-    EXPECT_EQ(m.plotWidth, 380 - c.left);
-    EXPECT_EQ(m.plotHeight, 247);
+    const PlotGeometry g = m.Geometry();
+    EXPECT_EQ(g.plotRect, (PixelRect{c.left, 21, 380, 268})) << c.y_max;
+    EXPECT_EQ(g.PlotWidth(), 380 - c.left);
+    EXPECT_EQ(g.PlotHeight(), 247);
   }
 }
 
 TEST(ToPixel, TransformsAndClampsFarLeftAndAbove) {
+  testing::EnsureGuiApplication();  // the legend is measured in the plot font
   PlotModel m;
   m.Resize(400, 300);
   m.SetRanges(0, 10, 0, 10);
-  m.UpdateMargins();
-  EXPECT_EQ(m.ToPixelX(0), m.plotRect.left);
-  EXPECT_EQ(m.ToPixelX(10), m.plotRect.right);
-  EXPECT_EQ(m.ToPixelY(0), m.plotRect.bottom);
-  EXPECT_EQ(m.ToPixelY(10), m.plotRect.top);
+  const PlotGeometry g = m.Geometry();
+  EXPECT_EQ(m.ToPixelX(0), g.plotRect.left);
+  EXPECT_EQ(m.ToPixelX(10), g.plotRect.right);
+  EXPECT_EQ(m.ToPixelY(0), g.plotRect.bottom);
+  EXPECT_EQ(m.ToPixelY(10), g.plotRect.top);
   EXPECT_EQ(m.ToPixelX(-1e6), -1000);
   EXPECT_EQ(m.ToPixelY(1e6), -1000);
   EXPECT_EQ(m.ToPixelX(NAN), -1000);
   EXPECT_GT(m.ToPixelX(1e300), 10000);  // no wrap-around far right
   // Truncation toward zero: 2.5 units at 31.7 pixels per unit.
-  EXPECT_EQ(m.ToPixelX(2.5), static_cast<int>(m.plotRect.left + 2.5 * m.xScale));
+  EXPECT_EQ(m.ToPixelX(2.5), static_cast<int>(g.plotRect.left + 2.5 * g.xScale));
 }
 
 TEST(LegendBox, WidthFromTheLongestNameHeightFromTheCount) {
+  testing::EnsureGuiApplication();  // the legend is measured in the plot font
   PlotModel m;
   m.Resize(400, 300);
   m.SetRanges(0, 10, 0, 10);
-  m.UpdateMargins();
   for (const char* name : {"ab", "abcdef", "c"}) {
     PlotSeries s;
     s.name = name;

@@ -11,8 +11,9 @@ namespace tavo {
 namespace {
 
 using testing::CountColour;
+using testing::CountOther;
 using testing::Is;
-using testing::LowestRowOf;
+using testing::LowestRowNotOf;
 using testing::RunLength;
 
 constexpr Colour kBackground{0, 0, 64};
@@ -40,7 +41,7 @@ TEST_F(PlotRendering, FrameSitsAtItsMarginsAndFollowsAResize) {
   plot_.SetRanges(0, 10, 0, 1.9, false);
   plot_.AutoScale(true);  // y 0..2 with one decimal: left margin 42
   const PixelRect expected{42, 21, 380, 268};
-  ASSERT_EQ(m_.plotRect, expected);
+  ASSERT_EQ(m_.Geometry().plotRect, expected);
   EXPECT_EQ(RunLength(image_, 42, 21, 1, 0, kForeground), 380 - 42 + 1);
   EXPECT_EQ(RunLength(image_, 42, 268, 1, 0, kForeground), 380 - 42 + 1);
   EXPECT_EQ(RunLength(image_, 380, 21, 0, 1, kForeground), 268 - 21 + 1);
@@ -51,24 +52,26 @@ TEST_F(PlotRendering, FrameSitsAtItsMarginsAndFollowsAResize) {
 
   plot_.Resize(500, 350);
   EXPECT_EQ(image_.size(), QSize(500, 350));
-  EXPECT_EQ(m_.plotRect.right, 480);
-  EXPECT_EQ(m_.plotRect.bottom, 318);
+  EXPECT_EQ(m_.Geometry().plotRect.right, 480);
+  EXPECT_EQ(m_.Geometry().plotRect.bottom, 318);
   EXPECT_EQ(RunLength(image_, 480, 21, 0, 1, kForeground), 318 - 21 + 1);
 }
 
 TEST_F(PlotRendering, ZeroLinesCrossTheInitialAxes) {
   // The initial axes run from -10 to 10 on both sides.
   const int y0 = m_.ToPixelY(0), x0 = m_.ToPixelX(0);
-  EXPECT_EQ(RunLength(image_, m_.plotRect.left, y0, 1, 0, kForeground), m_.plotRect.Width() + 1);
-  EXPECT_EQ(RunLength(image_, x0, m_.plotRect.top, 0, 1, kForeground), m_.plotRect.Height() + 1);
+  EXPECT_EQ(RunLength(image_, m_.Geometry().plotRect.left, y0, 1, 0, kForeground),
+            m_.Geometry().plotRect.Width() + 1);
+  EXPECT_EQ(RunLength(image_, x0, m_.Geometry().plotRect.top, 0, 1, kForeground),
+            m_.Geometry().plotRect.Height() + 1);
 }
 
 TEST_F(PlotRendering, LowestYLabelStandsOnItsTickOthersFourPixelsLower) {
   Prepare(plot_);  // y labels 0, 5, ..., 40
-  const int left = m_.plotRect.left;
+  const int left = m_.Geometry().plotRect.left;
   const auto label_bottom = [&](double v) {
     const int py = m_.ToPixelY(v);
-    return LowestRowOf(image_, kForeground, QRect(0, py - 14, left - 5, 21)) - py;
+    return LowestRowNotOf(image_, kBackground, QRect(0, py - 14, left - 5, 21)) - py;
   };
   const int lowest = label_bottom(0);
   EXPECT_EQ(lowest, -1);  // glyphs end on the row above the baseline
@@ -123,7 +126,7 @@ TEST_F(PlotRendering, StaircaseHasTwoNMinusOneVerticesEachWithAMarker) {
   s.x = {2, 5, 10};
   s.y = {10, 20, 30};
   s.style = 0x800;
-  const std::vector<QPoint> v = CurveVertices(m_, s);
+  const std::vector<QPoint> v = CurveVertices(m_.Geometry(), s);
   ASSERT_EQ(v.size(), 5u);
   EXPECT_EQ(v[1], QPoint(m_.ToPixelX(5), m_.ToPixelY(10)));
   EXPECT_EQ(v[2], QPoint(m_.ToPixelX(5), m_.ToPixelY(20)));
@@ -132,7 +135,7 @@ TEST_F(PlotRendering, StaircaseHasTwoNMinusOneVerticesEachWithAMarker) {
   plot_.AddCurve(s.x, s.y, "steps", 0x2000 | 0x800 | 0x100, kRed, true);
   ASSERT_EQ(m_.xMax, 10);  // zero forced in, 0..10 again
   EXPECT_EQ(CountColour(image_, kRed), 5 * 13);
-  for (const QPoint& p : CurveVertices(m_, m_.series[0]))
+  for (const QPoint& p : CurveVertices(m_.Geometry(), m_.series[0]))
     EXPECT_TRUE(Is(image_, p.x(), p.y(), kRed));
 }
 
@@ -145,8 +148,8 @@ TEST_F(PlotRendering, OnePointCurveShowsOnlyItsMarker) {
     Prepare(plot_);
     plot_.AddCurve({5}, {20}, "one", c.style | 0x20, kRed, true);
     EXPECT_EQ(CountColour(image_, kRed,
-                          QRect(m_.plotRect.left, m_.plotRect.top, m_.plotRect.Width(),
-                                m_.plotRect.Height())),
+                          QRect(m_.Geometry().plotRect.left, m_.Geometry().plotRect.top,
+                                m_.Geometry().plotRect.Width(), m_.Geometry().plotRect.Height())),
               c.pixels)
         << std::hex << c.style;
   }
@@ -219,7 +222,9 @@ TEST_F(PlotRendering, LegendAtDrawsOnTopHideLegendRedrawsWithout) {
   EXPECT_EQ(CountColour(image_, kForeground), CountColour(image_, kForeground, box_rect));
   plot_.HideLegend(true);
   EXPECT_LT(RunLength(image_, box.left, box.top, 1, 0, kForeground), 62);
-  EXPECT_GT(RunLength(image_, m_.plotRect.left, m_.plotRect.top, 1, 0, kForeground), 300);
+  EXPECT_GT(
+      RunLength(image_, m_.Geometry().plotRect.left, m_.Geometry().plotRect.top, 1, 0, kForeground),
+      300);
 }
 
 TEST_F(PlotRendering, FreeTextAndHistogramsVanishAtTheNextRedraw) {
@@ -231,7 +236,7 @@ TEST_F(PlotRendering, FreeTextAndHistogramsVanishAtTheNextRedraw) {
   EXPECT_GT(CountColour(image_, kGreen), 0);
   EXPECT_GT(CountColour(image_, kRed), 0);
   plot_.DrawTextAt(5, 30, "note");
-  EXPECT_GT(CountColour(image_, kForeground, QRect(m_.ToPixelX(5), m_.ToPixelY(30) - 14, 40, 14)),
+  EXPECT_GT(CountOther(image_, kBackground, QRect(m_.ToPixelX(5), m_.ToPixelY(30) - 14, 40, 14)),
             0);
   plot_.RedrawAll();
   EXPECT_EQ(CountColour(image_, kGreen), 0);

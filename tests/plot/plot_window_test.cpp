@@ -10,6 +10,7 @@
 
 #include "gui_application.h"
 #include "plot/plot_export.h"
+#include "plot/plot_geometry.h"
 #include "tests/support/full_disk.h"
 
 namespace tavo {
@@ -29,8 +30,8 @@ TEST_F(PlotWindowTest, ResizeGivesTheImageTheClientSize) {
   EXPECT_EQ(window_.GetPlot().Image().size(), QSize(300, 200));
   window_.resize(420, 260);
   EXPECT_EQ(window_.GetPlot().Image().size(), QSize(420, 260));
-  EXPECT_EQ(window_.GetPlot().Model().plotRect.right, 400);
-  EXPECT_EQ(window_.GetPlot().Model().plotRect.bottom, 228);
+  EXPECT_EQ(window_.GetPlot().Model().Geometry().plotRect.right, 400);
+  EXPECT_EQ(window_.GetPlot().Model().Geometry().plotRect.bottom, 228);
 }
 
 TEST_F(PlotWindowTest, CopyPutsOneImageOfTheClientSizeOnTheClipboard) {

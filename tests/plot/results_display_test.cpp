@@ -158,19 +158,31 @@ TEST_F(ResultsFixture, OneSampleGivesOnePointCurvesAndEmptyFits) {
   EXPECT_TRUE(plot.Model().legendVisible);
 }
 
-TEST_F(ResultsFixture, LegendValuesLineUpAtTheTabColumn) {
+// The values start in one column, 56 pixels right of the samples unless a
+// name reaches that far: then one space right of the longest name ("MMFm").
+TEST_F(ResultsFixture, LegendValuesLineUpOneSpaceClearOfTheNames) {
   ShowResults(plot, kind, options, stats, g, log);
+  const QImage& image = plot.Image();
+  const Colour background{0, 0, 64};
   const PixelRect box = *plot.Model().LegendBox();
   const int sx = box.left + 3;
-  const int tab = sx + 56;
+  const auto first_text_column = [&](int from, int sy) {
+    for (int x = from; x < box.right - 1; ++x)
+      if (testing::CountOther(image, background, QRect(x, sy, 1, 13)) > 0) return x;
+    return -1;
+  };
+  const auto last_text_column = [&](int from, int to, int sy) {
+    for (int x = to - 1; x >= from; --x)
+      if (testing::CountOther(image, background, QRect(x, sy, 1, 13)) > 0) return x;
+    return -1;
+  };
+  const int column = first_text_column(sx + 17 + 30, box.top + 3);  // past "Sobs"
+  EXPECT_GE(column, sx + 56);
   for (std::size_t i = 0; i < plot.Model().series.size(); ++i) {
     const int sy = box.top + 3 + 13 * static_cast<int>(i);
-    int first = -1;
-    for (int x = tab - 2; x < box.right && first < 0; ++x)
-      for (int y = sy; y < sy + 13 && first < 0; ++y)
-        if (Is(plot.Image(), x, y, {192, 192, 255})) first = x;
-    EXPECT_GE(first, tab) << i;
-    EXPECT_LE(first, tab + 1) << i;
+    const int name_end = last_text_column(sx + 17, column, sy);
+    EXPECT_GE(column - name_end, 3) << plot.Model().series[i].name;
+    EXPECT_EQ(first_text_column(name_end + 1, sy), column) << plot.Model().series[i].name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "gui_application.h"
+#include "plot/plot_geometry.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,7 +57,8 @@ TEST_F(SadDisplay, RawSadDrawsBarsAndCurvesAndWritesTheFile) {
   EXPECT_EQ(m.series[2].style, 0x4800u);
   EXPECT_EQ(m.series[3].style, 0x5100u);
   // The cumulative staircase reaches just below the top of the frame.
-  const double scale = (m.yMax / 4) * m.plotHeight / (m.plotHeight + 2.0);
+  const int height = m.Geometry().PlotHeight();
+  const double scale = (m.yMax / 4) * height / (height + 2.0);
   EXPECT_DOUBLE_EQ(m.series[1].y.back(), 4 * scale);
   EXPECT_DOUBLE_EQ(m.series[1].x[1], std::log10(3.0) / std::log10(2.0));
   // Per-class expectations sit over the middle of each bar.

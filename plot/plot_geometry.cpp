@@ -1,0 +1,159 @@
+#include "plot/plot_geometry.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "plot/pixel_primitives.h"
+
+namespace tavo {
+
+namespace {
+
+// Frame margins kept free by the client area's edges.
+constexpr int kRightMargin = 20;
+constexpr int kBottomMargin = 32;
+constexpr int kTopMargin = 21;
+// Pixel positions below this are clamped, so a point far off the plot still
+// gives a line in the right direction. No upper limit is wanted, but a
+// double far beyond any screen cannot be turned into an int at all; the
+// upper bound is far outside every image.
+constexpr double kLowestPixel = -1000.0;
+constexpr double kHighestPixel = 1.0e6;
+
+// The legend: the box's distance from the frame's data edges (inside) or
+// from the frame (outside), its padding, row height and sample width.
+constexpr int kLegendMargin = 3;
+constexpr int kOutsideGap = 10;
+constexpr int kLegendPad = 3;
+constexpr int kLegendRow = 13;
+constexpr int kLegendSample = 14;
+// Text after a tab starts this far right of the sample's left edge.
+constexpr int kValueTab = 56;
+
+int ClampToPixel(double v) {
+  if (!(v >= kLowestPixel)) v = kLowestPixel;  // also NaN
+  if (v > kHighestPixel) v = kHighestPixel;
+  return static_cast<int>(v);  // truncates toward zero
+}
+
+// Integer part of log10|v|, truncated toward zero; 0 for v = 0.
+int TruncatedLog10(double v) {
+  if (v == 0.0 || !std::isfinite(v)) return 0;
+  return static_cast<int>(std::trunc(std::log10(std::fabs(v))));
+}
+
+struct LegendSize {
+  int width = 0;
+  int height = 0;
+  int nameOffset = 0;
+  int valueOffset = 0;
+};
+
+// Seven pixels per character of the longest name, as wide as the text needs
+// when that is more. The values of all rows share one column, at least one
+// space right of the longest name, so that no name runs into its value.
+LegendSize MeasureLegend(const PlotModel& m) {
+  const QFontMetrics metrics(PlotFont(kLabelWeight));
+  LegendSize size;
+  size.nameOffset = kLegendPad + kLegendSample + 3;
+  std::size_t max_len = 0;
+  int label_end = size.nameOffset, value_width = 0;
+  for (const PlotSeries& s : m.series) {
+    max_len = std::max(max_len, s.name.size());
+    const QString name = QString::fromStdString(s.name);
+    const qsizetype tab = name.indexOf(QLatin1Char('\t'));
+    label_end = std::max(label_end, size.nameOffset + metrics.horizontalAdvance(name.left(tab)));
+    if (tab >= 0) value_width = std::max(value_width, metrics.horizontalAdvance(name.mid(tab + 1)));
+  }
+  size.valueOffset =
+      std::max(kLegendPad + kValueTab, label_end + metrics.horizontalAdvance(QLatin1Char(' ')));
+  size.width = std::max({7 * static_cast<int>(max_len) + kLegendSample + 2 * kLegendPad,
+                         label_end + kLegendPad,
+                         value_width > 0 ? size.valueOffset + value_width + kLegendPad : 0});
+  size.height = kLegendRow * static_cast<int>(m.series.size()) + 2 * kLegendPad;
+  return size;
+}
+
+bool Outside(const PlotModel& m) { return (m.legendPosition & legend::kOutside) != 0; }
+
+// Room for the widest y label: its integer digits (at least one), its
+// decimals and a few characters of 7 pixels for sign, point and gap.
+int LeftMargin(const PlotModel& m) {
+  const int digits = std::max({1, TruncatedLog10(m.yMax), std::abs(TruncatedLog10(m.yMin))});
+  return 7 * (digits + m.yDecimals + 4);
+}
+
+std::optional<LegendLayout> PlaceLegend(const PlotModel& m, const PlotGeometry& g,
+                                        const LegendSize& size) {
+  int left = 0, top = 0;
+  if (Outside(m)) {
+    left = g.plotRect.right + kOutsideGap;
+    top = g.plotRect.top;
+  } else {
+    switch (m.legendPosition & legend::kHorizontalMask) {
+      case legend::kLeft:
+        left = g.ToPixelX(m.xMin) + kLegendMargin;
+        break;
+      case legend::kCentre:
+        left = g.ToPixelX((m.xMin + m.xMax) / 2) - size.width / 2 + kLegendMargin;
+        break;
+      case legend::kRight:
+        left = g.ToPixelX(m.xMax) - kLegendMargin - size.width;
+        break;
+      default:
+        return std::nullopt;
+    }
+    switch (m.legendPosition & legend::kVerticalMask) {
+      case legend::kTop:
+        top = g.ToPixelY(m.yMax) + kLegendMargin;
+        break;
+      case legend::kMiddle:
+        top = g.ToPixelY((m.yMin + m.yMax) / 2) - size.height / 2 + kLegendMargin;
+        break;
+      case legend::kBottom:
+        top = g.ToPixelY(m.yMin) - kLegendMargin - size.height;
+        break;
+      default:
+        return std::nullopt;
+    }
+    // A legend taller than the frame would run over the plot title.
+    top = std::max(top, g.plotRect.top + kLegendMargin);
+  }
+  LegendLayout layout;
+  layout.box = PixelRect{left, top, left + size.width, top + size.height};
+  layout.nameOffset = size.nameOffset;
+  layout.valueOffset = size.valueOffset;
+  return layout;
+}
+
+}  // namespace
+
+int PlotGeometry::ToPixelX(double x) const {
+  return ClampToPixel(plotRect.left + (x - xMin) * xScale);
+}
+
+int PlotGeometry::ToPixelY(double y) const {
+  return ClampToPixel(plotRect.bottom - (y - yMin) * yScale);
+}
+
+PlotGeometry ComputeGeometry(const PlotModel& m, int width, int height) {
+  PlotGeometry g;
+  g.clientRect = PixelRect{0, 0, width, height};
+  const LegendSize legend = MeasureLegend(m);
+  // Outside, the frame narrows to make room for the legend on its right.
+  const int legend_room = Outside(m) && m.legendVisible ? legend.width + kOutsideGap : 0;
+  g.plotRect = PixelRect{g.clientRect.left + LeftMargin(m), g.clientRect.top + kTopMargin,
+                         g.clientRect.right - kRightMargin - legend_room,
+                         g.clientRect.bottom - kBottomMargin};
+  g.xMin = m.xMin;
+  g.yMin = m.yMin;
+  g.xScale = g.PlotWidth() / m.xRange;
+  g.yScale = g.PlotHeight() / m.yRange;
+  g.legend = PlaceLegend(m, g, legend);
+  return g;
+}
+
+}  // namespace tavo

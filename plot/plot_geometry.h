@@ -1,0 +1,39 @@
+#pragma once
+// Where things go on a plot of a given size: the frame inside the client
+// area (its left and top edges follow the y labels, its right edge makes room
+// for a legend outside it), the data-to-pixel transforms, and the legend box
+// with its text columns. A pure function of the model and the size, so the
+// window's image, a PDF page and a test all place the same picture alike.
+
+#include <optional>
+
+#include "plot/plot_model.h"
+
+namespace tavo {
+
+// The legend box and the columns of its text, relative to the box's left.
+struct LegendLayout {
+  PixelRect box;
+  int nameOffset = 0;   // where a series name starts
+  int valueOffset = 0;  // where the text after a tab starts, the same in every row
+};
+
+struct PlotGeometry {
+  PixelRect clientRect;
+  PixelRect plotRect;
+  double xMin = 0.0;
+  double yMin = 0.0;
+  double xScale = 0.0;  // pixels per data unit
+  double yScale = 0.0;
+  // Placed whether or not the legend is shown; none for an unknown position.
+  std::optional<LegendLayout> legend;
+
+  int PlotWidth() const { return plotRect.Width(); }
+  int PlotHeight() const { return plotRect.Height(); }
+  int ToPixelX(double x) const;
+  int ToPixelY(double y) const;
+};
+
+PlotGeometry ComputeGeometry(const PlotModel& model, int width, int height);
+
+}  // namespace tavo

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gui_application.h"
+#include "image_probe.h"
+#include "plot/axis_scaling.h"
+#include "plot/pixel_primitives.h"
+#include "plot/plot.h"
+#include "plot/plot_geometry.h"
+#include "plot/plot_painter.h"
+#include "plot/plot_theme.h"
+
+namespace tavo {
+namespace {
+
+using testing::Is;
+
+// WCAG relative luminance and contrast ratio.
+double Luminance(Colour c) {
+  const auto linear = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(Colour a, Colour b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class PlotReadability : public testing::GuiTest {
+ protected:
+  // n horizontal curves at y = 1 .. n over x = 0 .. 10, then bars.
+  void AddLevels(int n) {
+    plot_.ClearSeries();
+    plot_.SetRanges(0, 10, 0, n + 1, false);
+    plot_.AutoScale(true);
+    for (int k = 1; k <= n; ++k) {
+      std::vector<double> x, y;
+      for (int i = 0; i <= 10; ++i) {
+        x.push_back(i);
+        y.push_back(k);
+      }
+      plot_.AddCurve(x, y, "level " + std::to_string(k) + "\t" + std::to_string(k * 100), 0x20,
+                     Colour{0, 0, 180}, true);
+    }
+  }
+
+  Plot plot_{500, 400};
+};
+
+// Every colour a series can be drawn in, curves and bar outlines, past the
+// eighth series too, stands out from the white at 3:1 or more; the classic
+// theme keeps the colours as chosen.
+TEST_F(PlotReadability, LightThemeSeriesColoursContrastAtLeastThreeToOne) {
+  PlotSeries curve, bars;
+  bars.style = style::kBars;
+  for (int shown = 0; shown < 20; ++shown) {
+    for (const PlotSeries& s : {curve, bars}) {
+      const SeriesLook look = ThemeLook(PlotTheme::kLight, s, shown, {0, 0, 255}, {0, 0, 120});
+      EXPECT_GE(Contrast(look.colour, kLightBackground), 3.0) << shown;
+    }
+  }
+  EXPECT_GE(Contrast(kLightForeground, kLightBackground), 7.0);
+  curve.colour = {0, 0, 180};
+  EXPECT_EQ(ThemeLook(PlotTheme::kClassic, curve, 3, {}, {}).colour, (Colour{0, 0, 180}));
+}
+
+// On the light theme the first eight shown series get eight different
+// colours, drawn on white; the ninth repeats the first colour with another
+// line style.
+TEST_F(PlotReadability, LightThemeDrawsThePaletteOnWhite) {
+  plot_.SetTheme(PlotTheme::kLight);
+  AddLevels(9);
+  const QImage& image = plot_.Image();
+  EXPECT_TRUE(Is(image, 1, 1, kLightBackground));
+  const PlotGeometry g = plot_.Model().Geometry();
+  for (int k = 1; k <= 8; ++k) {
+    const int row = g.ToPixelY(k);
+    EXPECT_GT(testing::CountColour(image, kLightPalette[k - 1],
+                                   QRect(g.plotRect.left, row, g.PlotWidth(), 1)),
+              g.PlotWidth() / 2)
+        << k;
+  }
+  const int ninth = g.ToPixelY(9);
+  const int drawn = testing::CountColour(image, kLightPalette[0],
+                                         QRect(g.plotRect.left, ninth, g.PlotWidth(), 1));
+  EXPECT_GT(drawn, g.PlotWidth() / 4);
+  EXPECT_LT(drawn, g.PlotWidth() * 9 / 10);  // dashed
+}
+
+// Outside, the legend sits right of a narrowed frame and covers no point of
+// any curve; inside (bottom right) the same legend hides some.
+TEST_F(PlotReadability, OutsideLegendLeavesEveryCurvePointUncovered) {
+  const Colour colours[] = {{255, 0, 0}, {0, 255, 0}, {255, 0, 255}, {255, 255, 0}, {0, 255, 255}};
+  const auto uncovered = [&] {
+    const PlotGeometry g = plot_.Model().Geometry();
+    int points = 0, shown = 0;
+    for (const PlotSeries& s : plot_.Model().series) {
+      const std::vector<QPoint> vertices = CurveVertices(g, s);
+      // A polyline leaves out the pixel of its last point.
+      for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
+        ++points;
+        shown += Is(plot_.Image(), vertices[i].x(), vertices[i].y(), s.colour);
+      }
+    }
+    return points - shown;
+  };
+  plot_.ClearSeries();
+  for (int k = 0; k < 5; ++k) {
+    std::vector<double> x, y;
+    for (int i = 1; i <= 20; ++i) {
+      x.push_back(i);
+      y.push_back((k + 1) * 10.0 * i / (i + 3.0));  // saturating, like the estimators
+    }
+    plot_.AddCurve(x, y, "estimator " + std::to_string(k) + "\t" + std::to_string(y.back()), 0,
+                   colours[k], true);
+  }
+  plot_.ShowLegendAt(legend::kRight | legend::kBottom);
+  EXPECT_GT(uncovered(), 0);
+
+  plot_.SetLegendOutside(true);
+  const PlotGeometry g = plot_.Model().Geometry();
+  ASSERT_TRUE(g.legend.has_value());
+  EXPECT_GT(g.legend->box.left, g.plotRect.right);
+  EXPECT_LE(g.legend->box.right, 500);
+  EXPECT_EQ(uncovered(), 0);
+
+  plot_.SetLegendOutside(false);
+  EXPECT_EQ(plot_.Model().legendPosition, legend::kRight | legend::kBottom);
+}
+
+// No two tick labels run into each other, even on the start-up axes (-10
+// to 10 with five decimals) of a narrow plot: on the label row, each run
+// of text columns is no wider than one label.
+TEST_F(PlotReadability, TickLabelsAreThinnedSoNoneOverlap) {
+  Plot narrow(320, 300);
+  const PlotGeometry g = narrow.Model().Geometry();
+  const QFontMetrics metrics(PlotFont(kLabelWeight));
+  const int label = metrics.horizontalAdvance(QStringLiteral("-10.00000"));
+  const Colour background{0, 0, 64};
+  const QRect row(0, g.plotRect.bottom + 3, 320, metrics.height());
+  int run = 0, widest = 0, runs = 0;
+  for (int x = 0; x < 320; ++x) {
+    const bool text =
+        testing::CountOther(narrow.Image(), background, QRect(x, row.top(), 1, row.height())) > 0;
+    run = text ? run + 1 : 0;
+    runs += run == 1;
+    widest = std::max(widest, run);
+  }
+  EXPECT_LE(widest, label + 1);
+  EXPECT_GE(runs, 2);
+}
+
+}  // namespace
+}  // namespace tavo
