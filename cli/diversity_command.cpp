@@ -11,6 +11,7 @@
 #include "core/report_file.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/diversity_report.h"
+#include "diversity/per_sample_report.h"
 #include "runs/seed_text.h"
 #include "runs/session.h"
 
@@ -111,10 +112,62 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
-bool WriteTables(const DiversityResult& r, const std::string& out, MessageLog& log) {
-  if (!ReplaceFileContents(out + "_curves.csv", CurvesCsv(r), log)) return false;
-  if (!ReplaceFileContents(out + "_asymptotic.csv", AsymptoticCsv(r), log)) return false;
-  return r.coverageBased.empty() || ReplaceFileContents(out + "_coverage.csv", CoverageCsv(r), log);
+// The coverage table is written only when it has rows.
+bool WriteTables(const std::string& out, const std::string& curves, const std::string& asymptotic,
+                 const std::string& coverage, MessageLog& log) {
+  if (!ReplaceFileContents(out + "_curves.csv", curves, log)) return false;
+  if (!ReplaceFileContents(out + "_asymptotic.csv", asymptotic, log)) return false;
+  return coverage.empty() || ReplaceFileContents(out + "_coverage.csv", coverage, log);
+}
+
+int AnalysePooled(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
+                  Session& session, std::FILE* out) {
+  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
+  SurveyProfile profile;
+  const ProfileCheck usable = ProfileFromDataSet(session.G, kind, profile);
+  if (usable != ProfileCheck::kOk) {
+    LogPrintf(session.log, "%s", ProfileMessage(usable));
+    return kExitFailure;
+  }
+  session.random.SeedGenerator(seed);
+  const DiversityResult r = AnalyseDiversity(profile, options, session.random);
+  std::fputs(DiversitySummary(r).c_str(), out);
+  std::fflush(out);
+  const std::string coverage = r.coverageBased.empty() ? "" : CoverageCsv(r);
+  return WriteTables(job.out, CurvesCsv(r), AsymptoticCsv(r), coverage, session.log) ? kExitSuccess
+                                                                                     : kExitFailure;
+}
+
+// Every sample on its own; those too small to estimate anything are named
+// in the log and left out.
+int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
+                      Session& session, std::FILE* out) {
+  if (job.data == "incidence") {
+    LogPrintf(session.log,
+              "Error: --per-sample takes every sample as abundance data; it cannot be combined "
+              "with --data incidence.\n");
+    return kExitFailure;
+  }
+  if (session.G.IsVectorInput) {
+    LogPrintf(session.log, "%s", ProfileMessage(ProfileCheck::kVectorInput));
+    return kExitFailure;
+  }
+  const SampleAssemblages split = SplitIntoAssemblages(session.G);
+  for (const SampleAssemblage& a : split.tooSmall) {
+    LogPrintf(session.log, "Sample %s has fewer than 2 individuals; skipped.\n", a.label.c_str());
+  }
+  if (split.usable.empty()) {
+    LogPrintf(session.log, "Error: no sample has 2 or more individuals.\n");
+    return kExitFailure;
+  }
+  const PerSampleDiversity r = AnalysePerSample(split.usable, options, job.commonCoverage, seed);
+  std::fputs(PerSampleSummary(r).c_str(), out);
+  std::fflush(out);
+  const bool coverage = !r.samples.front().result.coverageBased.empty();
+  return WriteTables(job.out, PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
+                     coverage ? PerSampleCoverageCsv(r) : "", session.log)
+             ? kExitSuccess
+             : kExitFailure;
 }
 
 }  // namespace
@@ -141,6 +194,14 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
   c->add_option("--level", job.level, "confidence level (default 0.95)");
   c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
   c->add_option("--out", job.out, "base name of the CSV files (default temp)");
+  auto* perSample = c->add_flag(
+      "--per-sample", job.perSample,
+      "every sample (row) its own assemblage of abundance data; the tables gain a first "
+      "column, assemblage");
+  c->add_flag("--common-coverage", job.commonCoverage,
+              "with --per-sample: evaluate every sample at the least of their coverages at "
+              "twice their size")
+      ->needs(perSample);
   AddTableOptions(*c, tableOptions);
 }
 
@@ -160,18 +221,8 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
     return kExitFailure;
   }
   if (!session.Load(job.input, tableOptions)) return kExitFailure;
-  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  SurveyProfile profile;
-  const ProfileCheck usable = ProfileFromDataSet(session.G, kind, profile);
-  if (usable != ProfileCheck::kOk) {
-    LogPrintf(session.log, "%s", ProfileMessage(usable));
-    return kExitFailure;
-  }
-  session.random.SeedGenerator(*seed);
-  const DiversityResult result = AnalyseDiversity(profile, options, session.random);
-  std::fputs(DiversitySummary(result).c_str(), out);
-  std::fflush(out);
-  return WriteTables(result, job.out, session.log) ? kExitSuccess : kExitFailure;
+  return job.perSample ? AnalyseEachSample(job, options, *seed, session, out)
+                       : AnalysePooled(job, options, *seed, session, out);
 }
 
 }  // namespace tavo

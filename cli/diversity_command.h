@@ -1,8 +1,10 @@
 #pragma once
 // The "diversity" command of tavo-cli: Hill numbers with bootstrap intervals
 // for a loaded survey. It prints the summary and writes NAME_curves.csv,
-// NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv. No
-// plotting here, so the command runs without Qt.
+// NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv; with
+// --per-sample every sample is analysed on its own and the tables hold every
+// sample's rows under its label. No plotting here, so the command runs
+// without Qt.
 
 #include <cstdio>
 #include <string>
@@ -29,7 +31,9 @@ struct DiversityJob {
   std::string level = "0.95";
   std::string seed = "0";
   std::string out = "temp";
-  bool requested = false;  // the command was given
+  bool perSample = false;       // every sample its own assemblage
+  bool commonCoverage = false;  // with perSample: compare the samples at one coverage
+  bool requested = false;       // the command was given
 };
 
 // tableOptions say how a community table INPUT is read.
