@@ -1,7 +1,6 @@
 #include "diversity/survey_profile.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tavo {
 
@@ -12,20 +11,24 @@ std::int64_t SurveyProfile::Frequency(std::int64_t k) const {
   return it != classes.end() && it->value == k ? it->species : 0;
 }
 
+// Sorted, the counts fall into runs of equal values: one class per run.
 SurveyProfile MakeProfile(std::span<const std::int64_t> counts, DataKind kind, std::int64_t units) {
-  std::map<std::int64_t, std::int64_t> frequencies;
+  std::vector<std::int64_t> present;
+  present.reserve(counts.size());
+  for (const std::int64_t x : counts) {
+    if (x > 0) present.push_back(x);
+  }
+  std::sort(present.begin(), present.end());
   SurveyProfile p;
   p.kind = kind;
-  for (const std::int64_t x : counts) {
-    if (x <= 0) continue;
-    ++frequencies[x];
-    ++p.observed;
+  for (const std::int64_t x : present) {
+    if (p.classes.empty() || p.classes.back().value != x) p.classes.push_back({x, 0});
+    ++p.classes.back().species;
     p.total += x;
     p.pairSum += x * (x - 1);
   }
+  p.observed = static_cast<std::int64_t>(present.size());
   p.size = kind == DataKind::kAbundance ? p.total : units;
-  p.classes.reserve(frequencies.size());
-  for (const auto& [value, species] : frequencies) p.classes.push_back({value, species});
   return p;
 }
 
