@@ -95,11 +95,10 @@ double HillCurve::RarefiedRichness(std::int64_t m) const {
 }
 
 double HillCurve::RarefiedShannon(std::int64_t m) const {
+  const KLogKMoments moments(p_.size, m, tables_);
   double moment = 0.0;
-  for (const AbundanceClass& c : p_.classes) {
-    moment +=
-        static_cast<double>(c.species) * HypergeometricMomentKLogK(p_.size, c.value, m, tables_);
-  }
+  for (const AbundanceClass& c : p_.classes)
+    moment += static_cast<double>(c.species) * moments(c.value);
   const double total =
       static_cast<double>(m) * static_cast<double>(p_.total) / static_cast<double>(p_.size);
   return ShannonFromMoment(moment, total);

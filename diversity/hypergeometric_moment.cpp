@@ -6,69 +6,132 @@
 namespace tavo {
 namespace {
 
-// Below this share of the pmf at the mode a term cannot reach the sum.
-constexpr double kNegligible = 1e-18;
+// Two doubles stepped together: the walk up from the mode and the walk down
+// from it share every instruction (one SSE register on x86-64; elsewhere the
+// compiler splits it into two scalars).
+typedef double Pair __attribute__((vector_size(16)));
+typedef long long Mask __attribute__((vector_size(16)));
 
-// x < sum * 2^-54 is below half a unit in the last place of sum, so sum + x
-// rounds back to sum.
-bool LostIn(double x, double sum) { return x < sum * 0x1p-54; }
+constexpr int kUp = 0;
+constexpr int kDown = 1;
 
-// A term smaller than the one before by more than rounding: past the mode
-// the ratio of successive terms only falls (log-concave pmf, k ln k growing
-// ever more slowly), so every later term is smaller still.
-bool Falling(double term, double previous) { return term < previous * (1.0 - 0x1p-30); }
-
-struct Walk {
-  std::int64_t N, X, m, low, high, mode;
-  double atMode;
+// One side of the walk. Up: P(k+1)/P(k) = (X-k)(m-k) / ((k+1)(N-X-m+k+1));
+// down: P(k-1)/P(k) = k(N-X-m+k) / ((X-k+1)(m-k+1)). Each factor moves by
+// one per step, so they are kept as (exact) doubles.
+struct Side {
+  double p, a, b, c, d, k, previous, sum;
+  std::int64_t index, steps;  // k as an index of the log table; terms left
+  int move;                   // +1 up, -1 down
 };
 
-// The terms above the mode, added to sum: P(k+1)/P(k) =
-// (X-k)(m-k) / ((k+1)(N-X-m+k+1)), the factors kept as doubles (exact
-// integers) so that no conversion sits in the loop.
-double AddAbove(const Walk& w, double sum, const LogTables& t) {
-  double a = static_cast<double>(w.X - w.mode), b = static_cast<double>(w.m - w.mode);
-  double c = static_cast<double>(w.mode + 1), d = static_cast<double>(w.N - w.X - w.m + w.mode + 1);
-  double pk = w.atMode;
-  double previous = sum;
-  for (std::int64_t k = w.mode + 1; k <= w.high && pk > kNegligible * w.atMode; ++k) {
-    pk *= a * b / (c * d);
-    const double term = pk * c * t.Log(k);
-    if (Falling(term, previous) && LostIn(term, sum)) break;
-    sum += term;
-    previous = term;
-    a -= 1.0, b -= 1.0, c += 1.0, d += 1.0;
-  }
-  return sum;
+// Past the mode the ratio of successive terms only falls (log-concave pmf,
+// k ln k growing ever more slowly), so once a term is below the one before,
+// the rest of its side is at most term^2 / (previous - term). Below `cut`
+// (2^-54 of a lower bound of the whole sum), that rest cannot reach the
+// result's last digit.
+bool RestNegligible(double term, double previous, double cut) {
+  return term < previous && term * term < cut * (previous - term);
 }
 
-// The terms below the mode: P(k-1)/P(k) = k(N-X-m+k) / ((X-k+1)(m-k+1)).
-// Both P and k ln k fall on the way down, so the first lost term ends it.
-double AddBelow(const Walk& w, double sum, const LogTables& t) {
-  double a = static_cast<double>(w.mode), b = static_cast<double>(w.N - w.X - w.m + w.mode);
-  double c = static_cast<double>(w.X - w.mode + 1), d = static_cast<double>(w.m - w.mode + 1);
-  double pk = w.atMode;
-  const std::int64_t stop = std::max<std::int64_t>(w.low, 1);
-  for (std::int64_t k = w.mode; k > stop && pk > kNegligible * w.atMode; --k) {
-    pk *= a * b / (c * d);
-    const double term = pk * (a - 1.0) * t.Log(k - 1);
-    if (LostIn(term, sum)) break;
-    sum += term;
-    a -= 1.0, b -= 1.0, c += 1.0, d += 1.0;
+// A side left alone once the other is done. Its own sum bounds the whole
+// from below as well, which matters where the mode gives nothing (k = 0, 1).
+double Finish(Side s, double cut, const LogTables& t) {
+  for (; s.steps > 0; --s.steps) {
+    s.p *= s.a * s.b / (s.c * s.d);
+    const double term = s.p * s.k * t.Log(s.index);
+    s.sum += term;
+    if (RestNegligible(term, s.previous, std::max(cut, 0x1p-54 * s.sum))) break;
+    s.previous = term;
+    s.a -= 1.0, s.b -= 1.0, s.c += 1.0, s.d += 1.0, s.k += s.move, s.index += s.move;
   }
-  return sum;
+  return s.sum;
+}
+
+struct Walk {
+  Side up, down;
+  double cut;
+};
+
+// logDraws = ln bin(N, m).
+Walk StartAtMode(std::int64_t N, std::int64_t X, std::int64_t m, long double logDraws,
+                 const LogTables& t) {
+  const std::int64_t low = std::max<std::int64_t>(0, m - (N - X));
+  const std::int64_t high = std::min(X, m);
+  const std::int64_t mode = std::clamp((m + 1) * (X + 1) / (N + 2), low, high);
+  // The logarithms are differences of large long doubles and need their
+  // precision; the exponential does not.
+  const double atMode =
+      std::exp(static_cast<double>(t.LogChoose(X, mode) + t.LogChoose(N - X, m - mode) - logDraws));
+  const auto real = [](std::int64_t x) { return static_cast<double>(x); };
+  const double modeTerm = mode > 0 ? atMode * real(mode) * t.Log(mode) : 0.0;
+  // E[K ln K] >= mu ln mu (Jensen), and at least the mode's term.
+  const double mean = real(m) * real(X) / real(N);
+  const double least = std::max(modeTerm, mean > 1.0 ? mean * std::log(mean) : 0.0);
+  const Side up{atMode,
+                real(X - mode),
+                real(m - mode),
+                real(mode + 1),
+                real(N - X - m + mode + 1),
+                real(mode + 1),
+                modeTerm,
+                modeTerm,
+                mode + 1,
+                high - mode,
+                1};
+  const Side down{atMode,
+                  real(mode),
+                  real(N - X - m + mode),
+                  real(X - mode + 1),
+                  real(m - mode + 1),
+                  real(mode - 1),
+                  0.0,
+                  0.0,
+                  mode - 1,
+                  mode - std::max<std::int64_t>(low, 1),
+                  -1};
+  return {up, down, 0x1p-54 * least};
+}
+
+// Steps both sides in the two lanes of one register while both have terms
+// to give, and leaves in each Side where it got to.
+void WalkTogether(Walk& w, const LogTables& t) {
+  Side& u = w.up;
+  Side& d = w.down;
+  const auto load = [&](double Side::*field) { return Pair{u.*field, d.*field}; };
+  Pair p = load(&Side::p), a = load(&Side::a), b = load(&Side::b), c = load(&Side::c);
+  Pair e = load(&Side::d), k = load(&Side::k), previous = load(&Side::previous);
+  Pair sum = load(&Side::sum);
+  constexpr Pair kOne = {1.0, 1.0}, kMove = {1.0, -1.0};
+  const Pair cut = {w.cut, w.cut};
+  while (u.steps > 0 && d.steps > 0) {
+    p *= a * b / (c * e);
+    const Pair term = p * k * Pair{t.Log(u.index), t.Log(d.index)};
+    sum += term;
+    const Mask done = (term < previous) & (term * term < cut * (previous - term));
+    previous = term;
+    a -= kOne, b -= kOne, c += kOne, e += kOne, k += kMove;
+    ++u.index, --d.index, --u.steps, --d.steps;
+    if (done[kUp]) u.steps = 0;
+    if (done[kDown]) d.steps = 0;
+  }
+  const auto store = [&](double Side::*field, Pair value) {
+    u.*field = value[kUp];
+    d.*field = value[kDown];
+  };
+  store(&Side::p, p), store(&Side::a, a), store(&Side::b, b), store(&Side::c, c);
+  store(&Side::d, e), store(&Side::k, k), store(&Side::previous, previous);
+  store(&Side::sum, sum);
 }
 
 }  // namespace
 
-double HypergeometricMomentKLogK(std::int64_t N, std::int64_t X, std::int64_t m,
-                                 const LogTables& t) {
-  Walk w{N, X, m, std::max<std::int64_t>(0, m - (N - X)), std::min(X, m), 0, 0.0};
-  w.mode = std::clamp((m + 1) * (X + 1) / (N + 2), w.low, w.high);
-  w.atMode = static_cast<double>(
-      std::exp(t.LogChoose(X, w.mode) + t.LogChoose(N - X, m - w.mode) - t.LogChoose(N, m)));
-  const double atMode = w.mode > 0 ? w.atMode * static_cast<double>(w.mode) * t.Log(w.mode) : 0.0;
-  return AddBelow(w, AddAbove(w, atMode, t), t);
+KLogKMoments::KLogKMoments(std::int64_t N, std::int64_t m, const LogTables& tables)
+    : N_(N), m_(m), tables_(tables), logDraws_(tables.LogChoose(N, m)) {}
+
+double KLogKMoments::operator()(std::int64_t X) const {
+  Walk w = StartAtMode(N_, X, m_, logDraws_, tables_);
+  WalkTogether(w, tables_);
+  return Finish(w.up, w.cut, tables_) + Finish(w.down, w.cut, tables_);
 }
 
 }  // namespace tavo

@@ -10,11 +10,21 @@
 
 namespace tavo {
 
-// tables must reach N. The pmf is log-concave, so the sum walks out from the
-// mode in both directions; it stops where the terms no longer reach the
-// sum's last digits (below 1e-18 of the mode, or once they fall below half a
-// unit in the last place of the sum, where adding them changes no bit).
-double HypergeometricMomentKLogK(std::int64_t N, std::int64_t X, std::int64_t m,
-                                 const LogTables& tables);
+// The moments of one draw: N and m fixed, X the argument. The pmf is
+// log-concave, so each sum walks out from the mode in both directions at
+// once; each side stops where what is left of it is below double precision
+// of the sum.
+class KLogKMoments {
+ public:
+  // tables must reach N and outlive this.
+  KLogKMoments(std::int64_t N, std::int64_t m, const LogTables& tables);
+
+  double operator()(std::int64_t X) const;
+
+ private:
+  std::int64_t N_, m_;
+  const LogTables& tables_;
+  long double logDraws_;  // ln bin(N, m)
+};
 
 }  // namespace tavo
