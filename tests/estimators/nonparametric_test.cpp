@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "estimators/ace.h"
@@ -161,6 +163,25 @@ TEST(Bootstrap, SumsTheChanceOfMissingEachSpecies) {
   const std::vector<std::int32_t> one_sample{1, 1, 0, 1};
   Bootstrap(Classes(3, {}), e, one_sample, 1);
   EXPECT_EQ(e.Boot, 3.0);
+}
+
+// The job's table of terms must give the same bits as the pow per species,
+// also for incidences beyond the table's width and m beyond its rows.
+TEST(Bootstrap, TableOfTermsGivesTheSameBitsAsThePowPerSpecies) {
+  const BootstrapTerms terms(300);
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 200; ++trial) {
+    const int m = 1 + static_cast<int>(rng() % 400);
+    std::vector<std::int32_t> incidence(1 + rng() % 500);
+    for (std::int32_t& y : incidence)
+      y = rng() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(rng() % static_cast<unsigned>(m));
+    EstimateRecord plain, table;
+    const CountRecord counts = Classes(static_cast<double>(incidence.size()), {});
+    Bootstrap(counts, plain, incidence, m);
+    Bootstrap(counts, table, incidence, m, terms);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(plain.Boot), std::bit_cast<std::uint64_t>(table.Boot))
+        << "m " << m;
+  }
 }
 
 struct CoverageCase {
