@@ -67,28 +67,28 @@ Walk StartAtMode(std::int64_t N, std::int64_t X, std::int64_t m, long double log
   // E[K ln K] >= mu ln mu (Jensen), and at least the mode's term.
   const double mean = real(m) * real(X) / real(N);
   const double least = std::max(modeTerm, mean > 1.0 ? mean * std::log(mean) : 0.0);
-  const Side up{atMode,
-                real(X - mode),
-                real(m - mode),
-                real(mode + 1),
-                real(N - X - m + mode + 1),
-                real(mode + 1),
-                modeTerm,
-                modeTerm,
-                mode + 1,
-                high - mode,
-                1};
-  const Side down{atMode,
-                  real(mode),
-                  real(N - X - m + mode),
-                  real(X - mode + 1),
-                  real(m - mode + 1),
-                  real(mode - 1),
-                  0.0,
-                  0.0,
-                  mode - 1,
-                  mode - std::max<std::int64_t>(low, 1),
-                  -1};
+  const Side up{.p = atMode,
+                .a = real(X - mode),
+                .b = real(m - mode),
+                .c = real(mode + 1),
+                .d = real(N - X - m + mode + 1),
+                .k = real(mode + 1),
+                .previous = modeTerm,
+                .sum = modeTerm,
+                .index = mode + 1,
+                .steps = high - mode,
+                .move = 1};
+  const Side down{.p = atMode,
+                  .a = real(mode),
+                  .b = real(N - X - m + mode),
+                  .c = real(X - mode + 1),
+                  .d = real(m - mode + 1),
+                  .k = real(mode - 1),
+                  .previous = 0.0,
+                  .sum = 0.0,
+                  .index = mode - 1,
+                  .steps = mode - std::max<std::int64_t>(low, 1),
+                  .move = -1};
   return {up, down, 0x1p-54 * least};
 }
 
