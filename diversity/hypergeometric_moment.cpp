@@ -64,9 +64,10 @@ Walk StartAtMode(std::int64_t N, std::int64_t X, std::int64_t m, long double log
       std::exp(static_cast<double>(t.LogChoose(X, mode) + t.LogChoose(N - X, m - mode) - logDraws));
   const auto real = [](std::int64_t x) { return static_cast<double>(x); };
   const double modeTerm = mode > 0 ? atMode * real(mode) * t.Log(mode) : 0.0;
-  // E[K ln K] >= mu ln mu (Jensen), and at least the mode's term.
-  const double mean = real(m) * real(X) / real(N);
-  const double least = std::max(modeTerm, mean > 1.0 ? mean * std::log(mean) : 0.0);
+  // E[K ln K] >= mu ln mu (Jensen) >= j ln j for the whole j <= mu, and at
+  // least the mode's term.
+  const auto whole = static_cast<std::int64_t>(real(m) * real(X) / real(N));
+  const double least = std::max(modeTerm, whole > 1 ? real(whole) * t.Log(whole) : 0.0);
   const Side up{.p = atMode,
                 .a = real(X - mode),
                 .b = real(m - mode),
@@ -92,28 +93,34 @@ Walk StartAtMode(std::int64_t N, std::int64_t X, std::int64_t m, long double log
   return {up, down, 0x1p-54 * least};
 }
 
-// Steps both sides in the two lanes of one register while both have terms
-// to give, and leaves in each Side where it got to.
+// Steps both sides in the two lanes of one register while both have a
+// block of terms to give, and leaves in each Side where it got to. The rest
+// of a side only shrinks as it goes, so looking at it once per block costs
+// at most a few terms more than looking at every one.
 void WalkTogether(Walk& w, const LogTables& t) {
+  constexpr std::int64_t kBlock = 4;
   Side& u = w.up;
   Side& d = w.down;
   const auto load = [&](double Side::*field) { return Pair{u.*field, d.*field}; };
   Pair p = load(&Side::p), a = load(&Side::a), b = load(&Side::b), c = load(&Side::c);
   Pair e = load(&Side::d), k = load(&Side::k), previous = load(&Side::previous);
-  Pair sum = load(&Side::sum);
+  Pair sum = load(&Side::sum), term = previous;
   constexpr Pair kOne = {1.0, 1.0}, kMove = {1.0, -1.0};
   const Pair cut = {w.cut, w.cut};
-  while (u.steps > 0 && d.steps > 0) {
-    p *= a * b / (c * e);
-    const Pair term = p * k * Pair{t.Log(u.index), t.Log(d.index)};
-    sum += term;
+  while (u.steps >= kBlock && d.steps >= kBlock) {
+    for (std::int64_t i = 0; i < kBlock; ++i) {
+      previous = term;
+      p *= a * b / (c * e);
+      term = p * k * Pair{t.Log(u.index + i), t.Log(d.index - i)};
+      sum += term;
+      a -= kOne, b -= kOne, c += kOne, e += kOne, k += kMove;
+    }
+    u.index += kBlock, d.index -= kBlock, u.steps -= kBlock, d.steps -= kBlock;
     const Mask done = (term < previous) & (term * term < cut * (previous - term));
-    previous = term;
-    a -= kOne, b -= kOne, c += kOne, e += kOne, k += kMove;
-    ++u.index, --d.index, --u.steps, --d.steps;
     if (done[kUp]) u.steps = 0;
     if (done[kDown]) d.steps = 0;
   }
+  previous = term;
   const auto store = [&](double Side::*field, Pair value) {
     u.*field = value[kUp];
     d.*field = value[kDown];
@@ -129,6 +136,7 @@ KLogKMoments::KLogKMoments(std::int64_t N, std::int64_t m, const LogTables& tabl
     : N_(N), m_(m), tables_(tables), logDraws_(tables.LogChoose(N, m)) {}
 
 double KLogKMoments::operator()(std::int64_t X) const {
+  if (std::min(X, m_) <= 1) return 0.0;  // K is 0 or 1, and k ln k is 0 at both
   Walk w = StartAtMode(N_, X, m_, logDraws_, tables_);
   WalkTogether(w, tables_);
   return Finish(w.up, w.cut, tables_) + Finish(w.down, w.cut, tables_);
