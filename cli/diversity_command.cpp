@@ -144,11 +144,8 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
     LogPrintf(session.log, "%s", OptionsMessage(check));
     return kExitFailure;
   }
-  const std::optional<std::uint32_t> seed = ParseSeedText(job.seed);
-  if (!seed) {
-    LogPrintf(session.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
-    return kExitFailure;
-  }
+  const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
+  if (!seed) return kExitFailure;
   if (!session.Load(job.input, tableOptions)) return kExitFailure;
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
   const std::optional<SurveyProfile> profile = DiversityProfileOf(session.G, kind, session.log);
