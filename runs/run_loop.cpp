@@ -41,8 +41,8 @@ struct PoolBuffers {
 
 // The records of one run, one per point of its curve.
 struct RunRecords {
-  std::vector<CountRecord>& counts;
-  std::vector<EstimateRecord>& estimates;
+  std::pmr::vector<CountRecord>& counts;
+  std::pmr::vector<EstimateRecord>& estimates;
 };
 
 RunRecords RecordsOfRun(RunResults& results, std::int32_t r) {
