@@ -5,7 +5,7 @@
 // the same data: the individuals shuffles, the estimator driver, the fits to
 // the mean curve, the statistics besides the fits, and the writing.
 //
-// Usage: run_job_bench [runs]   (a Release build; the target is 10 s)
+// Usage: run_job_bench [runs]   (a Release build; the target is 2 s on 2 cores)
 
 #include <unistd.h>
 
@@ -18,6 +18,7 @@
 #include <fstream>
 #include <random>
 
+#include "bench/simulated_survey.h"
 #include "estimators/estimate_at_sample_count.h"
 #include "random/null_models.h"
 #include "runs/mean_curve_fits.h"
@@ -30,24 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kSamples = 500;
-constexpr int kSpecies = 5000;
-
-// Lognormal species densities, Poisson counts per cell: most species rare
-// and sparse, a few abundant; about 1,000 individuals per sample.
-void WriteSurvey(const fs::path& path) {
-  std::mt19937 rng(20261215);
-  std::normal_distribution<double> logDensity(-2.7, 1.5);
-  std::vector<double> density(kSpecies);
-  for (double& d : density) d = std::exp(logDensity(rng));
-  std::ofstream out(path);
-  out << "Benchmark survey\n" << kSpecies << ' ' << kSamples << '\n';
-  for (int q = 0; q < kSamples; ++q) {
-    for (int k = 0; k < kSpecies; ++k)
-      out << std::poisson_distribution<int>(density[k])(rng) << (k + 1 < kSpecies ? ' ' : '\n');
-  }
-}
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
@@ -75,7 +58,7 @@ int main(int argc, char* argv[]) {
       fs::temp_directory_path() / ("tavo_run_job_bench_" + std::to_string(getpid()));
   fs::create_directories(dir);
   fs::current_path(dir);
-  WriteSurvey("survey.prn");
+  tavo::bench::WriteSurvey("survey.prn", tavo::bench::kLargeSurvey);
 
   tavo::Session session;
   if (!session.Load("survey.prn")) {

@@ -3,6 +3,7 @@
 // two pages, filled from the command line exactly as the window's pages
 // would hold them, and the plots or tables asked for.
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ struct BatchJob {
   DiversityJob diversity;     // the diversity command, when given instead of run
   TableCommand tableCommand;  // the info or convert command, when given instead of run
   TableOptions tableOptions;  // how a community table INPUT is read, for every command
+  std::int32_t threads = 0;   // run: --threads, 0 for the cores available
 };
 
 // Reads "tavo-cli run INPUT [options]" (or another command) into

@@ -26,6 +26,7 @@ bool AfterRun(const RunPlotRequests& plots, Session& session, Pictures* pictures
 
 int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictures* pictures) {
   Session session;
+  session.threads = job.threads;
   ProgressBar bar(progress, out);
   session.log.SetListener([out, &bar](std::size_t, const std::string& appended) {
     bar.BeforeLog();

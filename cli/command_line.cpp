@@ -146,6 +146,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
   AddTableOptions(*run, job.tableOptions);
   AddActionsOptions(*run, job.actions);
   AddAdvancedOptions(*run, job.advanced);
+  run->add_option("--threads", job.threads,
+                  "threads of the Run, 1 or more; any number gives the same files "
+                  "(default: the cores available)")
+      ->check(CLI::PositiveNumber);
   AddRunPlotOptions(*run, job.plots);
   AddPlotCommands(app, job.plotCommand, job.tableOptions);
   AddTableCommands(app, job.tableCommand, job.tableOptions);

@@ -1,13 +1,43 @@
 #include "estimators/bootstrap.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace tavo {
 
+namespace {
+
+// The one formula of a term; every path computes it with these operations.
+double MissChance(std::int32_t y, int m) {
+  const double dm = m;
+  return std::pow(1.0 - y / dm, dm);
+}
+
+}  // namespace
+
+BootstrapTerms::BootstrapTerms(std::int32_t maxSamples)
+    : maxSamples_(std::max(maxSamples, 0)), width_(std::min(maxSamples_, kWidest)) {
+  terms_.assign(static_cast<std::size_t>(maxSamples_) * width_, 0.0);
+  for (std::int32_t m = 1; m <= maxSamples_; ++m)
+    for (std::int32_t y = 1; y <= std::min(m, width_); ++y)
+      terms_[static_cast<std::size_t>(m - 1) * width_ + (y - 1)] = MissChance(y, m);
+}
+
+std::span<const double> BootstrapTerms::Row(std::int32_t m) const {
+  if (m < 1 || m > maxSamples_) return {};
+  return std::span<const double>(terms_).subspan(static_cast<std::size_t>(m - 1) * width_,
+                                                 static_cast<std::size_t>(std::min(m, width_)));
+}
+
+double BootstrapTerms::Term(std::int32_t y, std::int32_t m) const {
+  const std::span<const double> row = Row(m);
+  const auto i = static_cast<std::uint32_t>(y - 1);  // y <= 0 wraps past the row
+  return i < row.size() ? row[i] : MissChance(y, m);
+}
+
 void Bootstrap(const CountRecord& counts, EstimateRecord& estimate,
                std::span<const std::int32_t> incidence, int m) {
-  const double dm = m;
   // Most species share a few small incidences; each term is computed once
   // per incidence value (the same pow, so the sum is unchanged).
   constexpr std::int32_t kMemo = 256;
@@ -17,14 +47,26 @@ void Bootstrap(const CountRecord& counts, EstimateRecord& estimate,
   for (std::int32_t y : incidence) {
     if (y == 0) continue;
     if (y < 0 || y >= kMemo) {
-      boot += std::pow(1.0 - y / dm, dm);
+      boot += MissChance(y, m);
       continue;
     }
     if (!known[y]) {
-      term[y] = std::pow(1.0 - y / dm, dm);
+      term[y] = MissChance(y, m);
       known[y] = true;
     }
     boot += term[y];
+  }
+  estimate.Boot = boot;
+}
+
+void Bootstrap(const CountRecord& counts, EstimateRecord& estimate,
+               std::span<const std::int32_t> incidence, int m, const BootstrapTerms& terms) {
+  const std::span<const double> row = terms.Row(m);
+  double boot = counts.Sobs;  // summed in species order, as above
+  for (std::int32_t y : incidence) {
+    if (y == 0) continue;
+    const auto i = static_cast<std::uint32_t>(y - 1);
+    boot += i < row.size() ? row[i] : MissChance(y, m);
   }
   estimate.Boot = boot;
 }

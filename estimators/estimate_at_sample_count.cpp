@@ -34,13 +34,16 @@ std::span<const std::int32_t> SampleRow(const Table& table, std::int32_t i, std:
 
 void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int32_t q,
                   const RunSettings& settings, std::span<const std::int32_t> PooledAbundance,
-                  std::span<const std::int32_t> Incidence) {
+                  std::span<const std::int32_t> Incidence, const BootstrapTerms* bootstrapTerms) {
   const int m = q + 1;
   estimate.FAlpha = FisherAlpha(counts.Inds, counts.Sobs, 0.001);
   Chao1(counts, estimate);
   Chao2(counts, estimate);
   Jackknife(counts, estimate, m, settings.Interpolate);
-  Bootstrap(counts, estimate, Incidence, m);
+  if (bootstrapTerms)
+    Bootstrap(counts, estimate, Incidence, m, *bootstrapTerms);
+  else
+    Bootstrap(counts, estimate, Incidence, m);
   Ace(counts, estimate, q, settings);
   Ice(counts, estimate, q, settings);
   LnEstimate(PooledAbundance, estimate);
@@ -49,7 +52,7 @@ void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int3
 void EstimateAtSampleCount(const Table& shuffled, const RunSettings& settings, std::int32_t q,
                            std::span<std::int32_t> PooledAbundance,
                            std::span<std::int32_t> Incidence, CountRecord& counts,
-                           EstimateRecord& estimate) {
+                           EstimateRecord& estimate, const BootstrapTerms* bootstrapTerms) {
   // A point beyond the table is a caller's bug, not a case to count.
   assert(q >= 0 && static_cast<std::size_t>(q) < shuffled.size());
   const std::size_t species = std::min(PooledAbundance.size(), Incidence.size());
@@ -63,7 +66,7 @@ void EstimateAtSampleCount(const Table& shuffled, const RunSettings& settings, s
       AddSampleToPool(SampleRow(shuffled, i, species), pooled, incidence);
   }
   CountSampleIntoPool(SampleRow(shuffled, q, species), pooled, incidence, counts);
-  EstimatePool(counts, estimate, q, settings, pooled, incidence);
+  EstimatePool(counts, estimate, q, settings, pooled, incidence, bootstrapTerms);
 }
 
 }  // namespace tavo

@@ -8,6 +8,7 @@
 
 #include "core/dataset.h"
 #include "core/settings.h"
+#include "estimators/bootstrap.h"
 #include "estimators/sample_count_records.h"
 
 namespace tavo {
@@ -18,16 +19,20 @@ namespace tavo {
 // to the next. With ShufOnlyPooled the first q + 1 rows may be reshuffled
 // between calls, so the pool is rebuilt from them at every call. The class
 // arrays of counts are sized from the settings when they do not fit yet.
+// bootstrapTerms, when given, is the job's table of bootstrap terms (the
+// same values, computed once).
 void EstimateAtSampleCount(const Table& shuffled, const RunSettings& settings, std::int32_t q,
                            std::span<std::int32_t> PooledAbundance,
                            std::span<std::int32_t> Incidence, CountRecord& counts,
-                           EstimateRecord& estimate);
+                           EstimateRecord& estimate,
+                           const BootstrapTerms* bootstrapTerms = nullptr);
 
 // The estimators of one pool, in the driver's order: Fisher's alpha, Chao1,
 // Chao2, the jackknives with Burnham and Overton's choice, the bootstrap,
 // ACE, ICE and the lognormal estimator.
 void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int32_t q,
                   const RunSettings& settings, std::span<const std::int32_t> PooledAbundance,
-                  std::span<const std::int32_t> Incidence);
+                  std::span<const std::int32_t> Incidence,
+                  const BootstrapTerms* bootstrapTerms = nullptr);
 
 }  // namespace tavo

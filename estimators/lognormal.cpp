@@ -25,8 +25,8 @@ class Log10OfCount {
  public:
   Log10OfCount() : cache_(Cache()) {}
   double operator()(std::int32_t a) const {
-    return (a >= 0 && a < kCached) ? cache_[static_cast<std::size_t>(a)]
-                                   : std::log10(static_cast<double>(a));
+    const auto i = static_cast<std::uint32_t>(a);  // negative counts wrap past the table
+    return i < static_cast<std::uint32_t>(kCached) ? cache_[i] : std::log10(static_cast<double>(a));
   }
 
  private:

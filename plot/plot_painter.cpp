@@ -290,12 +290,19 @@ void PlotPainter::DrawBars(const PlotSeries& s, const SeriesLook& look) {
   const PenStyle pen_style = HasLine(look.style) ? LinePenStyle(look.style) : PenStyle::kSolid;
   painter_.setPen(MakePen(PenSpec{pen_style, s.lineWidth, look.colour}));
   painter_.setBrush(BarBrush(look));
+  DrawBarShapes(s.x.data(), s.y.data(), BarCount(s), 0, FillKindOf(look.style) == style::kFillOpen);
+}
+
+// Bar i spans edges i and i + 1, a pixel in from each, from the zero line
+// up to its height; open bars leave the zero line out. Leaves no brush.
+void PlotPainter::DrawBarShapes(const double* edges, const double* heights, std::size_t n,
+                                int offset, bool open) {
   const int base = geometry_.ToPixelY(0);
-  for (std::size_t i = 0; i < BarCount(s); ++i) {
-    const int a = geometry_.ToPixelX(s.x[i]) + 1;
-    const int b = geometry_.ToPixelX(s.x[i + 1]) - 1;
-    const int top = geometry_.ToPixelY(s.y[i]);
-    if (FillKindOf(look.style) == style::kFillOpen)
+  for (std::size_t i = 0; i < n; ++i) {
+    const int a = geometry_.ToPixelX(edges[i]) + offset + 1;
+    const int b = geometry_.ToPixelX(edges[i + 1]) + offset - 1;
+    const int top = geometry_.ToPixelY(heights[i]);
+    if (open)
       DrawPolyline(painter_, {{a, base}, {a, top}, {b, top}, {b, base}});
     else
       DrawRectangle(painter_, {a, base}, {b, top});
@@ -405,17 +412,7 @@ void PlotPainter::DrawHistogramBars(const double* edges, const double* heights, 
                                     int offset, const SeriesLook& look) {
   painter_.setPen(MakePen(PenSpec{model_.penStyle, model_.penWidth, look.colour}));
   painter_.setBrush(ToQColor(look.fill));
-  const int base = geometry_.ToPixelY(0);
-  for (std::size_t i = 0; i < n; ++i) {
-    const int a = geometry_.ToPixelX(edges[i]) + offset + 1;
-    const int b = geometry_.ToPixelX(edges[i + 1]) + offset - 1;
-    const int top = geometry_.ToPixelY(heights[i]);
-    if (model_.barStyle == kFilledBars)
-      DrawRectangle(painter_, {a, base}, {b, top});
-    else
-      DrawPolyline(painter_, {{a, base}, {a, top}, {b, top}, {b, base}});
-  }
-  painter_.setBrush(Qt::NoBrush);
+  DrawBarShapes(edges, heights, n, offset, model_.barStyle != kFilledBars);
 }
 
 }  // namespace tavo

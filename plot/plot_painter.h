@@ -56,6 +56,8 @@ class PlotPainter {
   void DrawCurve(const PlotSeries& s, const SeriesLook& look);
   void DrawBand(const PlotSeries& s, const SeriesLook& look);
   void DrawBars(const PlotSeries& s, const SeriesLook& look);
+  void DrawBarShapes(const double* edges, const double* heights, std::size_t n, int offset,
+                     bool open);
   void DrawHistogramBars(const double* edges, const double* heights, std::size_t n, int offset,
                          const SeriesLook& look);
   void DrawMarker(int px, int py, SeriesStyle marker, int size);

@@ -17,6 +17,12 @@ namespace tavo {
 // the first index whose running sum reaches r in 1 .. total; that index has
 // a count above 0, so it is the lower bound of r among the prefix sums,
 // found by descending the tree.
+//
+// The tree is padded with zero counts to a power of two, so the descent has
+// the same number of steps for every r and no bounds test: each step is a
+// load, a compare and two conditional moves, with no branch to mispredict.
+// The padding changes no prefix sum of the real counts, so the lower bound
+// is the same index.
 class CountsPicker {
  public:
   explicit CountsPicker(std::span<const std::int32_t> counts);
@@ -24,6 +30,11 @@ class CountsPicker {
   // One UniformIndex(total); the index PickByCounts(counts, total) returns.
   // Past the last index (size()) when the counts sum to less than total.
   std::int32_t Pick(RandomGenerator& rng, std::int32_t total) const;
+  // Pick followed by Remove of the picked index, in one descent: the nodes
+  // whose range holds the picked index are exactly those the descent steps
+  // left at, which are the nodes Remove would walk up through. Needs a total
+  // of at most Sum(), so that the pick lands on a real count.
+  std::int32_t PickAndRemove(RandomGenerator& rng, std::int32_t total);
   // The count of k went down by one.
   void Remove(std::int32_t k);
   // Whether Pick(rng, total) can return k: k has individuals and the counts
@@ -33,12 +44,15 @@ class CountsPicker {
   std::int32_t size() const { return size_; }
 
  private:
-  std::int32_t LowerBound(std::int64_t r) const;
   std::int64_t Prefix(std::int32_t n) const;  // sum of the first n counts
 
-  std::vector<std::int64_t> tree_;  // 1-based
+  // 1-based trees of width_ nodes; only one is used. 32-bit nodes when the
+  // counts sum to what 32 bits hold (the usual case: half the memory, so the
+  // tree of a few thousand species stays in the first-level cache).
+  std::vector<std::int32_t> narrow_;
+  std::vector<std::int64_t> wide_;
   std::int32_t size_ = 0;
-  std::int32_t top_bit_ = 0;
+  std::int32_t width_ = 0;  // size_ rounded up to a power of two
   std::int64_t sum_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/rounding.h"
 #include "random/deviates.h"
@@ -103,9 +104,22 @@ class IndividualSource {
   // remaining individuals stays on one line of the log.
   void Remove(std::int32_t k) {
     if (p_.weightsMode) return;
-    --p_.pool[k];
     counts_.Remove(k);
-    if (--p_.remaining % kCountdownStep == 0) LogPrintf(log_, "%d ", p_.remaining);
+    LeavePool(k);
+  }
+
+  // Pick, then Remove when remove is set: the same draw, the same species
+  // and the same pool afterwards. In counts mode, where a pick always lands
+  // on a species with individuals, the two are one descent of the picker.
+  std::int32_t Take(bool remove) {
+    if (!remove || p_.weightsMode || p_.remaining <= 0) {
+      const std::int32_t k = Pick();
+      if (remove && k < counts_.size()) Remove(k);
+      return k;
+    }
+    const std::int32_t k = counts_.PickAndRemove(rng_, p_.remaining);
+    LeavePool(k);
+    return k;
   }
 
   // Whether a pick can return species k.
@@ -115,6 +129,11 @@ class IndividualSource {
   }
 
  private:
+  void LeavePool(std::int32_t k) {
+    --p_.pool[k];
+    if (--p_.remaining % kCountdownStep == 0) LogPrintf(log_, "%d ", p_.remaining);
+  }
+
   IndividualPool& p_;
   RandomGenerator& rng_;
   MessageLog& log_;
@@ -139,6 +158,8 @@ class Shuffler {
 
  private:
   void ClearAllRows();
+  void FillSample(std::int32_t size);
+  bool FillOnePerSpecies(std::int32_t size);
   std::int32_t FreshSpecies() const;
   // Places the picked individual into the sample being built.
   void Place(std::int32_t k) {
@@ -176,24 +197,10 @@ void Shuffler::RetainSampleSizes(bool incidencesOnly) {
   bool shortSample = false;
   for (std::int32_t q = 0; q < nq_; ++q) {
     std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
-    std::int32_t fresh = incidencesOnly ? FreshSpecies() : 0;
-    for (std::int32_t n = 0; n < p_.sizes[q]; ++n) {
-      if (incidencesOnly && fresh == 0) {
-        shortSample = true;
-        break;
-      }
-      std::int32_t k = source_.Pick();
-      while (incidencesOnly && k < S_ && p_.buffer[k] != 0) k = source_.Pick();
-      if (k >= S_) {
-        LogPrintf(log_, "error");
-        continue;
-      }
-      const bool wasFresh = source_.Reachable(k);
-      const bool remove = G_.NoReplace == 1 && p_.remaining > 1;
-      if (remove) source_.Remove(k);
-      Place(k);
-      if (incidencesOnly) fresh = remove ? FreshSpecies() : fresh - wasFresh;
-    }
+    if (incidencesOnly)
+      shortSample |= !FillOnePerSpecies(p_.sizes[q]);
+    else
+      FillSample(p_.sizes[q]);
     out_.matrix[q] = p_.buffer;
   }
   if (shortSample) {
@@ -202,21 +209,47 @@ void Shuffler::RetainSampleSizes(bool incidencesOnly) {
   }
 }
 
+// size individuals into the buffer; without replacement each leaves the
+// pool, except the last one.
+void Shuffler::FillSample(std::int32_t size) {
+  for (std::int32_t n = 0; n < size; ++n) {
+    const std::int32_t k = source_.Take(G_.NoReplace == 1 && p_.remaining > 1);
+    if (k >= S_) {
+      LogPrintf(log_, "error");
+      continue;
+    }
+    Place(k);
+  }
+}
+
+// As FillSample, but a species already in the sample is picked again.
+// False when the sample ran out of species it could still receive.
+bool Shuffler::FillOnePerSpecies(std::int32_t size) {
+  std::int32_t fresh = FreshSpecies();
+  for (std::int32_t n = 0; n < size; ++n) {
+    if (fresh == 0) return false;
+    std::int32_t k = source_.Pick();
+    while (k < S_ && p_.buffer[k] != 0) k = source_.Pick();
+    if (k >= S_) {
+      LogPrintf(log_, "error");
+      continue;
+    }
+    const bool wasFresh = source_.Reachable(k);
+    const bool remove = G_.NoReplace == 1 && p_.remaining > 1;
+    if (remove) source_.Remove(k);
+    Place(k);
+    fresh = remove ? FreshSpecies() : fresh - wasFresh;
+  }
+  return true;
+}
+
 // I: every sample receives m = N / nq individuals, rounded half up, so
 // nq * m may differ from N.
 void Shuffler::MakeIid() {
   const std::int32_t m = RoundHalfUp(static_cast<double>(p_.total) / nq_);
   for (std::int32_t q = 0; q < nq_; ++q) {
     std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
-    for (std::int32_t n = 0; n < m; ++n) {
-      const std::int32_t k = source_.Pick();
-      if (k >= S_) {
-        LogPrintf(log_, "error");
-        continue;
-      }
-      if (G_.NoReplace == 1 && p_.remaining >= 2) source_.Remove(k);
-      Place(k);
-    }
+    FillSample(m);
     out_.matrix[q] = p_.buffer;
   }
 }
@@ -296,11 +329,24 @@ bool ArgumentsFit(const GlobalRecord& G, MessageLog& log, const Table& src,
   return fit;
 }
 
-ShuffledTable UnfilledTable(const GlobalRecord& G) {
-  ShuffledTable t;
-  t.matrix.assign(G.QdMax, std::vector<std::int32_t>(G.SpMax, kUnfilled));
+// The table of this shuffle in the storage of reuse, so that a run loop that
+// hands back its last table allocates nothing once the rows have grown. The
+// rows a shuffle does not fill read kUnfilled. Rows 0 .. nq-1 are written
+// whole by every option (and by the refusal of an empty pool), so they are
+// only sized here: marking them first would be overwritten anyway.
+ShuffledTable SizedTable(const GlobalRecord& G, std::int32_t nq, ShuffledTable reuse) {
+  ShuffledTable t = std::move(reuse);
+  t.matrix.resize(G.QdMax);
+  for (std::int32_t q = 0; q < G.QdMax; ++q) {
+    auto& row = t.matrix[q];
+    if (q >= nq)
+      row.assign(G.SpMax, kUnfilled);
+    else
+      row.resize(G.SpMax);
+  }
   t.sizes.assign(G.QdMax, 0);
   t.relAbund.assign(G.SpMax, 0.0);
+  t.totalInds = 0;
   return t;
 }
 
@@ -389,14 +435,14 @@ void RecomputeShuffledTotals(const GlobalRecord& G, ShuffledTable& t, std::int32
 std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng,
                                                 MessageLog& log, const Table& src,
                                                 const std::vector<std::int32_t>& srcSizes,
-                                                std::int32_t nq) {
+                                                std::int32_t nq, ShuffledTable reuse) {
   if (!ArgumentsFit(G, log, src, srcSizes, nq)) return std::nullopt;
   if (!IsShuffleMethod(G.ShuffleOption)) {
     LogPrintf(log, "Error: Invalid shuffling option.\n");
     return std::nullopt;
   }
   IndividualPool p = BuildPool(G, src, srcSizes, nq);
-  ShuffledTable t = UnfilledTable(G);
+  ShuffledTable t = SizedTable(G, nq, std::move(reuse));
   Shuffler shuffler(G, rng, log, p, t, nq);
   LogOptionMessages(G, log);
   if (!RefuseEmptyPool(G, log, shuffler, t, nq)) RunOption(G, shuffler);

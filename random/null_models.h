@@ -45,9 +45,14 @@ struct ShuffledTable {
 // may be empty for vector data) and srcSizes its QdMax sample sizes. Rows
 // from nq on are left at -15000 (R, I) or 0 (P, N, X). Nothing,
 // having logged why, only when the arguments do not fit G.
+//
+// reuse lends its storage to the result (its contents are not read): a run
+// loop moves its last table in and the next one out again, so that the
+// table is returned as a value and still allocates nothing once its rows
+// have grown.
 std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng,
                                                 MessageLog& log, const Table& src,
                                                 const std::vector<std::int32_t>& srcSizes,
-                                                std::int32_t nq);
+                                                std::int32_t nq, ShuffledTable reuse = {});
 
 }  // namespace tavo

@@ -1,10 +1,7 @@
 #include "runs/mean_curve_fits.h"
 
 #include <algorithm>
-#include <atomic>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "estimators/fitting_state.h"
 #include "estimators/michaelis_menten.h"
@@ -27,42 +24,16 @@ void FitSampleCount(FittingState& state, std::span<const CountRecord> curve, Fit
   MMFm(state, curve, fit, q, kMeanCurveRun);
 }
 
-// Calls work(q) for every q in [first, last) on up to `threads` threads,
-// handing out the sample counts one by one (the later ones cost more, having
-// more points). The calling thread works too, so a failure to start a thread
-// only slows the job down.
-template <class Work>
-void ForEachSampleCount(std::int32_t first, std::int32_t last, unsigned threads, Work&& work) {
-  std::atomic<std::int32_t> next{first};
-  auto worker = [&] {
-    for (std::int32_t q = next++; q < last; q = next++) work(q);
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(worker);
-    } catch (const std::system_error&) {
-      break;
-    }
-  }
-  worker();
-  for (std::thread& helper : helpers) helper.join();
-}
-
-unsigned FitThreads(std::int32_t fits) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  return std::min<unsigned>(cores, static_cast<unsigned>(std::max(fits, 1)));
-}
-
 }  // namespace
 
 void FitMeanCurve(const std::vector<CountRecord>& curve, std::vector<FitRecord>& fits,
-                  const RunSettings& settings, DebugFile& debug) {
+                  const RunSettings& settings, DebugFile& debug, WorkerPool& pool) {
   const auto Q = static_cast<std::int32_t>(std::min(curve.size(), fits.size()));
   if (Q < 2) return;
   const bool tracing = debug.IsOpen();
   std::vector<std::string> traces(static_cast<std::size_t>(Q));
-  ForEachSampleCount(1, Q, FitThreads(Q - 1), [&](std::int32_t q) {
+  pool.ForEach(Q - 1, [&](std::int32_t i, std::int32_t) {
+    const std::int32_t q = i + 1;
     DebugFile trace;
     if (tracing) trace.OpenInMemory();
     FittingState state(trace);
@@ -72,6 +43,12 @@ void FitMeanCurve(const std::vector<CountRecord>& curve, std::vector<FitRecord>&
   // In the order of q, as if the fits had been made one after the other.
   for (const std::string& text : traces)
     if (!text.empty()) DebugPrintf(debug, "%s", text.c_str());
+}
+
+void FitMeanCurve(const std::vector<CountRecord>& curve, std::vector<FitRecord>& fits,
+                  const RunSettings& settings, DebugFile& debug) {
+  WorkerPool pool(0);
+  FitMeanCurve(curve, fits, settings, debug, pool);
 }
 
 }  // namespace tavo

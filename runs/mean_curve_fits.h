@@ -13,9 +13,15 @@
 #include "core/debug_file.h"
 #include "core/settings.h"
 #include "runs/result_records.h"
+#include "runs/worker_pool.h"
 
 namespace tavo {
 
+// On the pool's helpers, handing out the sample counts one by one (the later
+// ones cost more, having more points).
+void FitMeanCurve(const std::vector<CountRecord>& curve, std::vector<FitRecord>& fits,
+                  const RunSettings& settings, DebugFile& debug, WorkerPool& pool);
+// The same on threads of its own, as many as there are cores.
 void FitMeanCurve(const std::vector<CountRecord>& curve, std::vector<FitRecord>& fits,
                   const RunSettings& settings, DebugFile& debug);
 

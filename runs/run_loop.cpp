@@ -1,21 +1,21 @@
 #include "runs/run_loop.h"
 
+#include <algorithm>
 #include <cassert>
-#include <exception>
 #include <numeric>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/write_failure.h"
 #include "estimators/estimate_at_sample_count.h"
+#include "random/null_models.h"
 #include "random/sample_order.h"
 #include "random/shuffled_dump.h"
 #include "runs/curve_csv.h"
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
+#include "runs/run_pipeline.h"
 #include "runs/seed_text.h"
 #include "runs/statistics.h"
 
@@ -41,8 +41,8 @@ struct PoolBuffers {
 
 // The records of one run, one per point of its curve.
 struct RunRecords {
-  std::vector<CountRecord>& counts;
-  std::vector<EstimateRecord>& estimates;
+  std::pmr::vector<CountRecord>& counts;
+  std::pmr::vector<EstimateRecord>& estimates;
 };
 
 RunRecords RecordsOfRun(RunResults& results, std::int32_t r) {
@@ -51,30 +51,45 @@ RunRecords RecordsOfRun(RunResults& results, std::int32_t r) {
   return {results.Counts[r], results.Estimates[r]};
 }
 
+// What every walk of a job reads and no walk changes: the settings and the
+// job's table of bootstrap terms, computed once.
+struct WalkInputs {
+  const RunSettings& settings;
+  const BootstrapTerms& bootstrapTerms;
+};
+
 // Point k of a run's curve over its shuffled table.
-void EstimatePoint(const Table& shuffled, const RunSettings& settings, std::int32_t k,
-                   PoolBuffers& pool, const RunRecords& records) {
+void EstimatePoint(const Table& shuffled, const WalkInputs& in, std::int32_t k, PoolBuffers& pool,
+                   const RunRecords& records) {
   assert(k >= 0 && static_cast<std::size_t>(k) < records.counts.size() &&
          static_cast<std::size_t>(k) < records.estimates.size());
-  EstimateAtSampleCount(shuffled, settings, k, pool.PooledAbundance, pool.Incidence,
-                        records.counts[k], records.estimates[k]);
+  EstimateAtSampleCount(shuffled, in.settings, k, pool.PooledAbundance, pool.Incidence,
+                        records.counts[k], records.estimates[k], &in.bootstrapTerms);
 }
 
 // The whole curve of a run randomized once, before its walk.
-void WalkCurve(const Table& shuffled, const RunSettings& settings, PoolBuffers& pool,
+void WalkCurve(const Table& shuffled, const WalkInputs& in, PoolBuffers& pool,
                const RunRecords& records) {
   pool.Clear();
   const auto points = static_cast<std::int32_t>(records.counts.size());
-  for (std::int32_t k = 0; k < points; ++k) EstimatePoint(shuffled, settings, k, pool, records);
+  for (std::int32_t k = 0; k < points; ++k) EstimatePoint(shuffled, in, k, pool, records);
 }
 
 // The run's own copy of the data before the walk: the sample sizes of a
 // vector data set, or the table of a matrix data set, each shuffled in
 // sample order when asked (under "Shuffle only pooled" the table is
-// shuffled at every point of the curve instead).
+// shuffled at every point of the curve instead). The run loop keeps one for
+// all its runs, with the sample-order shuffles' scratch, so that a run
+// allocates nothing once the arrays have grown.
 struct RunData {
-  Table table;  // matrix input only
+  explicit RunData(const GlobalRecord& G)
+      : table(static_cast<std::size_t>(G.QdMax),
+              std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
+        sizes(static_cast<std::size_t>(G.QdMax)) {}
+
+  Table table;
   std::vector<std::int32_t> sizes;
+  SampleOrderScratch sampleOrder;
 };
 
 // What randomizing reads and draws from: everything on the thread that
@@ -85,20 +100,21 @@ struct Randomizer {
   MessageLog& log;
 };
 
-RunData PrepareRunData(const Randomizer& z) {
+// Without sample-order shuffling nothing changes the copy, so the first
+// run's copy serves every run.
+void PrepareRunData(const Randomizer& z, RunData& run, std::int32_t r) {
   const GlobalRecord& G = z.G;
-  RunData run;
+  if (r > 0 && !G.ShufSamples) return;
   if (G.IsVectorInput) {
     run.sizes = G.SampleSizes;
-    if (G.ShufSamples) ShuffleSampleSizes(z.rng, run.sizes, G.QdMax);
-    return run;
+    if (G.ShufSamples) ShuffleSampleSizes(z.rng, run.sizes, G.QdMax, run.sampleOrder);
+    return;
   }
-  run.table =
-      G.ShufSamples && !G.ShufOnlyPooled ? ShuffledSampleOrder(z.rng, G.Matrix, G.QdMax) : G.Matrix;
-  run.sizes.resize(static_cast<std::size_t>(G.QdMax));
+  run.table = G.Matrix;
+  if (G.ShufSamples && !G.ShufOnlyPooled)
+    run.table = ShuffledSampleOrder(z.rng, std::move(run.table), G.QdMax, run.sampleOrder);
   for (std::int32_t q = 0; q < G.QdMax; ++q)
     run.sizes[q] = std::accumulate(run.table[q].begin(), run.table[q].end(), std::int32_t{0});
-  return run;
 }
 
 // Before any shuffle of individuals the data's own figures stand.
@@ -109,7 +125,12 @@ ShuffledTable Unshuffled(const GlobalRecord& G) {
   return t;
 }
 
-void Replace(ShuffledTable& shuffled, std::optional<ShuffledTable> fresh) {
+// The shuffle of individuals into the storage of the last one (which it
+// keeps when the shuffle is refused).
+void ShuffleIndividualsInto(const Randomizer& z, const RunData& run, ShuffledTable& shuffled,
+                            std::int32_t nq) {
+  std::optional<ShuffledTable> fresh =
+      ShuffleIndividuals(z.G, z.rng, z.log, run.table, run.sizes, nq, std::move(shuffled));
   if (fresh) shuffled = std::move(*fresh);
 }
 
@@ -121,18 +142,19 @@ void RandomizeForSampleCount(const Randomizer& z, RunData& run, ShuffledTable& s
   const bool reshuffleEveryPoint = G.ShufSamples && G.ShufOnlyPooled;
   if (reshuffleEveryPoint) {
     if (G.ShufInds) {
-      run.table = ShuffledSampleOrder(z.rng, run.table, G.QdMax);
-      Replace(shuffled, ShuffleIndividuals(G, z.rng, z.log, run.table, run.sizes, k + 1));
+      run.table = ShuffledSampleOrder(z.rng, std::move(run.table), G.QdMax, run.sampleOrder);
+      ShuffleIndividualsInto(z, run, shuffled, k + 1);
     } else {
       // Only the rows pooled so far are read.
-      shuffled.matrix = ShuffledSampleOrder(z.rng, run.table, k + 1);
+      shuffled.matrix =
+          ShuffledSampleOrder(z.rng, run.table, k + 1, run.sampleOrder, std::move(shuffled.matrix));
     }
   }
   if (G.ShufInds && !reshuffleEveryPoint) {
     if (G.ShufOnlyPooled)
-      Replace(shuffled, ShuffleIndividuals(G, z.rng, z.log, run.table, run.sizes, k + 1));
+      ShuffleIndividualsInto(z, run, shuffled, k + 1);
     else if (k == 0)
-      Replace(shuffled, ShuffleIndividuals(G, z.rng, z.log, run.table, run.sizes, G.QdMax));
+      ShuffleIndividualsInto(z, run, shuffled, G.QdMax);
   }
   // With all three options on, this replaces at k = 0 what the reshuffle
   // made: the first point sees the sample-shuffled table as it is.
@@ -150,119 +172,109 @@ bool StopRequested(const RunObserver& observer, std::int32_t r) {
 // Under "Shuffle only pooled" the table is randomized again at every point of
 // the curve, so randomizing and walking interleave point by point, on this
 // thread.
-bool RunsPointByPoint(Session& s, const Randomizer& z, ShuffledTable& shuffled, std::int32_t runs,
-                      const RunObserver& observer) {
+bool RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
+                      ShuffledTable& shuffled, std::int32_t runs, const RunObserver& observer) {
   PoolBuffers pool(s.G.SpMax);
   for (std::int32_t r = 0; r < runs; ++r) {
     if (StopRequested(observer, r)) return false;
     LogPrintf(s.log, "Run == %d.\n", r);
     pool.Clear();
-    RunData run = PrepareRunData(z);
+    PrepareRunData(z, run, r);
     const RunRecords records = RecordsOfRun(s.results, r);
     for (std::int32_t k = 0; k < s.G.QdMax; ++k) {
       RandomizeForSampleCount(z, run, shuffled, k);
-      EstimatePoint(shuffled.matrix, s.G, k, pool, records);
+      EstimatePoint(shuffled.matrix, in, k, pool, records);
     }
     ReportProgress(observer, r + 1);
   }
   return true;
 }
 
-// The walking thread of RunsOverlapped and everything it owns.
+// The walking side of RunsOverlapped and everything it owns: per slot of
+// the pipeline the table of one drawn run, per helper the pool of the curve
+// it walks.
 //
-// Threading contract. The thread that calls the run loop owns the
-// generator, the log, the observer and the randomizing buffers (the run's
-// data and the shuffled table being made); it alone draws, in order. The
-// walking thread owns, while a walk is under way, the table it walks
-// (table_), its pool (pool_) and the records of that run, one row of the
-// result tables that no one else touches during the loop; it reads the
-// settings, which do not change while the runs are made. The two meet only
-// in Finish: once the walk is joined, the table, the pool and the records
-// are the caller's again, and only then is the next table swapped in. A
-// failure on the walking thread is carried over and rethrown by Finish.
-class CurveWalker {
+// Threading contract (beside run_pipeline.h's and worker_pool.h's). The
+// job's thread, which calls the run loop, owns the generator, the log, the
+// observer and the randomizing buffers (the run's data and the shuffled
+// table being made); it alone draws, in order. A helper owns, while it walks
+// run r, the table of run r's slot, its own pool and the records of run r,
+// one row of the result tables that no one else touches during the loop; it
+// reads the settings and the job's bootstrap terms, which do not change
+// while the runs are made. The two meet only when a slot changes hands:
+// Hand, on the job's thread, swaps the freshly drawn table into the slot
+// once the slot's last walk has ended, and the shuffled table gets that
+// walk's table back, so that its storage is drawn into again. A failure of
+// a walk ends the batch and is thrown on the job's thread after every walk
+// begun has ended.
+class CurveWalkers {
  public:
-  CurveWalker(const RunSettings& settings, std::int32_t species)
-      : settings_(settings), pool_(species) {}
-  CurveWalker(const CurveWalker&) = delete;
-  CurveWalker& operator=(const CurveWalker&) = delete;
-  ~CurveWalker() { Join(); }
+  CurveWalkers(const WalkInputs& in, std::int32_t species, std::int32_t slots, std::int32_t helpers)
+      : in_(in),
+        tables_(static_cast<std::size_t>(slots)),
+        pools_(static_cast<std::size_t>(helpers), PoolBuffers(species)) {}
 
-  // Waits for the walk under way, if any; rethrows its failure.
-  void Finish() {
-    Join();
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  // Job's thread: run r's table into slot (the slot's previous one comes back).
+  void Hand(Table& table, std::int32_t slot) { std::swap(tables_[slot], table); }
+
+  // Helper's thread: walks the table of slot into records.
+  void Walk(std::int32_t slot, std::int32_t helper, const RunRecords& records) {
+    WalkCurve(tables_[slot], in_, pools_[helper], records);
   }
 
-  // Swaps table with the walker's own (the previous walk's comes back) and
-  // walks it into records on the walking thread. Call Finish first.
-  void Start(Table& table, const RunRecords& records) {
-    std::swap(table_, table);
-    auto walk = [this, records] {
-      try {
-        WalkCurve(table_, settings_, pool_, records);
-      } catch (...) {
-        failure_ = std::current_exception();
-      }
-    };
-    try {
-      thread_ = std::jthread(walk);
-    } catch (const std::system_error&) {
-      walk();  // no second thread to be had: walk here
-    }
-  }
-
-  // Hands the last walked table back (after Finish).
-  void TakeTable(Table& table) { std::swap(table_, table); }
+  // Job's thread, after the last walk: hands the table of slot back.
+  void TakeTable(Table& table, std::int32_t slot) { std::swap(tables_[slot], table); }
 
  private:
-  void Join() {
-    if (thread_.joinable()) thread_.join();
-  }
-
-  const RunSettings& settings_;
-  PoolBuffers pool_;
-  Table table_;
-  std::exception_ptr failure_;
-  std::jthread thread_;
+  const WalkInputs& in_;
+  std::vector<Table> tables_;
+  std::vector<PoolBuffers> pools_;
 };
 
 // Otherwise a run is randomized once, before its walk. The randomizing
 // stays on this thread, drawing from the one generator in order, but the
-// walk of run r only reads run r's table: it goes to the walking thread
-// while run r + 1 is randomized here. The log and the progress stay here.
-bool RunsOverlapped(Session& s, const Randomizer& z, ShuffledTable& shuffled, std::int32_t runs,
+// walk of run r only reads run r's table: the pool's helpers walk the runs
+// drawn while the next ones are drawn here. The log and the progress stay
+// here.
+bool RunsOverlapped(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
+                    ShuffledTable& shuffled, WorkerPool& pool, std::int32_t runs,
                     const RunObserver& observer) {
-  CurveWalker walker(s.G, s.G.SpMax);
-  for (std::int32_t r = 0; r < runs; ++r) {
-    // Asked while run r - 1 is walked: that run ends, and nothing after it.
-    if (StopRequested(observer, r)) {
-      walker.Finish();
-      ReportProgress(observer, r);
-      return false;
-    }
+  CurveWalkers walkers(in, s.G.SpMax, PipelineSlots(pool),
+                       std::max<std::int32_t>(pool.Helpers(), 1));
+  RunPipelineSteps steps;
+  steps.draw = [&](std::int32_t r, std::int32_t slot) {
     LogPrintf(s.log, "Run == %d.\n", r);
-    RunData run = PrepareRunData(z);
+    PrepareRunData(z, run, r);
     RandomizeForSampleCount(z, run, shuffled, 0);
-    walker.Finish();
-    if (r > 0) ReportProgress(observer, r);
-    walker.Start(shuffled.matrix, RecordsOfRun(s.results, r));
-  }
-  walker.Finish();
-  ReportProgress(observer, runs);
-  walker.TakeTable(shuffled.matrix);  // the last run's table
+    walkers.Hand(shuffled.matrix, slot);
+  };
+  steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t helper) {
+    walkers.Walk(slot, helper, RecordsOfRun(s.results, r));
+  };
+  steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
+  // Asked while the runs before are walked: those end, and nothing after them.
+  steps.stop = [&](std::int32_t r) { return StopRequested(observer, r); };
+  if (!RunPipeline(pool, runs, steps)) return false;
+  // The last run's table.
+  if (runs > 0) walkers.TakeTable(shuffled.matrix, (runs - 1) % PipelineSlots(pool));
   return true;
 }
 
 }  // namespace
 
-bool RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
+bool RunLoop(Session& s, WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
   const GlobalRecord& G = s.G;
   const Randomizer z{G, s.random, s.log};
+  const BootstrapTerms bootstrapTerms(G.QdMax);
+  const WalkInputs in{G, bootstrapTerms};
+  RunData run(G);
+  // Made here and moved in and out of every shuffle of the loop, so that
+  // its storage serves all the runs.
   ShuffledTable shuffled = Unshuffled(G);
   if (observer.progress_range) observer.progress_range(runs);
-  const bool completed = G.ShufOnlyPooled ? RunsPointByPoint(s, z, shuffled, runs, observer)
-                                          : RunsOverlapped(s, z, shuffled, runs, observer);
+  const bool completed = G.ShufOnlyPooled
+                             ? RunsPointByPoint(s, z, in, run, shuffled, runs, observer)
+                             : RunsOverlapped(s, z, in, run, shuffled, pool, runs, observer);
   if (!completed) return false;
   if (G.SaveOtherFiles)
     WriteShuffledDump(s.log, "shuf.prn", shuffled.matrix, G.QdMax, G.SpMax, shuffled.relAbund);
@@ -270,11 +282,11 @@ bool RunLoop(Session& s, std::int32_t runs, const RunObserver& observer) {
   return true;
 }
 
-bool RunBatch(Session& s, const RunObserver& observer) {
+bool RunBatch(Session& s, WorkerPool& pool, const RunObserver& observer) {
   s.random.SeedGenerator(s.G.Seed);
-  if (!RunLoop(s, RunsPerFile(s.G), observer)) return false;
+  if (!RunLoop(s, pool, RunsPerFile(s.G), observer)) return false;
   FinalizeCounts(s.results, s.stats);
-  FinalizeStatistics(s.results, s.stats, s.G, s.debug);
+  FinalizeStatistics(s.results, s.stats, s.G, s.debug, &pool);
   return true;
 }
 
@@ -303,10 +315,11 @@ RunOutcome StartRun(Session& s, const ActionsPageValues& actions,
   RunOutcome outcome;
   if (!PrepareRun(s, actions, advanced, confirm)) return outcome;
   GlobalRecord& G = s.G;
+  WorkerPool pool(s.threads);
   for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
     LogPrintf(s.log, "Starting run %d.\n", f);
     if (G.SepOutfiles) ResetResults(s.results);
-    if (!RunBatch(s, observer)) {
+    if (!RunBatch(s, pool, observer)) {
       s.loadState = kLoaded;
       LogPrintf(s.log, "Run stopped: %s and its summary were not written.\n",
                 ReportFileName(G.OutputName, f, ".out").c_str());

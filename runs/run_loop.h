@@ -16,6 +16,7 @@
 #include "core/validation.h"
 #include "runs/run_observer.h"
 #include "runs/session.h"
+#include "runs/worker_pool.h"
 
 namespace tavo {
 
@@ -39,12 +40,13 @@ RunOutcome StartRun(Session& session, const ActionsPageValues& actions,
                     const ConfirmCallback& confirm = {});
 
 // Seeds the generator with G.Seed, runs the run loop (one run with separate
-// output files, else Runs) and finalizes the statistics. False when stopped.
-bool RunBatch(Session& session, const RunObserver& observer);
+// output files, else Runs) and finalizes the statistics, with the job's
+// threads. False when stopped.
+bool RunBatch(Session& session, WorkerPool& pool, const RunObserver& observer);
 
 // The runs of one batch, filling the per-run tables; the last shuffle is
 // kept in session.lastShuffle (and written to "shuf.prn" when the other
 // output files are on). False when stopped.
-bool RunLoop(Session& session, std::int32_t runs, const RunObserver& observer);
+bool RunLoop(Session& session, WorkerPool& pool, std::int32_t runs, const RunObserver& observer);
 
 }  // namespace tavo

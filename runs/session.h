@@ -8,6 +8,7 @@
 // The fitting routines' state (FitOk) is not kept here: every fit to the
 // mean curve gets a FittingState of its own (see estimators/fitting_state.h).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,9 @@ struct Session {
   RandomGenerator random;
   RunResults results;
   RunStatistics stats;
+  // Threads of a Run, 0 for the cores available. Any number gives the same
+  // results: only the draws fix them, and they stay on the Run's thread.
+  std::int32_t threads = 0;
   // The table and figures of the last shuffle of the last Run: "shuf.prn"
   // and the "Shuffled SAD" show it.
   ShuffledTable lastShuffle;

@@ -84,11 +84,14 @@ void ComputeCloseness(const std::vector<Record>& curve, Record& closeness,
 }  // namespace
 
 void FinalizeStatistics(const RunResults& results, RunStatistics& stats, const GlobalRecord& G,
-                        DebugFile& debug) {
+                        DebugFile& debug, WorkerPool* pool) {
   if (results.R <= 0 || results.Q <= 0) return;
   const double zeta = G.SobsTotal;
   ComputeMeans(results, stats);
-  FitMeanCurve(stats.CountMean, stats.Fit, G, debug);
+  if (pool)
+    FitMeanCurve(stats.CountMean, stats.Fit, G, debug, *pool);
+  else
+    FitMeanCurve(stats.CountMean, stats.Fit, G, debug);
   ComputeVariances(results, stats);
   ComputeDeviations(results, stats, zeta);
   ComputePercentOver(results, stats, zeta);

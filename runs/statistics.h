@@ -8,6 +8,7 @@
 #include "core/dataset.h"
 #include "core/debug_file.h"
 #include "runs/result_records.h"
+#include "runs/worker_pool.h"
 
 namespace tavo {
 
@@ -17,8 +18,8 @@ bool IsWithinFraction(double ref, double value, double frac);
 
 // Fills every member of stats except CountMean and CountVar, which
 // FinalizeCounts must have computed (the fits read CountMean). The fits
-// write their trace to debug.
+// write their trace to debug, and run on the pool's helpers when given one.
 void FinalizeStatistics(const RunResults& results, RunStatistics& stats, const GlobalRecord& G,
-                        DebugFile& debug);
+                        DebugFile& debug, WorkerPool* pool = nullptr);
 
 }  // namespace tavo

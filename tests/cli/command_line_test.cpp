@@ -40,6 +40,7 @@ TEST(ParseCommandLine, DefaultsAreThePagesDefaults) {
   EXPECT_TRUE(p.job.advanced.SummaryFile);
   EXPECT_FALSE(p.job.advanced.CurveCsv);
   EXPECT_EQ(p.job.advanced.CalcMMFitted, o.CalcMMFitted);
+  EXPECT_EQ(p.job.threads, 0);  // the cores available
 }
 
 TEST(ParseCommandLine, EveryOptionSetsItsField) {
@@ -73,7 +74,9 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
                           "--incidences-only",
                           "--force-inds",
                           "40",
-                          "--save-other-files"});
+                          "--save-other-files",
+                          "--threads",
+                          "3"});
   ASSERT_FALSE(p.status) << p.err;
   const ActionsPageValues& a = p.job.actions;
   const AdvancedPageValues& o = p.job.advanced;
@@ -98,6 +101,7 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
   EXPECT_EQ(o.ForceInds, 40);
   EXPECT_TRUE(o.SaveOtherFiles);
   EXPECT_TRUE(o.CurveCsv);
+  EXPECT_EQ(p.job.threads, 3);
 }
 
 TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
@@ -176,6 +180,7 @@ TEST(ParseCommandLine, UsageErrorsExitWithTwoAndTheUsageOnStandardError) {
       {"run", "a.prn", "--shuffle-individuals", "sideways"},
       {"run", "a.prn", "--ace-method", "complex"},
       {"run", "a.prn", "--runs", "many"},
+      {"run", "a.prn", "--threads", "0"},
       {"info"},
       {"convert", "a.csv"},
   };

@@ -144,6 +144,32 @@ TEST_F(TavoCliTest, SameSeedSettingsAndDataGiveTheSameFiles) {
   EXPECT_NE(File("tavo.dbg").find("MM:Run -1, 2 QUADS:"), std::string::npos);
 }
 
+// The draws stay on the Run's thread in their order, so the number of
+// threads that walk the curves and fit them changes no byte of any file.
+TEST_F(TavoCliTest, OneThreadAndSeveralGiveTheSameFiles) {
+  const char* jobs[] = {
+      "--runs 30 --seed 5 --shuffle-samples",
+      "--runs 12 --seed 8 --shuffle-individuals retain --without-replacement --save-other-files",
+      "--runs 9 --seed 2 --shuffle-samples --shuffle-individuals patchy --patchiness 0.4",
+      "--runs 5 --seed 3 --separate-files",
+      "--runs 4 --seed 4 --shuffle-samples --shuffle-individuals iid --shuffle-only-pooled",
+  };
+  for (const char* job : jobs) {
+    SCOPED_TRACE(job);
+    std::string first;
+    for (const char* threads : {"1", "2", "5"}) {
+      const CliResult r = Run(std::string("run survey.prn ") + job + " --threads " + threads);
+      ASSERT_EQ(r.status, 0) << r.out << r.err;
+      const std::string files = r.out + File("temp0.out") + File("temp0.sum") + File("tavo.dbg") +
+                                (fs::exists(dir.Path() / "shuf.prn") ? File("shuf.prn") : "");
+      if (first.empty())
+        first = files;
+      else
+        EXPECT_EQ(files, first) << "--threads " << threads;
+    }
+  }
+}
+
 TEST_F(TavoCliTest, SeparateFilesOnePerRun) {
   const CliResult r = Run("run survey.prn --runs 3 --separate-files --out part --no-mm-fitted");
   ASSERT_EQ(r.status, 0) << r.out;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "estimators/ace.h"
@@ -14,8 +16,8 @@ namespace {
 CountRecord Classes(double S, std::vector<double> ubiq, std::vector<double> freq = {}) {
   CountRecord c;
   c.Sobs = S;
-  c.Ubiq = std::move(ubiq);
-  c.Freq = std::move(freq);
+  c.Ubiq.assign(ubiq.begin(), ubiq.end());
+  c.Freq.assign(freq.begin(), freq.end());
   return c;
 }
 
@@ -163,6 +165,25 @@ TEST(Bootstrap, SumsTheChanceOfMissingEachSpecies) {
   EXPECT_EQ(e.Boot, 3.0);
 }
 
+// The job's table of terms must give the same bits as the pow per species,
+// also for incidences beyond the table's width and m beyond its rows.
+TEST(Bootstrap, TableOfTermsGivesTheSameBitsAsThePowPerSpecies) {
+  const BootstrapTerms terms(300);
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 200; ++trial) {
+    const int m = 1 + static_cast<int>(rng() % 400);
+    std::vector<std::int32_t> incidence(1 + rng() % 500);
+    for (std::int32_t& y : incidence)
+      y = rng() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(rng() % static_cast<unsigned>(m));
+    EstimateRecord plain, table;
+    const CountRecord counts = Classes(static_cast<double>(incidence.size()), {});
+    Bootstrap(counts, plain, incidence, m);
+    Bootstrap(counts, table, incidence, m, terms);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(plain.Boot), std::bit_cast<std::uint64_t>(table.Boot))
+        << "m " << m;
+  }
+}
+
 struct CoverageCase {
   const char* name;
   std::vector<double> classes;
@@ -200,8 +221,8 @@ TEST(AceIce, CoverageEstimateWithItsFourMethods) {
 }
 
 TEST(AceIce, WorkedCaseSquaredCv) {
-  const CoverageResult r =
-      CoverageEstimate({0, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0}, 11, 10, 3, false, false);
+  const CoverageResult r = CoverageEstimate(std::vector<double>{0, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0},
+                                            11, 10, 3, false, false);
   EXPECT_NEAR(r.g0, 0.142857, 5e-7);
   EXPECT_NEAR(r.estimate, 13.18367, 5e-6);
 }

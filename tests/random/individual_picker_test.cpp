@@ -35,6 +35,49 @@ TEST(CountsPicker, AgreesWithTheWalkWhileIndividualsAreRemoved) {
   }
 }
 
+// The one-descent PickAndRemove must leave the same picks and the same tree
+// as Pick followed by Remove, for counts of every size (odd sizes exercise
+// the padding to a power of two).
+TEST(CountsPicker, PickAndRemoveEqualsPickThenRemove) {
+  RandomGenerator data;
+  data.SeedGenerator(29);
+  for (int trial = 0; trial < 60; ++trial) {
+    const std::int32_t species = 1 + data.UniformIndex(trial < 20 ? 9 : 700);
+    std::vector<std::int32_t> counts(species);
+    std::int32_t total = 0;
+    for (std::int32_t& c : counts)
+      total += c = data.UniformIndex(3) == 0 ? 0 : data.UniformIndex(50);
+    CountsPicker fused(counts), plain(counts);
+    RandomGenerator fast, slow;
+    fast.SeedGenerator(500 + trial);
+    slow.SeedGenerator(500 + trial);
+    for (std::int32_t remaining = total; remaining >= 1; --remaining) {
+      const std::int32_t k = plain.Pick(slow, remaining);
+      plain.Remove(k);
+      ASSERT_EQ(fused.PickAndRemove(fast, remaining), k) << "trial " << trial;
+      ASSERT_EQ(fused.Sum(), plain.Sum());
+    }
+    for (std::int32_t k = 0; k < species; ++k) ASSERT_FALSE(fused.Reachable(k, 1));
+  }
+}
+
+// Counts summing past 32 bits take the 64-bit tree; the picks stay the
+// lower bound of the draw among the prefix sums.
+TEST(CountsPicker, CountsBeyondThirtyTwoBitsPickByTheirPrefixSums) {
+  const std::vector<std::int32_t> counts{1500000000, 0, 1500000000, 7};
+  CountsPicker picker(counts);
+  RandomGenerator fast, draws;
+  fast.SeedGenerator(3);
+  draws.SeedGenerator(3);
+  constexpr std::int32_t kTotal = 2147483647;
+  for (int n = 0; n < 200; ++n) {
+    const std::int32_t r = draws.UniformIndex(kTotal) + 1;
+    const std::int32_t expected = r <= 1500000000 ? 0 : 2;
+    ASSERT_EQ(n % 2 ? picker.Pick(fast, kTotal) : picker.PickAndRemove(fast, kTotal), expected);
+  }
+  EXPECT_EQ(picker.Sum(), 3000000007 - 100);
+}
+
 TEST(CountsPicker, StopsPastTheEndWhenTheCountsFallShort) {
   const std::vector<std::int32_t> counts{0, 2, 0};
   CountsPicker picker(counts);

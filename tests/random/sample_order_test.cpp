@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,42 @@ TEST(RandomPermutation, IsTheExchangeSortOfTheKeysTiesIncluded) {
     ASSERT_EQ(RandomPermutation(rng, n), ExchangeSorted(key)) << seed;
   }
   EXPECT_GT(ties, 10);  // the tie rule was exercised
+}
+
+// The run loop's scratch, reused from call to call over many sizes, gives
+// the order of the exchange sort, and the shuffles give what a fresh scratch
+// gives: rows traded in place, rows copied into the storage of an earlier
+// (smaller or larger) table, sizes through the uniform keys.
+TEST(RandomPermutation, ScratchReusedOverManySizesGivesTheExchangeSort) {
+  SampleOrderScratch scratch, sizeScratch;
+  Table reused;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    const std::int32_t n = 1 + static_cast<std::int32_t>((seed * 37) % 257);
+    RandomGenerator rng, twin;
+    rng.SeedGenerator(seed);
+    twin.SeedGenerator(seed);
+    std::vector<std::int32_t> key(n);
+    for (std::int32_t& k : key) k = twin.UniformIndex(100 * n);
+    RandomPermutation(rng, n, scratch);
+    ASSERT_EQ(scratch.order, ExchangeSorted(key)) << seed;
+
+    Table table(n + 1);
+    for (std::int32_t q = 0; q <= n; ++q) table[q] = {q, 2 * q};
+    const Table original = table;
+    std::vector<std::int32_t> sizes(n), freshSizes;
+    std::iota(sizes.begin(), sizes.end(), 5);
+    freshSizes = sizes;
+    table = ShuffledSampleOrder(rng, std::move(table), n, scratch);
+    ShuffleSampleSizes(rng, sizes, n, sizeScratch);
+    reused = ShuffledSampleOrder(rng, original, n, scratch, std::move(reused));
+    const Table fresh = ShuffledSampleOrder(twin, original, n);
+    ShuffleSampleSizes(twin, freshSizes, n);
+    const Table freshAgain = ShuffledSampleOrder(twin, original, n);
+    ASSERT_TRUE(std::equal(fresh.begin(), fresh.end(), table.begin())) << seed;
+    ASSERT_EQ(table[n], original[n]) << seed;  // beyond n nothing moves
+    ASSERT_TRUE(std::equal(freshAgain.begin(), freshAgain.end(), reused.begin())) << seed;
+    ASSERT_EQ(sizes, freshSizes) << seed;
+  }
 }
 
 TEST(ShuffledSampleOrder, OrdersTheFirstRowsAsThePermutationSays) {

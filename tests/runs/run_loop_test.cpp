@@ -109,29 +109,41 @@ TEST_F(RunLoopTest, ThreeRunsInOneFile) {
 // starts: point by point at once, overlapped once run 1, already on its
 // way, is walked. No report, the seed text as it was, one line in the log,
 // and the tables no longer count as a complete Run.
-TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunInProgressAndWritesNothing) {
-  for (const bool pooled : {false, true}) {
-    Session session;
-    ASSERT_TRUE(Load(session));
-    actions.Runs = 50;
-    actions.SeedText = "777";
-    actions.ShuffleSampleOrder = true;
-    actions.ShuffleIndividuals = pooled;
-    advanced.ShuffleOnlyPooled = pooled;
-    std::int32_t done = 0;
-    RunObserver observer;
-    observer.progress_position = [&](std::int32_t position) { done = position; };
-    observer.stop_requested = [&] { return done >= 1; };
-    EXPECT_FALSE(Run(session, observer));
-    const std::int32_t runs_done = pooled ? 1 : 2;
-    EXPECT_EQ(done, runs_done) << pooled;
-    EXPECT_EQ(LogLines(session.log, "Run == ").size(), static_cast<std::size_t>(runs_done));
-    EXPECT_EQ(LogLines(session.log, "Run stopped"),
-              std::vector<std::string>{"Run stopped: temp0.out and its summary were not written."});
-    EXPECT_FALSE(fs::exists("temp0.out"));
-    EXPECT_FALSE(fs::exists("temp0.sum"));
-    EXPECT_EQ(actions.SeedText, "777");
-    EXPECT_EQ(session.loadState, kLoaded);
+// On one thread, or shuffling only pooled, a stop asked during run 0 ends
+// the Run before run 1. With helpers, the runs
+// already drawn ahead (at most one per slot of the pipeline) are walked and
+// no other is drawn.
+TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
+  for (const std::int32_t threads : {1, 3}) {
+    for (const bool pooled : {false, true}) {
+      Session session;
+      session.threads = threads;
+      ASSERT_TRUE(Load(session));
+      actions.Runs = 50;
+      actions.SeedText = "777";
+      actions.ShuffleSampleOrder = true;
+      actions.ShuffleIndividuals = pooled;
+      advanced.ShuffleOnlyPooled = pooled;
+      std::int32_t done = 0;
+      RunObserver observer;
+      observer.progress_position = [&](std::int32_t position) { done = position; };
+      observer.stop_requested = [&] { return done >= 1; };
+      EXPECT_FALSE(Run(session, observer));
+      const std::int32_t most = pooled || threads == 1 ? 1 : 1 + threads;
+      EXPECT_GE(done, 1) << pooled << threads;
+      EXPECT_LE(done, most) << pooled << threads;
+      if (threads == 1) {
+        EXPECT_EQ(done, most) << pooled;
+      }
+      EXPECT_EQ(LogLines(session.log, "Run == ").size(), static_cast<std::size_t>(done));
+      EXPECT_EQ(
+          LogLines(session.log, "Run stopped"),
+          std::vector<std::string>{"Run stopped: temp0.out and its summary were not written."});
+      EXPECT_FALSE(fs::exists("temp0.out"));
+      EXPECT_FALSE(fs::exists("temp0.sum"));
+      EXPECT_EQ(actions.SeedText, "777");
+      EXPECT_EQ(session.loadState, kLoaded);
+    }
   }
 }
 

@@ -1,0 +1,78 @@
+#include "runs/worker_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "runs/run_pipeline.h"
+
+namespace tavo {
+namespace {
+
+// Pools of 1 thread (no helpers, all on the caller), 2 and 4 threads.
+class PoolSizes : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(PoolSizes, ForEachCallsEveryIndexOnceInEveryPhase) {
+  WorkerPool pool(GetParam());
+  for (std::int32_t n : {0, 1, 7, 200}) {
+    std::vector<std::atomic<int>> calls(static_cast<std::size_t>(n));
+    pool.ForEach(n, [&](std::int32_t i, std::int32_t helper) {
+      ASSERT_GE(helper, 0);
+      ASSERT_LT(helper, std::max(pool.Helpers(), 1));
+      ++calls[static_cast<std::size_t>(i)];
+    });
+    for (const auto& c : calls) EXPECT_EQ(c.load(), 1);
+  }
+}
+
+TEST_P(PoolSizes, AFailedCallIsThrownAtFinishAndThePoolServesOn) {
+  WorkerPool pool(GetParam());
+  EXPECT_THROW(pool.ForEach(50,
+                            [](std::int32_t i, std::int32_t) {
+                              if (i == 3) throw std::runtime_error("call 3");
+                            }),
+               std::runtime_error);
+  std::atomic<int> calls{0};
+  pool.ForEach(10, [&](std::int32_t, std::int32_t) { ++calls; });
+  EXPECT_EQ(calls.load(), 10);
+}
+
+// Every walk sees its own run's draw in its slot, never a later one that
+// reused the slot; progress counts the walks once each, in order.
+TEST_P(PoolSizes, PipelineWalksEachRunAfterItsDrawAndBeforeItsSlotIsReused) {
+  WorkerPool pool(GetParam());
+  constexpr std::int32_t kRuns = 300;
+  std::vector<std::int32_t> slots(static_cast<std::size_t>(PipelineSlots(pool)), -1);
+  std::vector<std::int32_t> seen(kRuns, -1), progress;
+  RunPipelineSteps steps;
+  steps.draw = [&](std::int32_t r, std::int32_t slot) { slots[slot] = r; };
+  steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t) { seen[r] = slots[slot]; };
+  steps.progress = [&](std::int32_t done) { progress.push_back(done); };
+  RunPipeline(pool, kRuns, steps);
+  for (std::int32_t r = 0; r < kRuns; ++r) EXPECT_EQ(seen[r], r);
+  ASSERT_EQ(progress.size(), static_cast<std::size_t>(kRuns));
+  for (std::int32_t i = 0; i < kRuns; ++i) EXPECT_EQ(progress[i], i + 1);
+}
+
+TEST_P(PoolSizes, PipelineEndsOnAFailedDrawOrWalk) {
+  WorkerPool pool(GetParam());
+  RunPipelineSteps steps;
+  steps.progress = [](std::int32_t) {};
+  steps.walk = [](std::int32_t, std::int32_t, std::int32_t) {};
+  steps.draw = [](std::int32_t r, std::int32_t) {
+    if (r == 20) throw std::runtime_error("draw");
+  };
+  EXPECT_THROW(RunPipeline(pool, 100, steps), std::runtime_error);
+  steps.draw = [](std::int32_t, std::int32_t) {};
+  steps.walk = [](std::int32_t r, std::int32_t, std::int32_t) {
+    if (r == 20) throw std::runtime_error("walk");
+  };
+  EXPECT_THROW(RunPipeline(pool, 100, steps), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, PoolSizes, ::testing::Values(1, 2, 4));
+
+}  // namespace
+}  // namespace tavo
