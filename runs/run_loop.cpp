@@ -90,6 +90,7 @@ struct RunData {
   Table table;
   std::vector<std::int32_t> sizes;
   SampleOrderScratch sampleOrder;
+  ShuffleWorkspace shuffleWork;
 };
 
 // What randomizing reads and draws from: everything on the thread that
@@ -127,10 +128,10 @@ ShuffledTable Unshuffled(const GlobalRecord& G) {
 
 // The shuffle of individuals into the storage of the last one (which it
 // keeps when the shuffle is refused).
-void ShuffleIndividualsInto(const Randomizer& z, const RunData& run, ShuffledTable& shuffled,
+void ShuffleIndividualsInto(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
                             std::int32_t nq) {
-  std::optional<ShuffledTable> fresh =
-      ShuffleIndividuals(z.G, z.rng, z.log, run.table, run.sizes, nq, std::move(shuffled));
+  std::optional<ShuffledTable> fresh = ShuffleIndividuals(
+      z.G, z.rng, z.log, run.table, run.sizes, nq, std::move(shuffled), &run.shuffleWork);
   if (fresh) shuffled = std::move(*fresh);
 }
 
