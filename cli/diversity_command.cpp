@@ -7,10 +7,10 @@
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
+#include "cli/pictures.h"
 #include "cli/table_commands.h"
-#include "core/report_file.h"
 #include "diversity/diversity_analysis.h"
-#include "diversity/diversity_report.h"
+#include "runs/diversity_job.h"
 #include "runs/seed_text.h"
 #include "runs/session.h"
 
@@ -65,21 +65,6 @@ const char* OptionsMessage(OptionsCheck check) {
   }
 }
 
-const char* ProfileMessage(ProfileCheck check) {
-  switch (check) {
-    case ProfileCheck::kVectorInput:
-      return "Error: diversity needs counts; a vector file (.vec) holds relative abundances.\n";
-    case ProfileCheck::kNoIndividuals:
-      return "Error: the data set holds no individuals.\n";
-    case ProfileCheck::kTooFewIndividuals:
-      return "Error: abundance data need at least 2 individuals.\n";
-    case ProfileCheck::kTooFewSamples:
-      return "Error: incidence data need at least 2 samples.\n";
-    default:
-      return "";
-  }
-}
-
 // Each flag that does not parse gets the message of the check it fails.
 OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   const auto orders = ParseList<int>(job.orders);
@@ -111,12 +96,6 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
-bool WriteTables(const DiversityResult& r, const std::string& out, MessageLog& log) {
-  if (!ReplaceFileContents(out + "_curves.csv", CurvesCsv(r), log)) return false;
-  if (!ReplaceFileContents(out + "_asymptotic.csv", AsymptoticCsv(r), log)) return false;
-  return r.coverageBased.empty() || ReplaceFileContents(out + "_coverage.csv", CoverageCsv(r), log);
-}
-
 }  // namespace
 
 void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOptions) {
@@ -141,10 +120,21 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
   c->add_option("--level", job.level, "confidence level (default 0.95)");
   c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
   c->add_option("--out", job.out, "base name of the CSV files (default temp)");
+  auto* plot =
+      c->add_option("--plot", job.plotFile, "save a plot of the curves to FILE (.png or .pdf)")
+          ->type_name("FILE");
+  c->add_option("--plot-kind", job.plotKind,
+                "size (diversity by sample size, the default), coverage (diversity by sample "
+                "coverage) or completeness (coverage by sample size)")
+      ->type_name("KIND")
+      ->check(CLI::IsMember({"size", "coverage", "completeness"}))
+      ->needs(plot);
+  AddLookOptions(*c, job.look);
   AddTableOptions(*c, tableOptions);
 }
 
-int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out) {
+int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out,
+                    Pictures* pictures) {
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
@@ -154,24 +144,22 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
     LogPrintf(session.log, "%s", OptionsMessage(check));
     return kExitFailure;
   }
-  const std::optional<std::uint32_t> seed = ParseSeedText(job.seed);
-  if (!seed) {
-    LogPrintf(session.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
-    return kExitFailure;
-  }
+  const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
+  if (!seed) return kExitFailure;
   if (!session.Load(job.input, tableOptions)) return kExitFailure;
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  SurveyProfile profile;
-  const ProfileCheck usable = ProfileFromDataSet(session.G, kind, profile);
-  if (usable != ProfileCheck::kOk) {
-    LogPrintf(session.log, "%s", ProfileMessage(usable));
+  const std::optional<SurveyProfile> profile = DiversityProfileOf(session.G, kind, session.log);
+  if (!profile) return kExitFailure;
+  session.random.SeedGenerator(*seed);
+  const DiversityResult result = AnalyseDiversity(*profile, options, session.random);
+  if (!ReportDiversity(result, job.out, session.log)) return kExitFailure;
+  if (job.plotFile.empty()) return kExitSuccess;
+  if (pictures == nullptr) {
+    LogPrintf(session.log, "Can't save plot to %s: this program draws no pictures.\n",
+              job.plotFile.c_str());
     return kExitFailure;
   }
-  session.random.SeedGenerator(*seed);
-  const DiversityResult result = AnalyseDiversity(profile, options, session.random);
-  std::fputs(DiversitySummary(result).c_str(), out);
-  std::fflush(out);
-  return WriteTables(result, job.out, session.log) ? kExitSuccess : kExitFailure;
+  return pictures->DrawDiversity(job, result, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

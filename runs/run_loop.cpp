@@ -301,11 +301,8 @@ bool PrepareRun(Session& s, const ActionsPageValues& actions, const AdvancedPage
     return false;
   }
   if (!ValidateSettings(s.G, actions, advanced, s.log, confirm)) return false;
-  const std::optional<std::uint32_t> seed = ParseSeedText(actions.SeedText);
-  if (!seed) {
-    LogPrintf(s.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
-    return false;
-  }
+  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, s.log);
+  if (!seed) return false;
   s.G.Seed = *seed;
   return AllocateResults(s.results, s.stats, RunsPerFile(s.G), s.G.QdMax, s.G.UbiqClasses,
                          s.G.FreqClasses, s.log);
