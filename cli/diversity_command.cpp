@@ -7,11 +7,10 @@
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
+#include "cli/pictures.h"
 #include "cli/table_commands.h"
-#include "core/report_file.h"
 #include "diversity/diversity_analysis.h"
-#include "diversity/diversity_report.h"
-#include "diversity/per_sample_report.h"
+#include "runs/diversity_job.h"
 #include "runs/seed_text.h"
 #include "runs/session.h"
 
@@ -66,21 +65,6 @@ const char* OptionsMessage(OptionsCheck check) {
   }
 }
 
-const char* ProfileMessage(ProfileCheck check) {
-  switch (check) {
-    case ProfileCheck::kVectorInput:
-      return "Error: diversity needs counts; a vector file (.vec) holds relative abundances.\n";
-    case ProfileCheck::kNoIndividuals:
-      return "Error: the data set holds no individuals.\n";
-    case ProfileCheck::kTooFewIndividuals:
-      return "Error: abundance data need at least 2 individuals.\n";
-    case ProfileCheck::kTooFewSamples:
-      return "Error: incidence data need at least 2 samples.\n";
-    default:
-      return "";
-  }
-}
-
 // Each flag that does not parse gets the message of the check it fails.
 OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   const auto orders = ParseList<int>(job.orders);
@@ -112,62 +96,20 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
-// The coverage table is written only when it has rows.
-bool WriteTables(const std::string& out, const std::string& curves, const std::string& asymptotic,
-                 const std::string& coverage, MessageLog& log) {
-  if (!ReplaceFileContents(out + "_curves.csv", curves, log)) return false;
-  if (!ReplaceFileContents(out + "_asymptotic.csv", asymptotic, log)) return false;
-  return coverage.empty() || ReplaceFileContents(out + "_coverage.csv", coverage, log);
-}
-
-int AnalysePooled(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
-                  Session& session, std::FILE* out) {
-  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  SurveyProfile profile;
-  const ProfileCheck usable = ProfileFromDataSet(session.G, kind, profile);
-  if (usable != ProfileCheck::kOk) {
-    LogPrintf(session.log, "%s", ProfileMessage(usable));
-    return kExitFailure;
-  }
-  session.random.SeedGenerator(seed);
-  const DiversityResult r = AnalyseDiversity(profile, options, session.random);
-  std::fputs(DiversitySummary(r).c_str(), out);
-  std::fflush(out);
-  const std::string coverage = r.coverageBased.empty() ? "" : CoverageCsv(r);
-  return WriteTables(job.out, CurvesCsv(r), AsymptoticCsv(r), coverage, session.log) ? kExitSuccess
-                                                                                     : kExitFailure;
-}
-
-// Every sample on its own; those too small to estimate anything are named
-// in the log and left out.
+// Every sample on its own, as abundance data.
 int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
-                      Session& session, std::FILE* out) {
+                      Session& session) {
   if (job.data == "incidence") {
     LogPrintf(session.log,
               "Error: --per-sample takes every sample as abundance data; it cannot be combined "
               "with --data incidence.\n");
     return kExitFailure;
   }
-  if (session.G.IsVectorInput) {
-    LogPrintf(session.log, "%s", ProfileMessage(ProfileCheck::kVectorInput));
-    return kExitFailure;
-  }
-  const SampleAssemblages split = SplitIntoAssemblages(session.G);
-  for (const SampleAssemblage& a : split.tooSmall) {
-    LogPrintf(session.log, "Sample %s has fewer than 2 individuals; skipped.\n", a.label.c_str());
-  }
-  if (split.usable.empty()) {
-    LogPrintf(session.log, "Error: no sample has 2 or more individuals.\n");
-    return kExitFailure;
-  }
-  const PerSampleDiversity r = AnalysePerSample(split.usable, options, job.commonCoverage, seed);
-  std::fputs(PerSampleSummary(r).c_str(), out);
-  std::fflush(out);
-  const bool coverage = !r.samples.front().result.coverageBased.empty();
-  return WriteTables(job.out, PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
-                     coverage ? PerSampleCoverageCsv(r) : "", session.log)
-             ? kExitSuccess
-             : kExitFailure;
+  const std::optional<std::vector<SampleAssemblage>> assemblages =
+      SampleAssemblagesOf(session.G, session.log);
+  if (!assemblages) return kExitFailure;
+  const PerSampleDiversity r = AnalysePerSample(*assemblages, options, job.commonCoverage, seed);
+  return ReportPerSampleDiversity(r, job.out, session.log) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace
@@ -194,10 +136,21 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
   c->add_option("--level", job.level, "confidence level (default 0.95)");
   c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
   c->add_option("--out", job.out, "base name of the CSV files (default temp)");
+  auto* plot =
+      c->add_option("--plot", job.plotFile, "save a plot of the curves to FILE (.png or .pdf)")
+          ->type_name("FILE");
+  c->add_option("--plot-kind", job.plotKind,
+                "size (diversity by sample size, the default), coverage (diversity by sample "
+                "coverage) or completeness (coverage by sample size)")
+      ->type_name("KIND")
+      ->check(CLI::IsMember({"size", "coverage", "completeness"}))
+      ->needs(plot);
+  AddLookOptions(*c, job.look);
   auto* perSample = c->add_flag(
       "--per-sample", job.perSample,
       "every sample (row) its own assemblage of abundance data; the tables gain a first "
       "column, assemblage");
+  perSample->excludes(plot);
   c->add_flag("--common-coverage", job.commonCoverage,
               "with --per-sample: evaluate every sample at the least of their coverages at "
               "twice their size")
@@ -205,7 +158,8 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
   AddTableOptions(*c, tableOptions);
 }
 
-int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out) {
+int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out,
+                    Pictures* pictures) {
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
@@ -215,14 +169,23 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
     LogPrintf(session.log, "%s", OptionsMessage(check));
     return kExitFailure;
   }
-  const std::optional<std::uint32_t> seed = ParseSeedText(job.seed);
-  if (!seed) {
-    LogPrintf(session.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
+  const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
+  if (!seed) return kExitFailure;
+  if (!session.Load(job.input, tableOptions)) return kExitFailure;
+  if (job.perSample) return AnalyseEachSample(job, options, *seed, session);
+  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
+  const std::optional<SurveyProfile> profile = DiversityProfileOf(session.G, kind, session.log);
+  if (!profile) return kExitFailure;
+  session.random.SeedGenerator(*seed);
+  const DiversityResult result = AnalyseDiversity(*profile, options, session.random);
+  if (!ReportDiversity(result, job.out, session.log)) return kExitFailure;
+  if (job.plotFile.empty()) return kExitSuccess;
+  if (pictures == nullptr) {
+    LogPrintf(session.log, "Can't save plot to %s: this program draws no pictures.\n",
+              job.plotFile.c_str());
     return kExitFailure;
   }
-  if (!session.Load(job.input, tableOptions)) return kExitFailure;
-  return job.perSample ? AnalyseEachSample(job, options, *seed, session, out)
-                       : AnalysePooled(job, options, *seed, session, out);
+  return pictures->DrawDiversity(job, result, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo
