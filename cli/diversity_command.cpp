@@ -96,6 +96,22 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
+// Every sample on its own, as abundance data.
+int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
+                      Session& session) {
+  if (job.data == "incidence") {
+    LogPrintf(session.log,
+              "Error: --per-sample takes every sample as abundance data; it cannot be combined "
+              "with --data incidence.\n");
+    return kExitFailure;
+  }
+  const std::optional<std::vector<SampleAssemblage>> assemblages =
+      SampleAssemblagesOf(session.G, session.log);
+  if (!assemblages) return kExitFailure;
+  const PerSampleDiversity r = AnalysePerSample(*assemblages, options, job.commonCoverage, seed);
+  return ReportPerSampleDiversity(r, job.out, session.log) ? kExitSuccess : kExitFailure;
+}
+
 }  // namespace
 
 void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOptions) {
@@ -130,6 +146,15 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
       ->check(CLI::IsMember({"size", "coverage", "completeness"}))
       ->needs(plot);
   AddLookOptions(*c, job.look);
+  auto* perSample = c->add_flag(
+      "--per-sample", job.perSample,
+      "every sample (row) its own assemblage of abundance data; the tables gain a first "
+      "column, assemblage");
+  perSample->excludes(plot);
+  c->add_flag("--common-coverage", job.commonCoverage,
+              "with --per-sample: evaluate every sample at the least of their coverages at "
+              "twice their size")
+      ->needs(perSample);
   AddTableOptions(*c, tableOptions);
 }
 
@@ -147,6 +172,7 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
   if (!session.Load(job.input, tableOptions)) return kExitFailure;
+  if (job.perSample) return AnalyseEachSample(job, options, *seed, session);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
   const std::optional<SurveyProfile> profile = DiversityProfileOf(session.G, kind, session.log);
   if (!profile) return kExitFailure;

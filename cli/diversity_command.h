@@ -1,9 +1,10 @@
 #pragma once
 // The "diversity" command of tavo-cli: Hill numbers with bootstrap intervals
 // for a loaded survey. It prints the summary and writes NAME_curves.csv,
-// NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv. A plot
-// of the curves (--plot) is drawn by the pictures of tavo-cli-plot, so the
-// command itself runs without Qt.
+// NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv; with
+// --per-sample every sample is analysed on its own and the tables hold every
+// sample's rows under its label. A plot of the curves (--plot) is drawn by
+// the pictures of tavo-cli-plot, so the command itself runs without Qt.
 
 #include <cstdio>
 #include <string>
@@ -36,7 +37,9 @@ struct DiversityJob {
   std::string plotFile;           // empty: no plot
   std::string plotKind = "size";  // size, coverage or completeness
   PictureLook look;
-  bool requested = false;  // the command was given
+  bool perSample = false;       // every sample its own assemblage
+  bool commonCoverage = false;  // with perSample: compare the samples at one coverage
+  bool requested = false;       // the command was given
 };
 
 // tableOptions say how a community table INPUT is read.

@@ -4,6 +4,7 @@
 
 #include "core/report_file.h"
 #include "diversity/diversity_report.h"
+#include "diversity/per_sample_report.h"
 
 namespace tavo {
 namespace {
@@ -33,6 +34,14 @@ void LogLines(MessageLog& log, const std::string& text) {
   }
 }
 
+// The coverage table only when it has rows.
+bool WriteTables(const std::string& name, const std::string& curves, const std::string& asymptotic,
+                 const std::string& coverage, MessageLog& log) {
+  if (!ReplaceFileContents(name + "_curves.csv", curves, log)) return false;
+  if (!ReplaceFileContents(name + "_asymptotic.csv", asymptotic, log)) return false;
+  return coverage.empty() || ReplaceFileContents(name + "_coverage.csv", coverage, log);
+}
+
 }  // namespace
 
 std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind kind,
@@ -46,10 +55,32 @@ std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind 
 
 bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log) {
   LogLines(log, DiversitySummary(r));
-  if (!ReplaceFileContents(name + "_curves.csv", CurvesCsv(r), log)) return false;
-  if (!ReplaceFileContents(name + "_asymptotic.csv", AsymptoticCsv(r), log)) return false;
-  return r.coverageBased.empty() ||
-         ReplaceFileContents(name + "_coverage.csv", CoverageCsv(r), log);
+  return WriteTables(name, CurvesCsv(r), AsymptoticCsv(r),
+                     r.coverageBased.empty() ? "" : CoverageCsv(r), log);
+}
+
+std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRecord& g,
+                                                                 MessageLog& log) {
+  if (g.IsVectorInput) {
+    LogPrintf(log, "%s", ProfileMessage(ProfileCheck::kVectorInput));
+    return std::nullopt;
+  }
+  SampleAssemblages split = SplitIntoAssemblages(g);
+  for (const SampleAssemblage& a : split.tooSmall)
+    LogPrintf(log, "Sample %s has fewer than 2 individuals; skipped.\n", a.label.c_str());
+  if (split.usable.empty()) {
+    LogPrintf(log, "Error: no sample has 2 or more individuals.\n");
+    return std::nullopt;
+  }
+  return std::move(split.usable);
+}
+
+bool ReportPerSampleDiversity(const PerSampleDiversity& r, const std::string& name,
+                              MessageLog& log) {
+  LogLines(log, PerSampleSummary(r));
+  const bool coverage = !r.samples.front().result.coverageBased.empty();
+  return WriteTables(name, PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
+                     coverage ? PerSampleCoverageCsv(r) : "", log);
 }
 
 }  // namespace tavo

@@ -11,6 +11,7 @@
 #include "core/dataset.h"
 #include "core/message_log.h"
 #include "diversity/diversity_analysis.h"
+#include "diversity/per_sample_analysis.h"
 #include "diversity/survey_profile.h"
 
 namespace tavo {
@@ -24,5 +25,17 @@ std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind 
 // and, with coverage levels, NAME_coverage.csv. False, with the file named
 // in the log, when a table could not be written.
 bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log);
+
+// Every sample of g as an assemblage of its own (abundance data). Each
+// sample with fewer than 2 individuals is named in the log and left out;
+// none, with the reason in the log, when g holds no counts or no sample is
+// left.
+std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRecord& g,
+                                                                 MessageLog& log);
+
+// As ReportDiversity, for the analyses of every sample: the per-sample
+// summary and the tables with their assemblage column.
+bool ReportPerSampleDiversity(const PerSampleDiversity& r, const std::string& name,
+                              MessageLog& log);
 
 }  // namespace tavo
