@@ -80,7 +80,10 @@ void FieldExchange::Fail(QLineEdit* box, const QString& message) {
   ok_ = false;
   for (QWidget* w = page_ ? page_->parentWidget() : nullptr; w; w = w->parentWidget()) {
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-      tabs->setCurrentWidget(page_);
+      // The tab may hold the page inside a scroll area.
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i) == page_ || tabs->widget(i)->isAncestorOf(page_))
+          tabs->setCurrentIndex(i);
       break;
     }
   }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/diversity_group.h"
 #include "app/page_layout.h"
 
 namespace tavo {
@@ -55,6 +56,8 @@ GraphingPage::GraphingPage(QWidget* parent) : QWidget(parent) {
   SetCompactMargins(layout);
   layout->addWidget(MakeResultsGroup());
   layout->addWidget(MakeStatisticsGroup());
+  diversity_ = new DiversityGroup;
+  layout->addWidget(diversity_);
   layout->addWidget(MakeOtherGroup());
   layout->addStretch(1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "Graphing" page: the check boxes that choose which curves of the last
-// Run are drawn, and the buttons that start the three displays.
+// Run are drawn, the buttons that start the three displays, and the
+// diversity analysis with its pictures.
 
 #include <QWidget>
 #include <array>
@@ -12,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace tavo {
+
+class DiversityGroup;
 
 // The estimator check boxes of "Results of last estimator runs".
 enum class CurveBox {
@@ -58,6 +61,7 @@ class GraphingPage : public QWidget {
   QPushButton* ShuffledSadButton() const { return shuffled_sad_; }
   QPushButton* IncidenceButton() const { return incidence_; }
   QPushButton* AbundanceButton() const { return abundance_; }
+  DiversityGroup* Diversity() const { return diversity_; }
 
  signals:
   // "Display Results" or a click on any estimator box.
@@ -82,6 +86,7 @@ class GraphingPage : public QWidget {
   QLineEdit* log_base_;
   QPushButton* incidence_;
   QPushButton* abundance_;
+  DiversityGroup* diversity_;
   QCheckBox* legend_;
   QCheckBox* overlay_;
   QCheckBox* legend_outside_;

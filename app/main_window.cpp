@@ -13,6 +13,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -26,16 +29,40 @@
 #include "core/input_file.h"
 #include "core/page_values.h"
 #include "core/validation.h"
+#include "plot/diversity_display.h"
 #include "plot/jaccard_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
 #include "plot/sad_display.h"
+#include "runs/diversity_job.h"
 #include "runs/out_file.h"
 #include "runs/run_loop.h"
 #include "runs/seed_text.h"
 
 namespace tavo {
 namespace {
+
+// A page taller than the other pages: where the window is too short to
+// show it whole it scrolls, instead of making the window's least height
+// more than a laptop screen; the sheet grows to show it whole where the
+// window has the room (LayOutClient). Its width always keeps room for the
+// scroll bar, so that nothing moves sideways when the bar comes.
+class ScrollingPage : public QScrollArea {
+ public:
+  explicit ScrollingPage(QWidget* page) {
+    setWidget(page);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  QSize sizeHint() const override { return widget()->sizeHint() + QSize(BarWidth(), 0); }
+  QSize minimumSizeHint() const override {
+    return QSize(widget()->minimumSizeHint().width() + BarWidth(), 0);
+  }
+
+ private:
+  int BarWidth() const { return verticalScrollBar()->sizeHint().width(); }
+};
 
 // The window's client area and the left column's elements, in dialog units.
 constexpr int kClientWidth = 524;
@@ -45,6 +72,8 @@ constexpr int kClientHeight = 350;
 constexpr int kPlotRightGap = 10;
 constexpr int kButtonGap = 4;
 constexpr int kBottomGap = 6;
+// What the window's frame may take above the client area and the menu.
+constexpr int kTitleBarAllowance = 48;
 // Below this the plot has no room for its labels and a legend.
 constexpr int kMinPlotWidth = 260;
 constexpr int kMinPlotHeight = 220;
@@ -79,7 +108,7 @@ class MainWindow::Command {
   ~Command() {
     if (!outer_) return;
     window_.busy_ = false;
-    if (window_.close_pending_ && !window_.run_working_) {
+    if (window_.close_pending_ && !window_.Working()) {
       QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
     }
   }
@@ -100,17 +129,21 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   });
   SetMinimumClientSize();
   const DialogUnits du(font());
-  const QSize initial =
-      QSize(du.X(kClientWidth), du.Y(kClientHeight)).expandedTo(client_->minimumSize());
-  resize(initial.width(), initial.height() + menuBar()->sizeHint().height());
+  QSize initial = QSize(du.X(kClientWidth), du.Y(kClientHeight)).expandedTo(client_->minimumSize());
+  // Tall enough to show every page whole, where the screen has the room.
+  const int menu = menuBar()->sizeHint().height();
+  const int screen_room = screen()->availableGeometry().height() - menu - kTitleBarAllowance;
+  initial.setHeight(std::max(initial.height(),
+                             std::min(screen_room, LeftColumnHeight(sheet_->sizeHint().height()))));
+  resize(initial.width(), initial.height() + menu);
 }
 
 // A Run still working is stopped, and waited for on this thread, whose
 // queued calls it may be waiting on.
 MainWindow::~MainWindow() {
-  if (run_working_) {
+  if (Working()) {
     stop_requested_ = true;
-    while (run_working_) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (Working()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   session_.log.SetListener({});
   session_.Clear();
@@ -147,7 +180,7 @@ void MainWindow::BuildSheet() {
   graphing_ = new GraphingPage;
   sheet_->addTab(actions_, QStringLiteral("Actions"));
   sheet_->addTab(advanced_, QStringLiteral("Advanced Options"));
-  sheet_->addTab(graphing_, QStringLiteral("Graphing"));
+  sheet_->addTab(new ScrollingPage(graphing_), QStringLiteral("Graphing"));
   sheet_->setCurrentWidget(actions_);
 }
 
@@ -181,27 +214,42 @@ void MainWindow::ConnectPages() {
   connect(graphing_, &GraphingPage::RawSadRequested, this, &MainWindow::ShowRawSad);
   connect(graphing_, &GraphingPage::ShuffledSadRequested, this, &MainWindow::ShowShuffledSad);
   connect(graphing_, &GraphingPage::JaccardRequested, this, &MainWindow::ShowJaccardDisplay);
+  connect(graphing_->Diversity(), &DiversityGroup::DiversityRequested, this,
+          &MainWindow::PlotDiversity);
 }
 
-// Small enough for a laptop screen, large enough that no page is cut off and
-// the plot keeps room for its labels, its legend and the buttons below it.
+QSize MainWindow::MinimumSheetSize() const {
+  return DialogUnits(font()).Rect(7, 7, 180, 237).size().expandedTo(sheet_->minimumSizeHint());
+}
+
+int MainWindow::LeftColumnHeight(int sheet_height) const {
+  const DialogUnits du(font());
+  return du.Y(7) + sheet_height + du.Y(12) + du.Y(87) + du.Y(7);
+}
+
+// Small enough for a laptop screen, large enough that no page is cut off (the
+// Graphing page scrolls) and the plot keeps room for its labels, its legend
+// and the buttons below it.
 void MainWindow::SetMinimumClientSize() {
   const DialogUnits du(font());
-  const QSize sheet = du.Rect(7, 7, 180, 237).size().expandedTo(sheet_->minimumSizeHint());
+  const QSize sheet = MinimumSheetSize();
   const int buttons = std::max(copy_->sizeHint().height(), save_->sizeHint().height());
-  const int left_column = du.Y(7) + sheet.height() + du.Y(12) + du.Y(87) + du.Y(7);
+  const int left_column = LeftColumnHeight(sheet.height());
   const int right_column = du.Y(7) + kMinPlotHeight + kButtonGap + buttons + kBottomGap;
   const int width = du.X(7) + sheet.width() + du.X(17) + kMinPlotWidth + kPlotRightGap;
   client_->setMinimumSize(width, std::max(left_column, right_column));
 }
 
 // The left column keeps its place: the sheet at least at its described size
-// and never smaller than its pages need, the log and the progress bar below
+// and never smaller than its pages need, taller where the window has room
+// until the Graphing page shows whole, the log and the progress bar below
 // it taking what height is left. The plot takes all other room, its Copy and
 // Save... buttons centred below it at every size.
 void MainWindow::LayOutClient() {
   const DialogUnits du(font());
-  const QSize sheet = du.Rect(7, 7, 180, 237).size().expandedTo(sheet_->minimumSizeHint());
+  QSize sheet = MinimumSheetSize();
+  const int room = client_->height() - (LeftColumnHeight(sheet.height()) - sheet.height());
+  sheet.setHeight(std::max(sheet.height(), std::min(room, sheet_->sizeHint().height())));
   sheet_->setGeometry(QRect(QPoint(du.X(7), du.Y(7)), sheet));
 
   const int log_top = sheet_->geometry().bottom() + 1 + du.Y(12);
@@ -312,7 +360,7 @@ void MainWindow::StartRun() {
 void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
   run_working_ = true;
   stop_requested_ = false;
-  LockControlsForRun(true);
+  LockControls(true, true);
   // The worker gets copies of the pages' values and the observer; the
   // Session it works on is left alone here until FinishRun.
   worker_ = std::thread([this, advanced, observer = MakeRunObserver()] {
@@ -331,14 +379,15 @@ void MainWindow::FinishRun(const RunOutcome& outcome) {
   // writing some batches carries on from the last one written.
   if (outcome.nextSeed && !stop_requested_)
     actions_->SetSeedText(QString::fromStdString(SeedText(*outcome.nextSeed)));
-  LockControlsForRun(false);
+  LockControls(false, true);
   if (close_pending_) close();
 }
 
-// Everything that changes the Run's settings, loads, runs or writes to the
-// log the worker writes; the Run button alone stays, as "Stop".
-void MainWindow::LockControlsForRun(bool locked) {
+// Everything that changes the task's settings, loads, runs or writes to the
+// log the worker writes; the Run button stays, as "Stop", for a Run.
+void MainWindow::LockControls(bool locked, bool stoppable) {
   QPushButton* run = actions_->RunButton();
+  if (!stoppable) run = nullptr;  // locked with the rest
   if (locked) {
     locked_controls_.clear();
     QList<QWidget*> controls = {copy_, save_};
@@ -354,6 +403,7 @@ void MainWindow::LockControlsForRun(bool locked) {
       w->setEnabled(false);
     }
     sheet_->setCursor(Qt::BusyCursor);
+    if (run == nullptr) return;
     run->setCursor(Qt::ArrowCursor);
     run->setText(QStringLiteral("&Stop"));
     return;
@@ -361,6 +411,7 @@ void MainWindow::LockControlsForRun(bool locked) {
   for (const auto& [w, enabled] : locked_controls_) w->setEnabled(enabled);
   locked_controls_.clear();
   sheet_->unsetCursor();
+  if (run == nullptr) return;
   run->unsetCursor();
   run->setText(QStringLiteral("&Run"));
 }
@@ -453,6 +504,59 @@ void MainWindow::ShowJaccardDisplay(bool incidence) {
             session_.G, session_.log);
 }
 
+// The checks and the copies happen here, on this thread; a failing one
+// leaves its reason in the log (or its box, for an entry) and nothing else.
+void MainWindow::PlotDiversity() {
+  if (Working()) return;
+  Command command(*this);
+  if (session_.loadState < kLoaded) {
+    LogPrintf(session_.log, "Can't compute diversity.\n");
+    LogPrintf(session_.log, "Must load input data first\n");
+    return;
+  }
+  DiversityPageValues page;
+  ActionsPageValues actions;
+  if (!(graphing_->Diversity()->TakeValues(page) && actions_->TakeValues(actions))) return;
+  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
+  if (!seed) return;
+  const std::optional<SurveyProfile> profile =
+      DiversityProfileOf(session_.G, page.data, session_.log);
+  if (!profile || !DiversityFitsInMemory(*profile, page.options, session_.log)) return;
+  LogPrintf(session_.log, "Computing diversity of %s...\n", session_.G.InputPath.c_str());
+  BeginDiversity(page, *profile, *seed, actions.OutputName);
+}
+
+void MainWindow::BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
+                                std::uint32_t seed, const std::string& out) {
+  diversity_working_ = true;
+  LockControls(true, false);
+  // The worker owns its copies of the profile and the options; of the
+  // Session it uses the generator alone, which nothing here touches until
+  // FinishDiversity.
+  worker_ = std::thread([this, page, profile, seed, out] {
+    session_.random.SeedGenerator(seed);
+    const DiversityResult result = AnalyseDiversity(profile, page.options, session_.random);
+    QMetaObject::invokeMethod(
+        this, [this, result, curve = page.curve, out] { FinishDiversity(result, curve, out); },
+        Qt::QueuedConnection);
+  });
+}
+
+void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKind curve,
+                                 const std::string& out) {
+  worker_.join();
+  diversity_working_ = false;
+  LockControls(false, false);
+  // A close asked for meanwhile follows this command.
+  Command command(*this);
+  // A table that cannot be written is named in the log; the picture still
+  // shows what was computed.
+  ReportDiversity(result, out, session_.log);
+  ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), result, curve,
+                session_.G.InputPath);
+  LogPrintf(session_.log, "Done plotting diversity of %s\n\n", session_.G.InputPath.c_str());
+}
+
 void MainWindow::ShowAbout() {
   AboutBox about(this);
   about.exec();
@@ -502,7 +606,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     stop_requested_ = true;
     return;
   }
-  if (busy_) {
+  if (busy_ || diversity_working_) {
     close_pending_ = true;
     event->ignore();
     return;

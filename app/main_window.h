@@ -14,8 +14,16 @@
 // only the widgets. What the worker reports (log lines, progress) is relayed
 // to this thread by queued calls; where it needs this thread's answer (the
 // confirmation box) or shows its tables (results after each output file) it
-// waits for this thread, so the tables are never read while written. Every
-// other command runs to completion on this thread.
+// waits for this thread, so the tables are never read while written.
+//
+// The diversity analysis ("Plot Diversity") works on the same worker thread
+// with the same controls disabled, the Run button too: it cannot be
+// stopped, and takes a second or so even for large surveys. Its inputs are
+// checked and copied here (the profile of the data set, the options, the
+// seed); the worker touches only those copies and the Session's generator,
+// and hands the result back by a queued call, which logs the summary,
+// writes the tables and draws. Every other command runs to completion on
+// this thread.
 
 #include <QMainWindow>
 #include <QString>
@@ -25,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/diversity_group.h"
 #include "core/page_values.h"
 #include "plot/plot_kind.h"
 #include "runs/run_loop.h"
@@ -66,6 +75,10 @@ class MainWindow : public QMainWindow {
   void ShowRawSad();
   void ShowShuffledSad();
   void ShowJaccardDisplay(bool incidence);
+  // "Plot Diversity": the analysis of the loaded data set, its summary in
+  // the log, its tables and its picture.
+  void PlotDiversity();
+  bool DiversityWorking() const { return diversity_working_; }
   void ShowAbout();
 
   // The open-file dialog of LoadInputFile, configured but not shown.
@@ -104,12 +117,22 @@ class MainWindow : public QMainWindow {
   void BuildMenu();
   void ConnectPages();
   void SetMinimumClientSize();
+  QSize MinimumSheetSize() const;
+  // The sheet, the log's least height and the margins.
+  int LeftColumnHeight(int sheet_height) const;
   void LayOutClient();
   bool LoadChosenFile(const QString& path);
   void ClearShownResults();
   void BeginRun(const AdvancedPageValues& advanced);
   void FinishRun(const RunOutcome& outcome);
-  void LockControlsForRun(bool locked);
+  void BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
+                      std::uint32_t seed, const std::string& out);
+  void FinishDiversity(const DiversityResult& result, DiversityCurveKind curve,
+                       const std::string& out);
+  bool Working() const { return run_working_ || diversity_working_; }
+  // Disables what the worker's task could be disturbed by; the Run button
+  // stays, as "Stop", when the task can be stopped.
+  void LockControls(bool locked, bool stoppable);
   RunObserver MakeRunObserver();
   bool ConfirmOnThisThread();
   void ShowRunResults();
@@ -147,6 +170,8 @@ class MainWindow : public QMainWindow {
   std::atomic<int> progress_position_{0};
   std::atomic<bool> progress_posted_{false};
   std::vector<std::pair<QWidget*, bool>> locked_controls_;
+  // The diversity analysis at work on worker_.
+  bool diversity_working_ = false;
 
   // One command at a time: set while a command works; a close asked for
   // meanwhile is carried out when it ends.

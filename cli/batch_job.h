@@ -9,16 +9,11 @@
 #include <string>
 
 #include "cli/diversity_command.h"
+#include "cli/picture_look.h"
 #include "cli/table_commands.h"
 #include "core/page_values.h"
 
 namespace tavo {
-
-// How a saved picture looks: --legend inside|outside, --theme classic|light.
-struct PictureLook {
-  bool legendOutside = false;
-  bool light = false;
-};
 
 // Plot flags of the run command.
 struct RunPlotRequests {

@@ -73,23 +73,6 @@ void AddAdvancedOptions(CLI::App& run, AdvancedPageValues& o) {
             "also write the quadrat file at load and shuf.prn after the runs");
 }
 
-// --legend and --theme, for every command that saves a picture.
-void AddLookOptions(CLI::App& command, PictureLook& look) {
-  command
-      .add_option_function<std::string>(
-          "--legend",
-          [&look](const std::string& place) { look.legendOutside = place == "outside"; },
-          "legend inside the plot frame (default) or outside it, on its right")
-      ->type_name("inside|outside")
-      ->check(CLI::IsMember({"inside", "outside"}));
-  command
-      .add_option_function<std::string>(
-          "--theme", [&look](const std::string& theme) { look.light = theme == "light"; },
-          "classic (dark blue, default) or light (white, colour-blind-safe colours)")
-      ->type_name("classic|light")
-      ->check(CLI::IsMember({"classic", "light"}));
-}
-
 void AddRunPlotOptions(CLI::App& run, RunPlotRequests& r) {
   run.add_option("--plot", r.plotFile,
                  "after the Run, save the results plot to FILE (.png or .pdf)")
@@ -132,6 +115,23 @@ void AddPlotCommands(CLI::App& app, PlotCommand& c, TableOptions& tableOptions) 
 
 }  // namespace
 
+// --legend and --theme, for every command that saves a picture.
+void AddLookOptions(CLI::App& command, PictureLook& look) {
+  command
+      .add_option_function<std::string>(
+          "--legend",
+          [&look](const std::string& place) { look.legendOutside = place == "outside"; },
+          "legend inside the plot frame (default) or outside it, on its right")
+      ->type_name("inside|outside")
+      ->check(CLI::IsMember({"inside", "outside"}));
+  command
+      .add_option_function<std::string>(
+          "--theme", [&look](const std::string& theme) { look.light = theme == "light"; },
+          "classic (dark blue, default) or light (white, colour-blind-safe colours)")
+      ->type_name("classic|light")
+      ->check(CLI::IsMember({"classic", "light"}));
+}
+
 std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob& job,
                                     std::ostream& out, std::ostream& err) {
   CLI::App app{"tavo-cli: species-richness estimation from survey data, in batch", "tavo-cli"};
@@ -163,6 +163,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
 }
 
 bool WantsPicture(const BatchJob& job) {
+  if (job.diversity.requested) return !job.diversity.plotFile.empty();
   if (!job.plotCommand.command.empty()) return !job.plotCommand.plotFile.empty();
   return !job.plots.plotFile.empty() || (job.plots.shuffledSad && !job.plots.sadPlotFile.empty());
 }

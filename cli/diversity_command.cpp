@@ -7,11 +7,10 @@
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
+#include "cli/pictures.h"
 #include "cli/table_commands.h"
-#include "core/report_file.h"
-#include "diversity/analysis_footprint.h"
 #include "diversity/diversity_analysis.h"
-#include "diversity/diversity_report.h"
+#include "runs/diversity_job.h"
 #include "runs/seed_text.h"
 #include "runs/session.h"
 
@@ -66,21 +65,6 @@ const char* OptionsMessage(OptionsCheck check) {
   }
 }
 
-const char* ProfileMessage(ProfileCheck check) {
-  switch (check) {
-    case ProfileCheck::kVectorInput:
-      return "Error: diversity needs counts; a vector file (.vec) holds relative abundances.\n";
-    case ProfileCheck::kNoIndividuals:
-      return "Error: the data set holds no individuals.\n";
-    case ProfileCheck::kTooFewIndividuals:
-      return "Error: abundance data need at least 2 individuals.\n";
-    case ProfileCheck::kTooFewSamples:
-      return "Error: incidence data need at least 2 samples.\n";
-    default:
-      return "";
-  }
-}
-
 // Each flag that does not parse gets the message of the check it fails.
 OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   const auto orders = ParseList<int>(job.orders);
@@ -112,14 +96,22 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
-// Every table is tried, so that each one that could not be written is named
-// and none is left silently from an earlier analysis beside the new ones.
-bool WriteTables(const DiversityResult& r, const std::string& out, MessageLog& log) {
-  const bool curves = ReplaceFileContents(out + "_curves.csv", CurvesCsv(r), log);
-  const bool asymptotic = ReplaceFileContents(out + "_asymptotic.csv", AsymptoticCsv(r), log);
-  const bool coverage =
-      r.coverageBased.empty() || ReplaceFileContents(out + "_coverage.csv", CoverageCsv(r), log);
-  return curves && asymptotic && coverage;
+// Every sample on its own, as abundance data.
+int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
+                      Session& session) {
+  if (job.data == "incidence") {
+    LogPrintf(session.log,
+              "Error: --per-sample takes every sample as abundance data; it cannot be combined "
+              "with --data incidence.\n");
+    return kExitFailure;
+  }
+  const std::optional<std::vector<SampleAssemblage>> assemblages =
+      SampleAssemblagesOf(session.G, session.log);
+  if (!assemblages ||
+      !PerSampleDiversityFitsInMemory(*assemblages, options, job.commonCoverage, session.log))
+    return kExitFailure;
+  const PerSampleDiversity r = AnalysePerSample(*assemblages, options, job.commonCoverage, seed);
+  return ReportPerSampleDiversity(r, job.out, session.log) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace
@@ -146,10 +138,30 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
   c->add_option("--level", job.level, "confidence level (default 0.95)");
   c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
   c->add_option("--out", job.out, "base name of the CSV files (default temp)");
+  auto* plot =
+      c->add_option("--plot", job.plotFile, "save a plot of the curves to FILE (.png or .pdf)")
+          ->type_name("FILE");
+  c->add_option("--plot-kind", job.plotKind,
+                "size (diversity by sample size, the default), coverage (diversity by sample "
+                "coverage) or completeness (coverage by sample size)")
+      ->type_name("KIND")
+      ->check(CLI::IsMember({"size", "coverage", "completeness"}))
+      ->needs(plot);
+  AddLookOptions(*c, job.look);
+  auto* perSample = c->add_flag(
+      "--per-sample", job.perSample,
+      "every sample (row) its own assemblage of abundance data; the tables gain a first "
+      "column, assemblage");
+  perSample->excludes(plot);
+  c->add_flag("--common-coverage", job.commonCoverage,
+              "with --per-sample: evaluate every sample at the least of their coverages at "
+              "twice their size")
+      ->needs(perSample);
   AddTableOptions(*c, tableOptions);
 }
 
-int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out) {
+int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out,
+                    Pictures* pictures) {
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
@@ -159,29 +171,23 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
     LogPrintf(session.log, "%s", OptionsMessage(check));
     return kExitFailure;
   }
-  const std::optional<std::uint32_t> seed = ParseSeedText(job.seed);
-  if (!seed) {
-    LogPrintf(session.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
-    return kExitFailure;
-  }
+  const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
+  if (!seed) return kExitFailure;
   if (!session.Load(job.input, tableOptions)) return kExitFailure;
+  if (job.perSample) return AnalyseEachSample(job, options, *seed, session);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  SurveyProfile profile;
-  const ProfileCheck usable = ProfileFromDataSet(session.G, kind, profile);
-  if (usable != ProfileCheck::kOk) {
-    LogPrintf(session.log, "%s", ProfileMessage(usable));
-    return kExitFailure;
-  }
-  if (!AnalysisFitsInMemory(profile, options)) {
-    LogPrintf(session.log, "Error: Not enough memory for the diversity analysis.\n");
-    LogPrintf(session.log, "..Reduce the bootstrap replicates, the knots or the sizes.\n");
-    return kExitFailure;
-  }
+  const std::optional<SurveyProfile> profile = DiversityProfileOf(session.G, kind, session.log);
+  if (!profile || !DiversityFitsInMemory(*profile, options, session.log)) return kExitFailure;
   session.random.SeedGenerator(*seed);
-  const DiversityResult result = AnalyseDiversity(profile, options, session.random);
-  std::fputs(DiversitySummary(result).c_str(), out);
-  std::fflush(out);
-  return WriteTables(result, job.out, session.log) ? kExitSuccess : kExitFailure;
+  const DiversityResult result = AnalyseDiversity(*profile, options, session.random);
+  if (!ReportDiversity(result, job.out, session.log)) return kExitFailure;
+  if (job.plotFile.empty()) return kExitSuccess;
+  if (pictures == nullptr) {
+    LogPrintf(session.log, "Can't save plot to %s: this program draws no pictures.\n",
+              job.plotFile.c_str());
+    return kExitFailure;
+  }
+  return pictures->DrawDiversity(job, result, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

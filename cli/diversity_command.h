@@ -1,12 +1,15 @@
 #pragma once
 // The "diversity" command of tavo-cli: Hill numbers with bootstrap intervals
 // for a loaded survey. It prints the summary and writes NAME_curves.csv,
-// NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv. No
-// plotting here, so the command runs without Qt.
+// NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv; with
+// --per-sample every sample is analysed on its own and the tables hold every
+// sample's rows under its label. A plot of the curves (--plot) is drawn by
+// the pictures of tavo-cli-plot, so the command itself runs without Qt.
 
 #include <cstdio>
 #include <string>
 
+#include "cli/picture_look.h"
 #include "core/community_table.h"
 
 namespace CLI {
@@ -14,6 +17,8 @@ class App;
 }
 
 namespace tavo {
+
+class Pictures;
 
 // The flags as typed; the command reads and checks them itself, so that a
 // bad value gets a message naming it and exit status 1.
@@ -29,14 +34,21 @@ struct DiversityJob {
   std::string level = "0.95";
   std::string seed = "0";
   std::string out = "temp";
-  bool requested = false;  // the command was given
+  std::string plotFile;           // empty: no plot
+  std::string plotKind = "size";  // size, coverage or completeness
+  PictureLook look;
+  bool perSample = false;       // every sample its own assemblage
+  bool commonCoverage = false;  // with perSample: compare the samples at one coverage
+  bool requested = false;       // the command was given
 };
 
 // tableOptions say how a community table INPUT is read.
 void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOptions);
 
-// Loads, analyses and writes; the log and the summary go to out. Returns the
-// exit status.
-int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out);
+// Loads, analyses and writes; the log and the summary go to out. The plot
+// asked for is drawn by pictures (none in tavo-cli, which hands such a job
+// over). Returns the exit status.
+int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out,
+                    Pictures* pictures = nullptr);
 
 }  // namespace tavo

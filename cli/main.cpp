@@ -18,9 +18,9 @@ int main(int argc, char* argv[]) {
   tavo::BatchJob job;
   if (const auto status = tavo::ParseCommandLine(argc, argv, job, std::cout, std::cerr))
     return *status;
+  if (tavo::WantsPicture(job)) return tavo::HandOverToPlotter(argv);
   if (job.diversity.requested)
     return tavo::RunDiversityJob(job.diversity, job.tableOptions, stdout);
-  if (tavo::WantsPicture(job)) return tavo::HandOverToPlotter(argv);
   if (!job.tableCommand.command.empty())
     return tavo::RunTableCommand(job.tableCommand, job.tableOptions, stdout);
   if (!job.plotCommand.command.empty())

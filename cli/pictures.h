@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/batch_job.h"
+#include "diversity/diversity_analysis.h"
 #include "runs/session.h"
 
 namespace tavo {
@@ -23,6 +24,10 @@ class Pictures {
   virtual bool DrawRawSad(const PlotCommand& command, Session& session) = 0;
   // "jaccard --plot": the histogram, saved.
   virtual bool DrawJaccard(const PlotCommand& command, Session& session) = 0;
+  // "diversity --plot": the curves of the analysis of the session's data
+  // set, as the job's --plot-kind asks, saved.
+  virtual bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+                             Session& session) = 0;
 };
 
 }  // namespace tavo

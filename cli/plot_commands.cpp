@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/exit_status.h"
+#include "plot/diversity_display.h"
 #include "plot/graphing_options.h"
 #include "plot/jaccard_display.h"
 #include "plot/plot.h"
@@ -100,6 +101,17 @@ bool QtPictures::DrawJaccard(const PlotCommand& command, Session& session) {
   OnJaccard(command.kind == "incidence", session.loadState, c.plot, c.kind, c.options, session.G,
             session.log);
   return SavePlot(c.plot, command.plotFile, session.log);
+}
+
+bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+                               Session& session) {
+  StartGui();
+  Canvas c("2", job.look);
+  // The parser admits only the three kinds.
+  const DiversityCurveKind curve =
+      ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
+  ShowDiversity(c.plot, c.kind, c.options, result, curve, session.G.InputPath);
+  return SavePlot(c.plot, job.plotFile, session.log);
 }
 
 }  // namespace tavo

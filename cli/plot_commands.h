@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of tavo-cli-plot: the plot flags of "run" (--plot,
-// --shuffled-sad with --sad-plot) and the --plot of "sad" and "jaccard".
+// --shuffled-sad with --sad-plot) and the --plot of "sad", "jaccard" and
+// "diversity".
 // They draw with the same displays as the window, on an off-screen plot of
 // the main window's initial plot size, and save the picture as PNG or PDF by
 // the file name's ending. Qt is started only when something is drawn.
@@ -17,6 +18,8 @@ class QtPictures : public Pictures {
   bool DrawRunPlots(const RunPlotRequests& requests, Session& session) override;
   bool DrawRawSad(const PlotCommand& command, Session& session) override;
   bool DrawJaccard(const PlotCommand& command, Session& session) override;
+  bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+                     Session& session) override;
 
  private:
   void StartGui();

@@ -7,6 +7,7 @@
 #include "cli/batch_job.h"
 #include "cli/batch_run.h"
 #include "cli/data_commands.h"
+#include "cli/diversity_command.h"
 #include "cli/plot_commands.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
   if (const auto status = tavo::ParseCommandLine(argc, argv, job, std::cout, std::cerr))
     return *status;
   tavo::QtPictures pictures;
+  if (job.diversity.requested)
+    return tavo::RunDiversityJob(job.diversity, job.tableOptions, stdout, &pictures);
   if (!job.plotCommand.command.empty())
     return tavo::RunPlotCommand(job.plotCommand, job.tableOptions, stdout, &pictures);
   return tavo::RunBatchJob(job, stdout, stderr, &pictures);

@@ -1,5 +1,6 @@
 #include "core/table_text.h"
 
+#include "core/csv_text.h"
 #include "core/dataset_ops.h"
 #include "core/message_log.h"
 #include "core/qa_file.h"
@@ -9,17 +10,6 @@ namespace {
 
 std::string TitleAndSizes(const DataSet& data) {
   return data.Title + "\n" + FormatString("%d %d\n", data.SpMax, data.QdMax);
-}
-
-// RFC 4180: a doubled quote stands for a quote inside quotes.
-std::string Quoted(const std::string& name) {
-  std::string text = "\"";
-  for (char c : name) {
-    if (c == '"') text += '"';
-    text += c;
-  }
-  text += '"';
-  return text;
 }
 
 }  // namespace
@@ -42,11 +32,11 @@ std::string CsvTableText(const DataSet& data) {
   std::string text = "\"\"";
   for (std::int32_t s = 0; s < data.SpMax; ++s) {
     text += ',';
-    text += Quoted(SpeciesName(data, s));
+    text += CsvQuoted(SpeciesName(data, s));
   }
   text += '\n';
   for (std::int32_t q = 0; q < data.QdMax; ++q) {
-    text += Quoted(SampleName(data, q));
+    text += CsvQuoted(SampleName(data, q));
     for (std::int32_t cell : data.Matrix[q]) {
       text += ',';
       text += std::to_string(cell);

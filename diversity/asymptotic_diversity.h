@@ -15,8 +15,4 @@ double AsymptoticShannon(const SurveyProfile& p, const Undetected& u, const LogT
 // +infinity when every species is a singleton (no pair can be conspecific).
 double AsymptoticSimpson(const SurveyProfile& p);
 
-// The tail R/f1 * N of the Shannon estimator: sum over j >= 0 of
-// A^(j+1) / (N + j).
-double ShannonTailSeries(double factor, std::int64_t size);
-
 }  // namespace tavo

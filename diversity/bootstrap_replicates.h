@@ -11,9 +11,10 @@ namespace tavo {
 
 // One row of EvaluatePlan per kept replicate, in the order of the draws.
 // Every replicate's data are drawn from rng on the calling thread, one after
-// the other, before any evaluation starts; only the evaluations run on the
-// worker threads (threads = 0: one per core). So the rows, and everything
-// computed from them, depend on the seed only.
+// the other; the evaluations run on the worker threads (threads = 0: one per
+// core) as soon as each replicate is drawn, and on the calling thread once
+// it has drawn them all. So the rows, and everything computed from them,
+// depend on the seed only.
 std::vector<std::vector<double>> BootstrapRows(const SurveyProfile& p, const LogTables& tables,
                                                const AnalysisPlan& plan, int replicates,
                                                unsigned threads, RandomGenerator& rng);

@@ -136,8 +136,12 @@ OptionsCheck CheckOptions(const DiversityOptions& o) {
 
 DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
                                  RandomGenerator& rng) {
+  return AnalyseDiversity(p, options, LogTables(p.size), rng);
+}
+
+DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
+                                 const LogTables& tables, RandomGenerator& rng) {
   const AnalysisPlan plan = MakePlan(p, options);
-  const LogTables tables(p.size);
   const std::vector<double> reference = EvaluatePlan(p, tables, plan);
   const std::vector<std::vector<double>> rows =
       BootstrapRows(p, tables, plan, options.replicates, options.threads, rng);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "diversity/chao_richness.h"
+#include "diversity/log_tables.h"
 #include "diversity/survey_profile.h"
 #include "random/random_generator.h"
 
@@ -104,6 +105,10 @@ struct DiversityResult {
 // other, so the same seed gives the same result whatever the threads.
 DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOptions& options,
                                  RandomGenerator& rng);
+// The same with tables made for a size of at least profile.size, so that
+// the analyses of several samples share one copy.
+DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOptions& options,
+                                 const LogTables& tables, RandomGenerator& rng);
 
 const char* SizeMethodName(SizeMethod method);
 

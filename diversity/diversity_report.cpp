@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 
 #include "core/csv_number.h"
 
@@ -16,12 +15,6 @@ std::string Format(const char* format, double x) {
   return text;
 }
 
-std::string Spelled(double x, const char* format) {
-  if (std::isnan(x)) return "nan";
-  if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-  return Format(format, x);
-}
-
 bool HasIntervals(const DiversityResult& r) { return r.replicatesUsed > 0; }
 
 // The interval columns of an estimate; empty without bootstrap.
@@ -32,13 +25,28 @@ std::string Bounds(const DiversityResult& r, const Estimate& e) {
 
 }  // namespace
 
-std::string CurvesCsv(const DiversityResult& r) {
-  std::string text = "order,m,method,estimate,lower,upper,coverage,coverage_lower,coverage_upper\n";
+std::string SpelledNumber(double x, const char* format) {
+  if (std::isnan(x)) return "nan";
+  if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+  return Format(format, x);
+}
+
+std::string ShortNumber(double x) { return SpelledNumber(x, "%.6g"); }
+
+std::string SummaryTableLine(const std::string& name, const std::vector<std::string>& cells) {
+  std::string line = "  " + name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ');
+  for (const std::string& cell : cells)
+    line += std::string(cell.size() < 12 ? 12 - cell.size() : 1, ' ') + cell;
+  return line + "\n";
+}
+
+std::string CurvesRows(const DiversityResult& r, const std::string& lead) {
+  std::string text;
   for (const OrderCurve& curve : r.curves) {
     for (std::size_t j = 0; j < curve.points.size(); ++j) {
       const CurvePoint& point = curve.points[j];
       const CurvePoint& cover = r.coverage[j];
-      text += std::to_string(curve.order) + "," + std::to_string(point.size) + "," +
+      text += lead + std::to_string(curve.order) + "," + std::to_string(point.size) + "," +
               SizeMethodName(point.method) + "," + CsvNumber(point.estimate.value) + "," +
               Bounds(r, point.estimate) + "," + CsvNumber(cover.estimate.value) + "," +
               Bounds(r, cover.estimate) + "\n";
@@ -47,23 +55,23 @@ std::string CurvesCsv(const DiversityResult& r) {
   return text;
 }
 
-std::string AsymptoticCsv(const DiversityResult& r) {
-  std::string text = "order,observed,estimate,se,lower,upper\n";
+std::string AsymptoticRows(const DiversityResult& r, const std::string& lead) {
+  std::string text;
   for (const AsymptoticRow& row : r.asymptotic) {
     const std::string se = HasIntervals(r) ? CsvNumber(row.estimate.se) : "";
-    text += std::to_string(row.order) + "," + CsvNumber(row.observed) + "," +
+    text += lead + std::to_string(row.order) + "," + CsvNumber(row.observed) + "," +
             CsvNumber(row.estimate.value) + "," + se + "," + Bounds(r, row.estimate) + "\n";
   }
-  text += "chao," + CsvNumber(static_cast<double>(r.profile.observed)) + "," +
+  text += lead + "chao," + CsvNumber(static_cast<double>(r.profile.observed)) + "," +
           CsvNumber(r.chao.estimate) + "," + CsvNumber(r.chao.se) + "," + CsvNumber(r.chao.lower) +
           "," + CsvNumber(r.chao.upper) + "\n";
   return text;
 }
 
-std::string CoverageCsv(const DiversityResult& r) {
-  std::string text = "order,target,m,method,estimate,lower,upper,coverage\n";
+std::string CoverageRows(const DiversityResult& r, const std::string& lead) {
+  std::string text;
   for (const CoverageBasedRow& row : r.coverageBased) {
-    text += std::to_string(row.order) + "," + CsvNumber(row.target) + ",";
+    text += lead + std::to_string(row.order) + "," + CsvNumber(row.target) + ",";
     if (!row.reachable) {
       text += "nan,not reachable,nan,,,nan\n";
       continue;
@@ -75,20 +83,17 @@ std::string CoverageCsv(const DiversityResult& r) {
   return text;
 }
 
+std::string CurvesCsv(const DiversityResult& r) { return kCurvesHeader + CurvesRows(r, ""); }
+
+std::string AsymptoticCsv(const DiversityResult& r) {
+  return kAsymptoticHeader + AsymptoticRows(r, "");
+}
+
+std::string CoverageCsv(const DiversityResult& r) { return kCoverageHeader + CoverageRows(r, ""); }
+
 namespace {
 
 const char* kOrderNames[] = {"Species richness", "Shannon diversity", "Simpson diversity"};
-
-// One line of the asymptotic table: a name column of 20, then columns of 12.
-std::string TableLine(const std::string& name, std::initializer_list<std::string> cells) {
-  std::string line = "  " + name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ');
-  for (const std::string& cell : cells)
-    line += std::string(cell.size() < 12 ? 12 - cell.size() : 1, ' ') + cell;
-  return line + "\n";
-}
-
-// Six significant digits, for reading.
-std::string Short(double x) { return Spelled(x, "%.6g"); }
 
 std::string DataLines(const DiversityResult& r) {
   const SurveyProfile& p = r.profile;
@@ -98,7 +103,7 @@ std::string DataLines(const DiversityResult& r) {
   text += std::to_string(p.size) + "\n";
   if (!abundance) text += "  Incidences (U): " + std::to_string(p.total) + "\n";
   text += "  Observed species: " + std::to_string(p.observed) + "\n";
-  text += "  Sample coverage: " + Short(r.sampleCoverage) + "\n";
+  text += "  Sample coverage: " + ShortNumber(r.sampleCoverage) + "\n";
   text += abundance ? "  f1..f10:" : "  Q1..Q10:";
   for (std::int64_t k = 1; k <= 10; ++k) {
     text += ' ';  // appended apart: GCC 12 warns wrongly about " " + string
@@ -110,21 +115,24 @@ std::string DataLines(const DiversityResult& r) {
 std::string AsymptoticLines(const DiversityResult& r) {
   const bool intervals = HasIntervals(r);
   std::string text = intervals ? "Asymptotic estimates (" + std::to_string(r.replicatesUsed) +
-                                     " bootstrap replicates, " + Spelled(100.0 * r.level, "%g") +
-                                     "% intervals):\n"
+                                     " bootstrap replicates, " +
+                                     SpelledNumber(100.0 * r.level, "%g") + "% intervals):\n"
                                : std::string("Asymptotic estimates (no bootstrap):\n");
-  text += TableLine("Diversity", {"Observed", "Estimate", "SE", "Lower", "Upper"});
+  text += SummaryTableLine("Diversity", {"Observed", "Estimate", "SE", "Lower", "Upper"});
   for (const AsymptoticRow& row : r.asymptotic) {
     const Estimate& e = row.estimate;
     text += intervals
-                ? TableLine(kOrderNames[row.order], {Short(row.observed), Short(e.value),
-                                                     Short(e.se), Short(e.lower), Short(e.upper)})
-                : TableLine(kOrderNames[row.order], {Short(row.observed), Short(e.value)});
+                ? SummaryTableLine(kOrderNames[row.order],
+                                   {ShortNumber(row.observed), ShortNumber(e.value),
+                                    ShortNumber(e.se), ShortNumber(e.lower), ShortNumber(e.upper)})
+                : SummaryTableLine(kOrderNames[row.order],
+                                   {ShortNumber(row.observed), ShortNumber(e.value)});
   }
   const bool abundance = r.profile.kind == DataKind::kAbundance;
-  text += TableLine(abundance ? "Chao1 (analytic)" : "Chao2 (analytic)",
-                    {Short(static_cast<double>(r.profile.observed)), Short(r.chao.estimate),
-                     Short(r.chao.se), Short(r.chao.lower), Short(r.chao.upper)});
+  text += SummaryTableLine(
+      abundance ? "Chao1 (analytic)" : "Chao2 (analytic)",
+      {ShortNumber(static_cast<double>(r.profile.observed)), ShortNumber(r.chao.estimate),
+       ShortNumber(r.chao.se), ShortNumber(r.chao.lower), ShortNumber(r.chao.upper)});
   return text;
 }
 
@@ -139,7 +147,7 @@ std::string WarningLines(const DiversityResult& r) {
   }
   for (const CoverageBasedRow& row : r.coverageBased) {
     if (!row.reachable && row.order == r.coverageBased.front().order)
-      text += "Coverage " + Spelled(row.target, "%g") + " is not reachable.\n";
+      text += "Coverage " + SpelledNumber(row.target, "%g") + " is not reachable.\n";
   }
   return text;
 }

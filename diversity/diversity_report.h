@@ -5,6 +5,7 @@
 // Pure functions of the result; writing them to disk is the caller's.
 
 #include <string>
+#include <vector>
 
 #include "diversity/diversity_analysis.h"
 
@@ -17,8 +18,26 @@ std::string AsymptoticCsv(const DiversityResult& r);
 // order,target,m,method,estimate,lower,upper,coverage
 std::string CoverageCsv(const DiversityResult& r);
 
+// The header lines of the three tables.
+inline constexpr char kCurvesHeader[] =
+    "order,m,method,estimate,lower,upper,coverage,coverage_lower,coverage_upper\n";
+inline constexpr char kAsymptoticHeader[] = "order,observed,estimate,se,lower,upper\n";
+inline constexpr char kCoverageHeader[] = "order,target,m,method,estimate,lower,upper,coverage\n";
+// The rows of the three tables without their header, each opened by lead
+// (the per-sample tables put the assemblage there).
+std::string CurvesRows(const DiversityResult& r, const std::string& lead);
+std::string AsymptoticRows(const DiversityResult& r, const std::string& lead);
+std::string CoverageRows(const DiversityResult& r, const std::string& lead);
+
 // Data information (n or T, observed species, coverage, f1..f10 or
 // Q1..Q10), the asymptotic table and the warnings, one line each.
 std::string DiversitySummary(const DiversityResult& r);
+
+// Pieces of the summaries. x by printf format, with "inf" and "nan" spelled.
+std::string SpelledNumber(double x, const char* format);
+// Six significant digits, for reading.
+std::string ShortNumber(double x);
+// A line of a summary table: a name column of 20, then columns of 12.
+std::string SummaryTableLine(const std::string& name, const std::vector<std::string>& cells);
 
 }  // namespace tavo

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "diversity/asymptotic_diversity.h"
+#include "diversity/hypergeometric_moment.h"
 
 namespace tavo {
 namespace {
@@ -19,35 +20,6 @@ double ExpOf(long double logarithm) { return std::exp(static_cast<double>(logari
 // frequencies sum (weighted by k) to total: exp(-sum (k/U) ln(k/U)).
 double ShannonFromMoment(double moment, double total) {
   return std::exp(std::log(total) - moment / total);
-}
-
-// E[K ln K] for K hypergeometric: X marked among N, m drawn. The pmf is
-// log-concave, so the sum walks out from the mode in both directions and
-// stops where the terms no longer reach the sum's last digits.
-double HypergeometricMomentKLogK(std::int64_t N, std::int64_t X, std::int64_t m,
-                                 const LogTables& t) {
-  const std::int64_t low = std::max<std::int64_t>(0, m - (N - X));
-  const std::int64_t high = std::min(X, m);
-  std::int64_t mode = (m + 1) * (X + 1) / (N + 2);
-  mode = std::min(std::max(mode, low), high);
-  const double atMode = static_cast<double>(
-      std::exp(t.LogChoose(X, mode) + t.LogChoose(N - X, m - mode) - t.LogChoose(N, m)));
-  constexpr double kNegligible = 1e-18;
-  double sum = mode > 0 ? atMode * static_cast<double>(mode) * t.Log(mode) : 0.0;
-  double pk = atMode;
-  for (std::int64_t k = mode; k < high && pk > kNegligible * atMode; ++k) {
-    pk *= static_cast<double>(X - k) * static_cast<double>(m - k) /
-          (static_cast<double>(k + 1) * static_cast<double>(N - X - m + k + 1));
-    sum += pk * static_cast<double>(k + 1) * t.Log(k + 1);
-  }
-  pk = atMode;
-  for (std::int64_t k = mode; k > std::max<std::int64_t>(low, 1) && pk > kNegligible * atMode;
-       --k) {
-    pk *= static_cast<double>(k) * static_cast<double>(N - X - m + k) /
-          (static_cast<double>(X - k + 1) * static_cast<double>(m - k + 1));
-    sum += pk * static_cast<double>(k - 1) * t.Log(k - 1);
-  }
-  return sum;
 }
 
 // ln[bin(N-X, m) / bin(N, m)], the log chance that a species of X misses a
@@ -123,11 +95,10 @@ double HillCurve::RarefiedRichness(std::int64_t m) const {
 }
 
 double HillCurve::RarefiedShannon(std::int64_t m) const {
+  const KLogKMoments moments(p_.size, m, tables_);
   double moment = 0.0;
-  for (const AbundanceClass& c : p_.classes) {
-    moment +=
-        static_cast<double>(c.species) * HypergeometricMomentKLogK(p_.size, c.value, m, tables_);
-  }
+  for (const AbundanceClass& c : p_.classes)
+    moment += static_cast<double>(c.species) * moments(c.value);
   const double total =
       static_cast<double>(m) * static_cast<double>(p_.total) / static_cast<double>(p_.size);
   return ShannonFromMoment(moment, total);

@@ -1,7 +1,7 @@
 #include "diversity/survey_profile.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 namespace tavo {
 
@@ -12,20 +12,35 @@ std::int64_t SurveyProfile::Frequency(std::int64_t k) const {
   return it != classes.end() && it->value == k ? it->species : 0;
 }
 
+// Most species have few individuals: small values are counted in place,
+// and only the few large ones are sorted, to fall into runs of equal values.
 SurveyProfile MakeProfile(std::span<const std::int64_t> counts, DataKind kind, std::int64_t units) {
-  std::map<std::int64_t, std::int64_t> frequencies;
+  constexpr std::int64_t kCounted = 256;
+  std::array<std::int64_t, kCounted> small{};
+  std::vector<std::int64_t> large;
   SurveyProfile p;
   p.kind = kind;
   for (const std::int64_t x : counts) {
     if (x <= 0) continue;
-    ++frequencies[x];
     ++p.observed;
     p.total += x;
     p.pairSum += x * (x - 1);
+    if (x < kCounted) {
+      ++small[static_cast<std::size_t>(x)];
+    } else {
+      large.push_back(x);
+    }
+  }
+  for (std::int64_t x = 1; x < kCounted; ++x) {
+    if (small[static_cast<std::size_t>(x)] > 0)
+      p.classes.push_back({x, small[static_cast<std::size_t>(x)]});
+  }
+  std::sort(large.begin(), large.end());
+  for (const std::int64_t x : large) {
+    if (p.classes.empty() || p.classes.back().value != x) p.classes.push_back({x, 0});
+    ++p.classes.back().species;
   }
   p.size = kind == DataKind::kAbundance ? p.total : units;
-  p.classes.reserve(frequencies.size());
-  for (const auto& [value, species] : frequencies) p.classes.push_back({value, species});
   return p;
 }
 

@@ -12,7 +12,7 @@ struct RareSums {
   double G = 0.0;  // sum j (j - 1) c_j
 };
 
-RareSums SumRareClasses(const std::vector<double>& c, std::size_t n) {
+RareSums SumRareClasses(std::span<const double> c, std::size_t n) {
   RareSums r;
   for (std::size_t j = 1; j < n; ++j) {
     const double cj = ClassCount(c, j);
@@ -33,7 +33,7 @@ double SquaredCv(double A, double m, const RareSums& r) {
 
 }  // namespace
 
-CoverageResult CoverageEstimate(const std::vector<double>& c, std::size_t n, double S, int q,
+CoverageResult CoverageEstimate(std::span<const double> c, std::size_t n, double S, int q,
                                 bool recalcC, bool recalcCV) {
   const double c1 = ClassCount(c, 1);
   const double c2 = ClassCount(c, 2);

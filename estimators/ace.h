@@ -7,6 +7,7 @@
 // CV are recalculated.
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "core/settings.h"
@@ -21,7 +22,7 @@ struct CoverageResult {
 
 // The shared algorithm on classes c[0..n-1] (F_j for ACE, Q_j for ICE), S
 // observed species, q the 0-based sample count (m = q + 1 samples).
-CoverageResult CoverageEstimate(const std::vector<double>& c, std::size_t n, double S, int q,
+CoverageResult CoverageEstimate(std::span<const double> c, std::size_t n, double S, int q,
                                 bool recalcC, bool recalcCV);
 
 // Writes ACE from Freq (FreqClasses = Freq.size() classes).

@@ -5,11 +5,11 @@
 // an estimator names.
 
 #include <cstddef>
-#include <vector>
+#include <span>
 
 namespace tavo {
 
-inline double ClassCount(const std::vector<double>& classes, std::size_t j) {
+inline double ClassCount(std::span<const double> classes, std::size_t j) {
   return j < classes.size() ? classes[j] : 0.0;
 }
 

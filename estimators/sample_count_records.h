@@ -5,6 +5,7 @@
 // column names of the .out file.
 
 #include <array>
+#include <memory_resource>
 #include <vector>
 
 namespace tavo {
@@ -14,8 +15,9 @@ struct CountRecord {
   double Sobs = 0.0;
   double Sqd = 0.0;
   double Inds = 0.0;
-  std::vector<double> Ubiq;  // UbiqClasses entries: species by incidence
-  std::vector<double> Freq;  // FreqClasses entries: species by abundance
+  // The run loop's tables keep these in memory of their own.
+  std::pmr::vector<double> Ubiq;  // UbiqClasses entries: species by incidence
+  std::pmr::vector<double> Freq;  // FreqClasses entries: species by abundance
 };
 
 // Per-run estimators, slots in the order the tables and files use.

@@ -32,6 +32,23 @@ QList<qreal> DashPattern(PenStyle style) {
   }
 }
 
+// Wider pens: the patterns in pixels, short enough that a legend sample
+// shows a gap.
+QList<qreal> WideDashPattern(PenStyle style) {
+  switch (style) {
+    case PenStyle::kDash:
+      return {8, 4};
+    case PenStyle::kDot:
+      return {2, 3};
+    case PenStyle::kDashDot:
+      return {8, 3, 2, 3};
+    case PenStyle::kDashDotDot:
+      return {8, 3, 2, 3, 2, 3};
+    default:
+      return {};
+  }
+}
+
 int Sign(int v) { return (v > 0) - (v < 0); }
 
 // The last pixel a line from `from` to `to` covers when `to` is left out:
@@ -61,9 +78,17 @@ QPen MakePen(const PenSpec& spec) {
   // direction; DrawLine then leaves out the end itself.
   pen.setCapStyle(Qt::SquareCap);
   pen.setJoinStyle(Qt::MiterJoin);
-  const QList<qreal> dashes = DashPattern(spec.style);
-  // Dashes are counted in pen widths; only thin pens are dashed.
-  if (!dashes.isEmpty() && spec.width <= 1) pen.setDashPattern(dashes);
+  if (spec.width <= 1) {
+    const QList<qreal> dashes = DashPattern(spec.style);
+    if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+    return pen;
+  }
+  // Qt counts dashes in pen widths, and square caps would close the gaps.
+  QList<qreal> dashes = WideDashPattern(spec.style);
+  if (dashes.isEmpty()) return pen;
+  for (qreal& d : dashes) d /= spec.width;
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setDashPattern(dashes);
   return pen;
 }
 
@@ -116,6 +141,27 @@ void DrawRectangle(QPainter& painter, QPoint corner1, QPoint corner2) {
     painter.drawRect(QRectF(outline).translated(kPixelCentre));
   else
     painter.drawRect(outline);
+}
+
+void FillPolygon(QPainter& painter, const std::vector<QPoint>& points, const QColor& colour) {
+  if (points.size() < 3) return;
+  std::vector<QPointF> corners;
+  corners.reserve(points.size());
+  const QPointF shift = Smooth(painter) ? kPixelCentre : QPointF();
+  for (const QPoint& p : points) corners.push_back(QPointF(p) + shift);
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+  painter.restore();
+}
+
+void FillDisc(QPainter& painter, QPoint centre, int radius, const QColor& colour) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(QPointF(centre) + kPixelCentre, radius, radius);
+  painter.restore();
 }
 
 void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlign h, VAlign v,

@@ -40,6 +40,16 @@ void DrawPolyline(QPainter& painter, const std::vector<QPoint>& points);
 // and bottom row; outlined with the pen and filled with the brush.
 void DrawRectangle(QPainter& painter, QPoint corner1, QPoint corner2);
 
+// The polygon through the points, filled without an outline; with
+// anti-aliasing on its corners sit at pixel centres, where lines run.
+void FillPolygon(QPainter& painter, const std::vector<QPoint>& points, const QColor& colour);
+// A filled disc of the radius round the pixel `centre`.
+void FillDisc(QPainter& painter, QPoint centre, int radius, const QColor& colour);
+
+// The see-through tint in which a band is shaded: overlapping bands stay
+// visible through each other.
+inline QColor BandColour(Colour c) { return QColor(c.r, c.g, c.b, 64); }
+
 enum class HAlign { kLeft, kCenter, kRight };
 enum class VAlign { kTop, kBottom, kBaseline };
 

@@ -129,18 +129,26 @@ void Plot::HideLegend(bool redraw) {
 // Stores the series (in place of one of the same name), then lets the first
 // visible series fix the axes afresh with zero in both, and later ones only
 // widen them, unless the caller asked to keep the axes.
-void Plot::AddSeries(PlotSeries s, SeriesStyle given_style) {
+void Plot::Store(PlotSeries s, SeriesStyle given_style) {
   const std::size_t index = model_.StoreSeries(std::move(s));
   const PlotSeries& stored = model_.series[index];
   if (!stored.visible) return;
   if (model_.autoScaleOnAdd && (given_style & style::kKeepAxes) == 0) {
+    std::vector<double> y = stored.y;
+    if (stored.band) y.insert(y.end(), stored.upper.begin(), stored.upper.end());
     if (model_.VisibleSeriesCount() == 1)
-      model_.FitRangesToData(stored.x.data(), stored.x.size(), stored.y.data(), stored.y.size(),
-                             kZeroBoth);
+      model_.FitRangesToData(stored.x.data(), stored.x.size(), y.data(), y.size(), kZeroBoth);
     else
-      model_.ExtendRangesToData(stored.x.data(), stored.x.size(), stored.y.data(), stored.y.size());
+      model_.ExtendRangesToData(stored.x.data(), stored.x.size(), y.data(), y.size());
   }
   RedrawAll();
+}
+
+void Plot::AddSeries(PlotSeries s) {
+  const SeriesStyle given = s.style;
+  s.style =
+      IsBars(s.style) ? (s.style & style::kStoredBarsMask) : (s.style & style::kStoredCurveMask);
+  Store(std::move(s), given);
 }
 
 void Plot::AddCurve(const std::vector<double>& x, const std::vector<double>& y,
@@ -154,7 +162,7 @@ void Plot::AddCurve(const std::vector<double>& x, const std::vector<double>& y,
   s.colour = colour;
   s.style = style & style::kStoredCurveMask;
   s.visible = visible;
-  AddSeries(std::move(s), style);
+  Store(std::move(s), style);
 }
 
 namespace {
@@ -176,7 +184,7 @@ void Plot::AddBars(const std::vector<double>& edges, const std::vector<double>& 
   s.colour = colour;
   s.style = (style & style::kStoredBarsMask) + style::kBars;
   s.visible = visible;
-  AddSeries(std::move(s), style);
+  Store(std::move(s), style);
 }
 
 void Plot::AddHistogram(const std::vector<double>& edges, const std::vector<double>& heights,
@@ -186,7 +194,7 @@ void Plot::AddHistogram(const std::vector<double>& edges, const std::vector<doub
   s.colour = model_.barColour;
   s.style = (style & style::kStoredBarsMask) + style::kBars;
   s.histogram = true;
-  AddSeries(std::move(s), style);
+  Store(std::move(s), style);
 }
 
 void Plot::DrawTextAt(double x, double y, const std::string& text) {

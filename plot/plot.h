@@ -73,6 +73,11 @@ class Plot {
   void AddHistogram(const std::vector<double>& edges, const std::vector<double>& heights,
                     const std::string& name, SeriesStyle style);
 
+  // A series built whole by its display (a band, the members of a group, a
+  // wider line), stored and drawn as AddCurve or AddBars does; the style's
+  // keep-axes bit counts as there. A band fits the axes to both its edges.
+  void AddSeries(PlotSeries s);
+
   // Straight into the image; lost at the next redraw.
   void DrawTextAt(double x, double y, const std::string& text);
   void DrawHistogram(const std::vector<double>& edges, const std::vector<double>& heights,
@@ -89,7 +94,7 @@ class Plot {
  private:
   template <class Step>
   void Paint(Step step);
-  void AddSeries(PlotSeries s, SeriesStyle given_style);
+  void Store(PlotSeries s, SeriesStyle given_style);
   void Changed();
 
   PlotModel model_;

@@ -61,7 +61,9 @@ LegendSize MeasureLegend(const PlotModel& m) {
   size.nameOffset = kLegendPad + kLegendSample + 3;
   std::size_t max_len = 0;
   int label_end = size.nameOffset, value_width = 0;
-  for (const PlotSeries& s : m.series) {
+  for (std::size_t i = 0; i < m.series.size(); ++i) {
+    if (!m.HasLegendRow(i)) continue;
+    const PlotSeries& s = m.series[i];
     max_len = std::max(max_len, s.name.size());
     const QString name = QString::fromStdString(s.name);
     const qsizetype tab = name.indexOf(QLatin1Char('\t'));
@@ -73,7 +75,7 @@ LegendSize MeasureLegend(const PlotModel& m) {
   size.width = std::max({7 * static_cast<int>(max_len) + kLegendSample + 2 * kLegendPad,
                          label_end + kLegendPad,
                          value_width > 0 ? size.valueOffset + value_width + kLegendPad : 0});
-  size.height = kLegendRow * static_cast<int>(m.series.size()) + 2 * kLegendPad;
+  size.height = kLegendRow * m.LegendRowCount() + 2 * kLegendPad;
   return size;
 }
 

@@ -11,6 +11,7 @@ enum PlotKind : std::int32_t {
   kPlotResults = 1,
   kPlotSad = 2,
   kPlotJaccard = 3,
+  kPlotDiversity = 4,
 };
 
 }  // namespace tavo

@@ -86,6 +86,19 @@ int PlotModel::VisibleSeriesCount() const {
       std::count_if(series.begin(), series.end(), [](const PlotSeries& s) { return s.visible; }));
 }
 
+bool PlotModel::HasLegendRow(std::size_t i) const {
+  const int group = series[i].group;
+  if (group < 0) return true;
+  return std::none_of(series.begin(), series.begin() + static_cast<std::ptrdiff_t>(i),
+                      [group](const PlotSeries& s) { return s.group == group; });
+}
+
+int PlotModel::LegendRowCount() const {
+  int rows = 0;
+  for (std::size_t i = 0; i < series.size(); ++i) rows += HasLegendRow(i);
+  return rows;
+}
+
 std::optional<PixelRect> PlotModel::LegendBox() const {
   const std::optional<LegendLayout> legend = Geometry().legend;
   if (!legend) return std::nullopt;

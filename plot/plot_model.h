@@ -95,6 +95,10 @@ class PlotModel {
   // legend order stays), else appending. Returns its index.
   std::size_t StoreSeries(PlotSeries s);
   int VisibleSeriesCount() const;
+  // Whether series i has a legend row of its own: every series but the
+  // later members of a group.
+  bool HasLegendRow(std::size_t i) const;
+  int LegendRowCount() const;
 
   // The legend box for the current series, or none when the position code is
   // not one of the listed ones.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kTickLength = 7;
 constexpr int kMarkerSize = 6;
+constexpr int kDotRadius = 4;
 constexpr int kLegendRow = 13;
 constexpr int kLegendPad = 3;
 constexpr int kLegendSampleWidth = 14;
@@ -65,7 +66,8 @@ std::size_t LabelStride(const std::vector<std::pair<int, int>>& spans, int gap) 
 PlotPainter::PlotPainter(const PlotModel& model, QPainter& painter)
     : model_(model),
       painter_(painter),
-      geometry_(ComputeGeometry(model, painter.device()->width(), painter.device()->height())) {
+      geometry_(ComputeGeometry(model, painter.device()->width(), painter.device()->height())),
+      places_(PaletteSlots(model)) {
   painter_.setRenderHint(QPainter::Antialiasing, model_.theme == PlotTheme::kLight);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   // Hatched brushes fill between their lines with the background colour.
@@ -169,15 +171,38 @@ void PlotPainter::DrawYAxisTitle() {
   painter_.restore();
 }
 
-SeriesLook PlotPainter::LookOf(const PlotSeries& s, int shown) const {
-  return ThemeLook(model_.theme, s, shown, model_.penColour, model_.barColour);
+std::vector<int> PaletteSlots(const PlotModel& model) {
+  std::vector<int> places(model.series.size(), -1);
+  int next = 0;
+  for (std::size_t i = 0; i < model.series.size(); ++i) {
+    const PlotSeries& s = model.series[i];
+    if (!s.visible || s.neutral) continue;
+    places[i] = s.group >= 0 ? s.group : next++;
+  }
+  return places;
 }
 
+SeriesLook PlotPainter::LookOf(const PlotSeries& s, int slot) const {
+  return ThemeLook(model_.theme, s, slot, model_.penColour, model_.barColour);
+}
+
+SeriesLook PlotPainter::LookOf(std::size_t i) const {
+  const PlotSeries& s = model_.series[i];
+  if (!s.neutral) return LookOf(s, places_[i]);
+  const Colour ink = ThemeForeground(model_.theme, model_.foregroundColour);
+  return {ink, ink, s.style};
+}
+
+// Bands first, so that a shaded interval never hides a line.
 void PlotPainter::DrawSeries() {
-  int shown = 0;
-  for (const PlotSeries& s : model_.series) {
-    if (!s.visible) continue;
-    const SeriesLook look = LookOf(s, shown++);
+  for (std::size_t i = 0; i < model_.series.size(); ++i) {
+    const PlotSeries& s = model_.series[i];
+    if (s.visible && s.band) DrawBand(s, LookOf(i));
+  }
+  for (std::size_t i = 0; i < model_.series.size(); ++i) {
+    const PlotSeries& s = model_.series[i];
+    if (!s.visible || s.band) continue;
+    const SeriesLook look = LookOf(i);
     if (s.histogram)
       DrawHistogramBars(s.x.data(), s.y.data(), BarCount(s), 0, look);
     else if (IsBars(s.style))
@@ -185,6 +210,18 @@ void PlotPainter::DrawSeries() {
     else
       DrawCurve(s, look);
   }
+}
+
+// Up along the upper edge, back along the lower one.
+void PlotPainter::DrawBand(const PlotSeries& s, const SeriesLook& look) {
+  const std::size_t n = std::min({s.x.size(), s.y.size(), s.upper.size()});
+  std::vector<QPoint> outline;
+  outline.reserve(2 * n);
+  for (std::size_t i = 0; i < n; ++i)
+    outline.emplace_back(geometry_.ToPixelX(s.x[i]), geometry_.ToPixelY(s.upper[i]));
+  for (std::size_t i = n; i-- > 0;)
+    outline.emplace_back(geometry_.ToPixelX(s.x[i]), geometry_.ToPixelY(s.y[i]));
+  FillPolygon(painter_, outline, BandColour(look.colour));
 }
 
 std::vector<QPoint> CurveVertices(const PlotGeometry& geometry, const PlotSeries& s) {
@@ -214,6 +251,8 @@ void PlotPainter::DrawCurve(const PlotSeries& s, const SeriesLook& look) {
     painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, s.lineWidth, look.colour}));
     for (const QPoint& p : points) DrawMarker(p.x(), p.y(), MarkerOf(look.style), kMarkerSize);
   }
+  if (s.dots)
+    for (const QPoint& p : points) FillDisc(painter_, p, kDotRadius, ToQColor(look.colour));
 }
 
 void PlotPainter::DrawMarker(int px, int py, SeriesStyle marker, int size) {
@@ -283,12 +322,25 @@ void PlotPainter::DrawLegend() {
   painter_.setFont(PlotFont(kLabelWeight));
 
   const int sx = box.left + kLegendPad;
-  int shown = 0;
+  int row = 0;
   for (std::size_t i = 0; i < model_.series.size(); ++i) {
-    const PlotSeries& s = model_.series[i];
-    const int sy = box.top + kLegendPad + kLegendRow * static_cast<int>(i);
-    if (s.visible) DrawLegendSample(s, LookOf(s, shown++), sx, sy);
-    DrawLegendName(s.name, box.left, sy, layout);
+    if (!model_.HasLegendRow(i)) continue;
+    const int sy = box.top + kLegendPad + kLegendRow * row++;
+    DrawLegendSamples(i, sx, sy);
+    DrawLegendName(model_.series[i].name, box.left, sy, layout);
+  }
+}
+
+// The sample of the row of series `row_series`: that series' own, or for a
+// group every shown member's on top of each other, bands beneath.
+void PlotPainter::DrawLegendSamples(std::size_t row_series, int sx, int sy) {
+  const int group = model_.series[row_series].group;
+  for (const bool bands : {true, false}) {
+    for (std::size_t i = row_series; i < model_.series.size(); ++i) {
+      const PlotSeries& s = model_.series[i];
+      const bool member = i == row_series || (group >= 0 && s.group == group);
+      if (member && s.visible && s.band == bands) DrawLegendSample(s, LookOf(i), sx, sy);
+    }
   }
 }
 
@@ -308,6 +360,10 @@ void PlotPainter::DrawLegendName(const std::string& name, int x, int y,
 }
 
 void PlotPainter::DrawLegendSample(const PlotSeries& s, const SeriesLook& look, int sx, int sy) {
+  if (s.band) {
+    painter_.fillRect(QRect(sx, sy + 1, kLegendSampleWidth, 11), BandColour(look.colour));
+    return;
+  }
   if (IsBars(s.style)) {
     // Solid also for hatched bars, outlined in black.
     painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, 0, Colour{0, 0, 0}}));
@@ -324,6 +380,7 @@ void PlotPainter::DrawLegendSample(const PlotSeries& s, const SeriesLook& look, 
     painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, s.lineWidth, look.colour}));
     DrawMarker(sx + 7, sy + 6, MarkerOf(look.style), kMarkerSize);
   }
+  if (s.dots) FillDisc(painter_, {sx + 7, sy + 6}, kDotRadius, ToQColor(look.colour));
 }
 
 void PlotPainter::DrawPlotTitle() {

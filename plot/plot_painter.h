@@ -24,6 +24,11 @@ namespace tavo {
 // corners (x[0], y[0]), then (x[i], y[i-1]) and (x[i], y[i]) for i >= 1.
 std::vector<QPoint> CurveVertices(const PlotGeometry& geometry, const PlotSeries& s);
 
+// The place of every shown series in the theme's palette: counted in legend
+// order, or for the members of a group the group's number. -1 for hidden
+// and neutral series.
+std::vector<int> PaletteSlots(const PlotModel& model);
+
 class PlotPainter {
  public:
   // Draws onto the painter's device, placed for the device's size.
@@ -49,15 +54,18 @@ class PlotPainter {
   void DrawYTicks();
   void DrawYAxisTitle();
   void DrawCurve(const PlotSeries& s, const SeriesLook& look);
+  void DrawBand(const PlotSeries& s, const SeriesLook& look);
   void DrawBars(const PlotSeries& s, const SeriesLook& look);
   void DrawBarShapes(const double* edges, const double* heights, std::size_t n, int offset,
                      bool open);
   void DrawHistogramBars(const double* edges, const double* heights, std::size_t n, int offset,
                          const SeriesLook& look);
   void DrawMarker(int px, int py, SeriesStyle marker, int size);
+  void DrawLegendSamples(std::size_t row_series, int sx, int sy);
   void DrawLegendSample(const PlotSeries& s, const SeriesLook& look, int sx, int sy);
   void DrawLegendName(const std::string& name, int x, int y, const LegendLayout& layout);
-  SeriesLook LookOf(const PlotSeries& s, int shown) const;
+  SeriesLook LookOf(std::size_t i) const;
+  SeriesLook LookOf(const PlotSeries& s, int slot) const;
   QColor Background() const {
     return ToQColor(ThemeBackground(model_.theme, model_.backgroundColour));
   }
@@ -68,6 +76,8 @@ class PlotPainter {
   const PlotModel& model_;
   QPainter& painter_;
   const PlotGeometry geometry_;
+  // Each series' place in the theme's palette (see PaletteSlots).
+  const std::vector<int> places_;
 };
 
 }  // namespace tavo

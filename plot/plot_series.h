@@ -1,5 +1,5 @@
 #pragma once
-// One curve or one set of bars of the plot, with its legend name.
+// One curve, one set of bars or one band of the plot, with its legend name.
 
 #include <string>
 #include <vector>
@@ -20,6 +20,24 @@ struct PlotSeries {
   // Bars drawn as a histogram: with the plot's own pen and bar brush and its
   // bar style, as DrawHistogram draws them, instead of in the series colour.
   bool histogram = false;
+  // A band: the area between y (its lower edge) and upper at each x, shaded
+  // in a see-through tint of the series colour beneath every line, so that
+  // a confidence interval reads as a region round its curve.
+  bool band = false;
+  std::vector<double> upper;
+  // Series of one group (>= 0) are one item, say a curve with its band and
+  // dots: one legend row, named by the first of them, whose sample shows
+  // them all, and in the light theme the palette colour of the group's
+  // number, so that an item keeps its colour whatever else is shown. A
+  // display gives each item a number of its own and does not mix groups
+  // with shown series of their own. -1: a series of its own.
+  int group = -1;
+  // A filled dot at every point, besides the style's marker: for points
+  // that must stand out, such as a reference sample on its curve.
+  bool dots = false;
+  // Drawn in the plot's foreground colour in every theme and given no
+  // palette colour: a key to line styles rather than data.
+  bool neutral = false;
 };
 
 }  // namespace tavo

@@ -100,7 +100,7 @@ class ResultCurves {
 
   // Classes 1 to 5, never beyond the last class the records hold; red shades
   // for abundance classes, grey shades for incidence classes.
-  void AddClassCurves(const char* label, std::vector<double> CountRecord::*classes, bool grey) {
+  void AddClassCurves(const char* label, std::pmr::vector<double> CountRecord::*classes, bool grey) {
     const int last =
         std::min<int>(kClassCurves, static_cast<int>((LastCounts().*classes).size()) - 1);
     for (int k = 1; k <= last; ++k) {

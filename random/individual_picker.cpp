@@ -43,14 +43,19 @@ std::int64_t PrefixOf(const std::vector<Node>& tree, std::int32_t n) {
 
 }  // namespace
 
-CountsPicker::CountsPicker(std::span<const std::int32_t> counts)
-    : size_(static_cast<std::int32_t>(counts.size())),
-      width_(static_cast<std::int32_t>(std::bit_ceil(std::max<std::size_t>(counts.size(), 1)))) {
+void CountsPicker::Reset(std::span<const std::int32_t> counts) {
+  size_ = static_cast<std::int32_t>(counts.size());
+  width_ = static_cast<std::int32_t>(std::bit_ceil(std::max<std::size_t>(counts.size(), 1)));
+  sum_ = 0;
   for (std::int32_t c : counts) sum_ += c;
-  if (sum_ <= std::numeric_limits<std::int32_t>::max())
+  // Only one tree is in use, the other empty (which tells them apart).
+  if (sum_ <= std::numeric_limits<std::int32_t>::max()) {
+    wide_.clear();
     BuildTree(counts, narrow_, width_);
-  else
+  } else {
+    narrow_.clear();
     BuildTree(counts, wide_, width_);
+  }
 }
 
 std::int32_t CountsPicker::Pick(RandomGenerator& rng, std::int32_t total) const {
@@ -89,7 +94,8 @@ void CountsPicker::Remove(std::int32_t k) {
   }
 }
 
-WeightsPicker::WeightsPicker(std::span<const double> weights) {
+void WeightsPicker::Reset(std::span<const double> weights) {
+  reach_.clear();
   reach_.reserve(weights.size());
   double c = 0;
   for (std::size_t i = 0; i < weights.size(); ++i) {

@@ -25,7 +25,10 @@ namespace tavo {
 // is the same index.
 class CountsPicker {
  public:
-  explicit CountsPicker(std::span<const std::int32_t> counts);
+  CountsPicker() = default;
+  explicit CountsPicker(std::span<const std::int32_t> counts) { Reset(counts); }
+  // The picker of counts, in the storage of the last one.
+  void Reset(std::span<const std::int32_t> counts);
 
   // One UniformIndex(total); the index PickByCounts(counts, total) returns.
   // Past the last index (size()) when the counts sum to less than total.
@@ -61,7 +64,10 @@ class CountsPicker {
 // doubles; the sums never decrease, so a bisection finds the stop.
 class WeightsPicker {
  public:
-  explicit WeightsPicker(std::span<const double> weights);
+  WeightsPicker() = default;
+  explicit WeightsPicker(std::span<const double> weights) { Reset(weights); }
+  // The picker of weights, in the storage of the last one.
+  void Reset(std::span<const double> weights);
 
   // One uniform; the index PickByWeights(weights, total) returns, or
   // size() when the walk would run past the last index.

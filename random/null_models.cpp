@@ -19,7 +19,8 @@ std::int32_t Saturate(std::int64_t x) {
       x, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// The working record of one call of ShuffleIndividuals.
+// The working record of a shuffle of individuals, kept from call to call in
+// a ShuffleWorkspace (every call fills it afresh).
 struct IndividualPool {
   std::vector<std::int32_t> pool;   // individuals of each species still available
   std::vector<std::int32_t> sizes;  // target size of each sample (option 0)
@@ -31,6 +32,21 @@ struct IndividualPool {
   bool weightsMode = false;
 };
 
+}  // namespace
+
+struct ShuffleWorkspace::Parts {
+  IndividualPool pool;
+  CountsPicker counts;
+  WeightsPicker weights;
+};
+
+ShuffleWorkspace::ShuffleWorkspace() : parts_(std::make_unique<Parts>()) {}
+ShuffleWorkspace::~ShuffleWorkspace() = default;
+ShuffleWorkspace::ShuffleWorkspace(ShuffleWorkspace&&) noexcept = default;
+ShuffleWorkspace& ShuffleWorkspace::operator=(ShuffleWorkspace&&) noexcept = default;
+
+namespace {
+
 // A species cannot hold a negative number of individuals; a negative
 // relative abundance (possible only in a malformed vector file) counts as 0.
 void PoolFromAbundances(const GlobalRecord& G, IndividualPool& p) {
@@ -41,9 +57,11 @@ void PoolFromAbundances(const GlobalRecord& G, IndividualPool& p) {
   }
 }
 
-IndividualPool BuildPool(const GlobalRecord& G, const Table& src,
-                         const std::vector<std::int32_t>& srcSizes, std::int32_t nq) {
-  IndividualPool p;
+// Fills p afresh; its vectors keep their storage from the last shuffle.
+void BuildPool(const GlobalRecord& G, const Table& src, const std::vector<std::int32_t>& srcSizes,
+               std::int32_t nq, IndividualPool& p) {
+  p.remaining = 0;
+  p.weightsMode = false;
   p.pool.assign(G.SpMax, 0);
   p.drawn.assign(G.SpMax, 0);
   p.buffer.assign(G.SpMax, 0);
@@ -59,7 +77,7 @@ IndividualPool BuildPool(const GlobalRecord& G, const Table& src,
       total += p.sizes[q];
     }
     p.total = Saturate(total);
-    return p;
+    return;
   }
   p.sizes.assign(srcSizes.begin(), srcSizes.begin() + G.QdMax);
   p.total = G.TotalInds;
@@ -70,7 +88,6 @@ IndividualPool BuildPool(const GlobalRecord& G, const Table& src,
     p.weightsMode = true;
   }
   PoolFromAbundances(G, p);
-  return p;
 }
 
 // Draws individuals from the pool: by counts, removing them on request, or
@@ -83,8 +100,11 @@ IndividualPool BuildPool(const GlobalRecord& G, const Table& src,
 // same reason.
 class IndividualSource {
  public:
-  IndividualSource(IndividualPool& p, RandomGenerator& rng, MessageLog& log)
-      : p_(p), rng_(rng), log_(log), counts_(p.pool), weights_(p.weights) {
+  IndividualSource(IndividualPool& p, CountsPicker& counts, WeightsPicker& weights,
+                   RandomGenerator& rng, MessageLog& log)
+      : p_(p), rng_(rng), log_(log), counts_(counts), weights_(weights) {
+    counts_.Reset(p.pool);
+    weights_.Reset(p.weights);
     p_.remaining = Saturate(std::min<std::int64_t>(p_.total, counts_.Sum()));
     weights_total_ = weights_.Sum() + 1e-10 < RandomGenerator::kMaxUniform ? weights_.Sum() : 1.0;
   }
@@ -137,17 +157,24 @@ class IndividualSource {
   IndividualPool& p_;
   RandomGenerator& rng_;
   MessageLog& log_;
-  CountsPicker counts_;
-  WeightsPicker weights_;
+  CountsPicker& counts_;
+  WeightsPicker& weights_;
   double weights_total_ = 1.0;
 };
 
 // The five procedures over one pool.
 class Shuffler {
  public:
-  Shuffler(const GlobalRecord& G, RandomGenerator& rng, MessageLog& log, IndividualPool& p,
-           ShuffledTable& out, std::int32_t nq)
-      : G_(G), rng_(rng), log_(log), p_(p), out_(out), source_(p, rng, log), nq_(nq), S_(G.SpMax) {}
+  Shuffler(const GlobalRecord& G, RandomGenerator& rng, MessageLog& log,
+           ShuffleWorkspace::Parts& work, ShuffledTable& out, std::int32_t nq)
+      : G_(G),
+        rng_(rng),
+        log_(log),
+        p_(work.pool),
+        out_(out),
+        source_(work.pool, work.counts, work.weights, rng, log),
+        nq_(nq),
+        S_(G.SpMax) {}
 
   void RetainSampleSizes(bool incidencesOnly);
   void MakeIid();
@@ -435,15 +462,19 @@ void RecomputeShuffledTotals(const GlobalRecord& G, ShuffledTable& t, std::int32
 std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng,
                                                 MessageLog& log, const Table& src,
                                                 const std::vector<std::int32_t>& srcSizes,
-                                                std::int32_t nq, ShuffledTable reuse) {
+                                                std::int32_t nq, ShuffledTable reuse,
+                                                ShuffleWorkspace* workspace) {
   if (!ArgumentsFit(G, log, src, srcSizes, nq)) return std::nullopt;
   if (!IsShuffleMethod(G.ShuffleOption)) {
     LogPrintf(log, "Error: Invalid shuffling option.\n");
     return std::nullopt;
   }
-  IndividualPool p = BuildPool(G, src, srcSizes, nq);
+  ShuffleWorkspace own;
+  ShuffleWorkspace::Parts& work = (workspace ? *workspace : own).parts();
+  IndividualPool& p = work.pool;
+  BuildPool(G, src, srcSizes, nq, p);
   ShuffledTable t = SizedTable(G, nq, std::move(reuse));
-  Shuffler shuffler(G, rng, log, p, t, nq);
+  Shuffler shuffler(G, rng, log, work, t, nq);
   LogOptionMessages(G, log);
   if (!RefuseEmptyPool(G, log, shuffler, t, nq)) RunOption(G, shuffler);
 

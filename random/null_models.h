@@ -21,6 +21,7 @@
 // order: that order, not only the distribution, is what makes a Run repeat.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,22 @@ struct ShuffledTable {
   std::int32_t totalInds = 0;
 };
 
+// The storage a shuffle of individuals works in (the pool, its pickers).
+// A caller that shuffles run after run keeps one, so that once it has grown
+// no shuffle allocates; a call without one works in its own.
+class ShuffleWorkspace {
+ public:
+  struct Parts;
+  ShuffleWorkspace();
+  ~ShuffleWorkspace();
+  ShuffleWorkspace(ShuffleWorkspace&&) noexcept;
+  ShuffleWorkspace& operator=(ShuffleWorkspace&&) noexcept;
+  Parts& parts() { return *parts_; }
+
+ private:
+  std::unique_ptr<Parts> parts_;
+};
+
 // Shuffles rows 0 .. nq-1 with individuals of the data set of G under the
 // null model of G's settings. nq is QdMax, or the number of samples pooled
 // so far with ShufOnlyPooled (the pool is then built from rows 0 .. nq-1 of
@@ -53,6 +70,7 @@ struct ShuffledTable {
 std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng,
                                                 MessageLog& log, const Table& src,
                                                 const std::vector<std::int32_t>& srcSizes,
-                                                std::int32_t nq, ShuffledTable reuse = {});
+                                                std::int32_t nq, ShuffledTable reuse = {},
+                                                ShuffleWorkspace* workspace = nullptr);
 
 }  // namespace tavo

@@ -19,14 +19,25 @@ CountRecord ZeroCountRecord(std::int64_t ubiqClasses, std::int64_t freqClasses) 
 
 // The tables' footprint, in doubles to stay clear of integer overflow: the
 // class counts come from the user's cutoff and may be near 2^31.
+constexpr double kAllocationOverhead = 32.0;
+
+double CountRecordBytes(std::int64_t ubiqClasses, std::int64_t freqClasses) {
+  const double classes = static_cast<double>(ubiqClasses + freqClasses) * sizeof(double);
+  return sizeof(CountRecord) + classes + 2 * kAllocationOverhead;
+}
+
+// The per-run rows alone.
+double RunsBytes(std::int32_t R, std::int32_t Q, std::int64_t ubiqClasses,
+                 std::int64_t freqClasses) {
+  const double perRun = CountRecordBytes(ubiqClasses, freqClasses) + sizeof(EstimateRecord);
+  return static_cast<double>(R) * Q * perRun + static_cast<double>(R) * 2 * kAllocationOverhead;
+}
+
 double TablesBytes(std::int32_t R, std::int32_t Q, std::int64_t ubiqClasses,
                    std::int64_t freqClasses) {
-  constexpr double kAllocationOverhead = 32.0;
-  const double classes = static_cast<double>(ubiqClasses + freqClasses) * sizeof(double);
-  const double countRecord = sizeof(CountRecord) + classes + 2 * kAllocationOverhead;
-  const double perRun = countRecord + sizeof(EstimateRecord);
-  const double perCount = 2 * countRecord + 5 * sizeof(EstimateRecord) + 3 * sizeof(FitRecord);
-  return static_cast<double>(R) * Q * perRun + static_cast<double>(Q) * perCount;
+  const double perCount = 2 * CountRecordBytes(ubiqClasses, freqClasses) +
+                          5 * sizeof(EstimateRecord) + 3 * sizeof(FitRecord);
+  return RunsBytes(R, Q, ubiqClasses, freqClasses) + static_cast<double>(Q) * perCount;
 }
 
 bool FitsInMemory(std::int32_t R, std::int32_t Q, std::int64_t ubiqClasses,
@@ -37,14 +48,32 @@ bool FitsInMemory(std::int32_t R, std::int32_t Q, std::int64_t ubiqClasses,
   return needed < addressable && needed < PhysicalMemoryBytes();
 }
 
+// Run r's rows, every class array in the tables' memory too.
+void AllocateRun(RunResults& results, std::size_t q, std::size_t ubiqClasses,
+                 std::size_t freqClasses) {
+  std::pmr::memory_resource* memory = results.memory.get();
+  std::pmr::vector<CountRecord>& counts = results.Counts.emplace_back(memory);
+  counts.reserve(q);
+  for (std::size_t k = 0; k < q; ++k) {
+    counts.push_back(CountRecord{0.0, 0.0, 0.0, std::pmr::vector<double>(ubiqClasses, 0.0, memory),
+                                 std::pmr::vector<double>(freqClasses, 0.0, memory)});
+  }
+  results.Estimates.emplace_back(q, memory);
+}
+
 void Allocate(RunResults& results, RunStatistics& stats, std::int32_t R, std::int32_t Q,
               std::int64_t ubiqClasses, std::int64_t freqClasses) {
   const CountRecord zeroCounts = ZeroCountRecord(ubiqClasses, freqClasses);
   const auto q = static_cast<std::size_t>(Q);
+  results.memory = std::make_unique<TableMemory>(
+      static_cast<std::size_t>(RunsBytes(R, Q, ubiqClasses, freqClasses)));
   results.R = R;
   results.Q = Q;
-  results.Counts.assign(static_cast<std::size_t>(R), std::vector<CountRecord>(q, zeroCounts));
-  results.Estimates.assign(static_cast<std::size_t>(R), std::vector<EstimateRecord>(q));
+  results.Counts.reserve(static_cast<std::size_t>(R));
+  results.Estimates.reserve(static_cast<std::size_t>(R));
+  for (std::int32_t r = 0; r < R; ++r)
+    AllocateRun(results, q, static_cast<std::size_t>(ubiqClasses),
+                static_cast<std::size_t>(freqClasses));
   stats.CountMean.assign(q, zeroCounts);
   stats.CountVar.assign(q, zeroCounts);
   for (auto* member : {&stats.Mean, &stats.Var, &stats.Dev, &stats.PDev, &stats.POver})

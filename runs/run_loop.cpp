@@ -41,8 +41,8 @@ struct PoolBuffers {
 
 // The records of one run, one per point of its curve.
 struct RunRecords {
-  std::vector<CountRecord>& counts;
-  std::vector<EstimateRecord>& estimates;
+  std::pmr::vector<CountRecord>& counts;
+  std::pmr::vector<EstimateRecord>& estimates;
 };
 
 RunRecords RecordsOfRun(RunResults& results, std::int32_t r) {
@@ -90,6 +90,7 @@ struct RunData {
   Table table;
   std::vector<std::int32_t> sizes;
   SampleOrderScratch sampleOrder;
+  ShuffleWorkspace shuffleWork;
 };
 
 // What randomizing reads and draws from: everything on the thread that
@@ -127,10 +128,10 @@ ShuffledTable Unshuffled(const GlobalRecord& G) {
 
 // The shuffle of individuals into the storage of the last one (which it
 // keeps when the shuffle is refused).
-void ShuffleIndividualsInto(const Randomizer& z, const RunData& run, ShuffledTable& shuffled,
+void ShuffleIndividualsInto(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
                             std::int32_t nq) {
-  std::optional<ShuffledTable> fresh =
-      ShuffleIndividuals(z.G, z.rng, z.log, run.table, run.sizes, nq, std::move(shuffled));
+  std::optional<ShuffledTable> fresh = ShuffleIndividuals(
+      z.G, z.rng, z.log, run.table, run.sizes, nq, std::move(shuffled), &run.shuffleWork);
   if (fresh) shuffled = std::move(*fresh);
 }
 
@@ -300,11 +301,8 @@ bool PrepareRun(Session& s, const ActionsPageValues& actions, const AdvancedPage
     return false;
   }
   if (!ValidateSettings(s.G, actions, advanced, s.log, confirm)) return false;
-  const std::optional<std::uint32_t> seed = ParseSeedText(actions.SeedText);
-  if (!seed) {
-    LogPrintf(s.log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
-    return false;
-  }
+  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, s.log);
+  if (!seed) return false;
   s.G.Seed = *seed;
   return AllocateResults(s.results, s.stats, RunsPerFile(s.G), s.G.QdMax, s.G.UbiqClasses,
                          s.G.FreqClasses, s.log);

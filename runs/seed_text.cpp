@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "core/message_log.h"
-
 namespace tavo {
 
 std::optional<std::uint32_t> ParseSeedText(const std::string& text) {
@@ -18,6 +16,12 @@ std::optional<std::uint32_t> ParseSeedText(const std::string& text) {
     if (value > UINT32_MAX) return std::nullopt;
   }
   return static_cast<std::uint32_t>(value);
+}
+
+std::optional<std::uint32_t> ReadSeedText(const std::string& text, MessageLog& log) {
+  const std::optional<std::uint32_t> seed = ParseSeedText(text);
+  if (!seed) LogPrintf(log, "Error: Random Seed must be a whole number from 0 to 4294967295.\n");
+  return seed;
 }
 
 std::string SeedText(std::uint32_t seed) {

@@ -3,10 +3,11 @@
 # example survey and pressing Run with 50 runs and shuffled sample order, at
 # its first size and maximised, in the classic theme with the legend in the
 # frame and in the light theme with the legend outside it, drawn on
-# a virtual X display (Xvfb) so that no desktop is needed.
+# a virtual X display (Xvfb) so that no desktop is needed; and the three
+# diversity pictures, by the very tavo-cli commands the README shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --build build --target tavo-screenshot
+cmake --build build --target tavo-screenshot tavo-cli
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp examples/meadow_survey.prn "$work/"
@@ -22,3 +23,19 @@ shoot screenshot.png
 shoot screenshot-maximized.png --maximized
 shoot screenshot-light.png --light --outside
 shoot screenshot-light-maximized.png --light --outside --maximized
+
+# The commands run as the README prints them, from a folder that sees the
+# build and the examples as the repository root does; only the pictures are
+# kept.
+ln -s "$PWD/build" "$PWD/examples" "$work/"
+diversity() {  # OUT.png, then options of tavo-cli diversity
+  local out="$1"
+  shift
+  (cd "$work" && build/cli/tavo-cli diversity examples/meadow_survey.prn --seed 7 --theme light \
+    "$@" --plot "$out" > /dev/null)
+  mv "$work/$out" docs/
+  echo "wrote docs/$out"
+}
+diversity diversity-size.png
+diversity diversity-coverage.png --plot-kind coverage
+diversity diversity-completeness.png --plot-kind completeness

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +21,11 @@
 
 #include "app/actions_page.h"
 #include "app/advanced_page.h"
+#include "app/diversity_group.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
 #include "app/main_window.h"
+#include "diversity/diversity_report.h"
 #include "plot/plot_window.h"
 #include "tests/app/qt_test_support.h"
 
@@ -44,6 +47,16 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 void RunAndWait(MainWindow& window) {
   window.Actions()->RunButton()->click();
   ASSERT_TRUE(testing::WaitUntil([&] { return !window.RunWorking(); }));
+}
+
+// Presses "Plot Diversity" and waits for the analysis to end.
+void PlotDiversityAndWait(MainWindow& window) {
+  window.Graphing()->Diversity()->PlotButton()->click();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }));
+}
+
+bool Logged(const MainWindow& window, const std::string& line) {
+  return window.Messages().Text().find(line + "\r\n") != std::string::npos;
 }
 
 // Runs each test in a fresh working directory, where a Run writes its files.
@@ -307,6 +320,82 @@ TEST_F(RunFlow, BadSeedTextStopsTheRunAndKeepsTheBox) {
   EXPECT_EQ(window.State(), kLoaded);
   EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("-5"));
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp0.out")));
+}
+
+// The analysis works off the window's thread with every control locked,
+// then logs the summary, writes the tables under the output name and
+// draws; the tables are those of the library's own analysis with the same
+// seed and options.
+TEST_F(RunFlow, DiversityEntryPlotsWritesTheTablesAndLogsTheSummary) {
+  MainWindow window;
+  window.show();
+  DiversityGroup& entry = *window.Graphing()->Diversity();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  window.Actions()->OutputBox()->setText(QStringLiteral("div"));
+  window.Actions()->SeedBox()->setText(QStringLiteral("7"));
+  entry.OrderBox(1)->setChecked(false);
+  entry.EndpointBox()->setText(QStringLiteral("30"));
+  entry.ReplicatesBox()->setText(QStringLiteral("40"));
+  entry.CurveBox()->setCurrentIndex(2);  // sample completeness
+  entry.PlotButton()->click();
+  EXPECT_TRUE(window.DiversityWorking());
+  EXPECT_FALSE(entry.PlotButton()->isEnabled());
+  EXPECT_FALSE(window.Actions()->RunButton()->isEnabled());
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }));
+  EXPECT_TRUE(entry.PlotButton()->isEnabled());
+  EXPECT_TRUE(window.Actions()->RunButton()->isEnabled());
+
+  EXPECT_TRUE(Logged(window, "Computing diversity of survey.prn..."));
+  EXPECT_TRUE(Logged(window, "  Individuals (n): 22"));
+  EXPECT_TRUE(Logged(window, "  f1..f10: 0 1 0 1 1 0 0 0 0 0"));
+  EXPECT_TRUE(Logged(window, "Done plotting diversity of survey.prn"));
+  EXPECT_EQ(window.ShownPlot(), kPlotDiversity);
+  const PlotModel& plot = window.PlotArea()->GetPlot().Model();
+  EXPECT_EQ(plot.yAxisTitle, "Sample coverage");
+  EXPECT_EQ(plot.plotTitle, "Sample completeness: survey.prn");
+
+  SurveyProfile profile;
+  ASSERT_EQ(ProfileFromDataSet(window.Record(), DataKind::kAbundance, profile), ProfileCheck::kOk);
+  DiversityOptions options;
+  options.orders = {0, 2};
+  options.endpoint = 30;
+  options.replicates = 40;
+  RandomGenerator rng;
+  rng.SeedGenerator(7);
+  const DiversityResult expected = AnalyseDiversity(profile, options, rng);
+  EXPECT_EQ(FileBytes(QStringLiteral("div_curves.csv")).toStdString(), CurvesCsv(expected));
+  EXPECT_EQ(FileBytes(QStringLiteral("div_asymptotic.csv")).toStdString(), AsymptoticCsv(expected));
+  EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("7"));  // kept: same result again
+}
+
+TEST_F(RunFlow, DiversityEntryRefusalsSayWhyAndComputeNothing) {
+  std::ofstream("weights.vec") << "Weights\n2 2\n3 0.5\n4 0.5\n";
+  MainWindow window;
+  window.show();
+  DiversityGroup& entry = *window.Graphing()->Diversity();
+  entry.PlotButton()->click();
+  EXPECT_TRUE(Logged(window, "Can't compute diversity."));
+
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("weights.vec")));
+  PlotDiversityAndWait(window);
+  EXPECT_TRUE(Logged(window,
+                     "Error: diversity needs counts; a vector file (.vec) holds "
+                     "relative abundances."));
+
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  QString message;
+  entry.ReplicatesBox()->setText(QStringLiteral("-1"));
+  testing::AnswerNextMessageBox(&message);
+  PlotDiversityAndWait(window);
+  EXPECT_EQ(message, QStringLiteral("Replicates: Please enter an integer between 0 and 100000."));
+  entry.ReplicatesBox()->setText(QStringLiteral("10"));
+  for (int q = 0; q < 3; ++q) entry.OrderBox(q)->setChecked(false);
+  testing::AnswerNextMessageBox(&message);
+  PlotDiversityAndWait(window);
+  EXPECT_EQ(message, QStringLiteral("Orders: please check at least one order."));
+
+  EXPECT_EQ(window.ShownPlot(), kPlotNothing);
+  EXPECT_FALSE(QFile::exists(QStringLiteral("temp_curves.csv")));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ check() {
 check run survey.prn --runs 1 --shuffle-samples --shuffled-sad
 check sad survey.prn
 check jaccard survey.prn --kind abundance
+check diversity survey.prn --bootstrap 10
 
 # The same trace does show Qt where it is loaded, so the check can fail.
 rm -f loader.*

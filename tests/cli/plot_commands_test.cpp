@@ -130,5 +130,50 @@ TEST_F(PlotCommandsTest, FailuresAreReportedWithAStatus) {
   }
 }
 
+// Every kind as PNG and as PDF; the tables and the summary are those of
+// the same job without a plot.
+TEST_F(PlotCommandsTest, DiversitySavesEachKindAsPngAndPdf) {
+  for (const std::string kind : {"size", "coverage", "completeness"}) {
+    const std::string job = "diversity survey.prn --bootstrap 20 --seed 5 --plot-kind " + kind;
+    CliResult r = Run(job + " --plot " + kind + ".png --out " + kind);
+    ASSERT_EQ(r.status, 0) << kind << "\n" << r.out;
+    EXPECT_EQ(PngSize(File((kind + ".png").c_str())), kDefaultSize) << kind;
+    r = Run(job + " --plot " + kind + ".pdf --theme light --legend outside");
+    ASSERT_EQ(r.status, 0) << kind << "\n" << r.out;
+    const std::string pdf = File((kind + ".pdf").c_str());
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u) << kind;
+    EXPECT_NE(pdf.find("/MediaBox [0 0 470"), std::string::npos) << kind;
+  }
+  EXPECT_NE(File("size.png"), File("coverage.png"));
+  EXPECT_NE(File("coverage.png"), File("completeness.png"));
+  const CliResult plain = Run("diversity survey.prn --bootstrap 20 --seed 5 --out plain");
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(File("plain_curves.csv"), File("size_curves.csv"));
+  const CliResult drawn =
+      Run("diversity survey.prn --bootstrap 20 --seed 5 --out plain --plot again.png");
+  EXPECT_EQ(drawn.out, plain.out);
+}
+
+TEST_F(PlotCommandsTest, DiversityRefusesABadPlotKindOrFileName) {
+  const struct {
+    const char* args;
+    int status;
+    const char* message;
+    const char* stream;
+  } cases[] = {
+      {"diversity survey.prn --plot d.png --plot-kind volume", 2,
+       "--plot-kind: volume not in {size,coverage,completeness}", "stderr.txt"},
+      {"diversity survey.prn --plot-kind coverage", 2, "--plot-kind requires --plot", "stderr.txt"},
+      {"diversity survey.prn --plot d.gif", 1,
+       "Can't save plot to d.gif: the name must end in .png or .pdf\n", "stdout.txt"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args).status, c.status) << c.args;
+    const std::string text = File(c.stream);
+    EXPECT_NE(text.find(c.message), std::string::npos) << c.args << "\n" << text;
+  }
+  EXPECT_FALSE(Exists("d.png"));
+}
+
 }  // namespace
 }  // namespace tavo

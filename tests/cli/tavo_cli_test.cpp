@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "diversity/per_sample_analysis.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
@@ -240,11 +241,19 @@ TEST_F(TavoCliTest, DiversityRefusesDataItCannotUse) {
   dir.Write("empty.prn", "Empty\n2 2\n0 0\n0 0\n");
   dir.Write("single.prn", "Single\n2 2\n0 1\n0 0\n");
   dir.Write("one_sample.prn", "One sample\n2 1\n3 1\n");
+  dir.Write("tiny.prn", "Tiny\n3 2\n0 1 0\n0 0 1\n");
   const FailureCase cases[] = {
       {"diversity weights.vec", 1, "Error: diversity needs counts; a vector file (.vec) holds"},
       {"diversity single.prn", 1, "Error: abundance data need at least 2 individuals."},
       {"diversity one_sample.prn --data incidence", 1,
        "Error: incidence data need at least 2 samples."},
+      {"diversity tiny.prn --per-sample", 1,
+       "Sample 1 has fewer than 2 individuals; skipped.\nSample 2 has fewer than 2 individuals; "
+       "skipped.\nError: no sample has 2 or more individuals.\n"},
+      {"diversity weights.vec --per-sample", 1, "Error: diversity needs counts; a vector file"},
+      {"diversity survey.prn --per-sample --data incidence", 1,
+       "Error: --per-sample takes every sample as abundance data; it cannot be combined with "
+       "--data incidence.\n"},
   };
   for (const auto& c : cases) {
     const CliResult r = Run(c.args);
@@ -253,6 +262,49 @@ TEST_F(TavoCliTest, DiversityRefusesDataItCannotUse) {
   }
   // A survey without individuals is refused at load already.
   EXPECT_EQ(1, Run("diversity empty.prn").status);
+  const CliResult common = Run("diversity survey.prn --common-coverage");
+  EXPECT_NE(common.status, 0);
+  EXPECT_NE(common.err.find("--per-sample"), std::string::npos) << common.err;
+}
+
+// The rows of a per-sample table that belong to one assemblage, with the
+// assemblage column dropped.
+std::string RowsOf(const std::string& table, const std::string& label) {
+  std::string rows;
+  for (const std::string& line : Lines(table)) {
+    if (line.rfind(label + ",", 0) == 0) rows += line.substr(label.size() + 1) + "\n";
+  }
+  return rows;
+}
+
+// Every sample of a table analysed on its own gives, byte for byte, what the
+// sample gives alone in a file of its own with the seed the summary shows.
+TEST_F(TavoCliTest, PerSampleRowsEqualEachSampleAlone) {
+  const std::vector<std::string> rows = {"12 5 3 1 1 1 0 2", "0 1 0 0 0 0 0 0", "4 4 2 2 1 0 0 0",
+                                         "30 1 1 1 1 2 3 0"};
+  std::string table = "Four samples\n8 4\n";
+  for (const std::string& row : rows) table += row + "\n";
+  dir.Write("four.prn", table);
+  const std::string options = " --coverage-levels 0.6,0.95 --bootstrap 40";
+  const CliResult all = Run("diversity four.prn --per-sample --seed 5 --out all" + options);
+  ASSERT_EQ(all.status, 0) << all.out;
+  EXPECT_NE(all.out.find("Sample 2 has fewer than 2 individuals; skipped.\n"), std::string::npos)
+      << all.out;
+  const std::string suffixes[] = {"_curves.csv", "_asymptotic.csv", "_coverage.csv"};
+  for (int q : {0, 2, 3}) {
+    const std::string label = std::to_string(q + 1);
+    dir.Write("one" + label + ".prn", "Sample\n8 1\n" + rows[q] + "\n");
+    const CliResult one = Run("diversity one" + label + ".prn --out one" + label + " --seed " +
+                              std::to_string(SampleSeed(5, q)) + options);
+    ASSERT_EQ(one.status, 0) << one.out;
+    for (const std::string& suffix : suffixes) {
+      const std::string alone = File(("one" + label + suffix).c_str());
+      const std::string each = File(("all" + suffix).c_str());
+      const std::size_t header = alone.find('\n') + 1;
+      EXPECT_EQ("assemblage," + alone.substr(0, header), each.substr(0, header + 11)) << suffix;
+      EXPECT_EQ(alone.substr(header), RowsOf(each, label)) << label << suffix;
+    }
+  }
 }
 
 TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
@@ -281,6 +333,8 @@ TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
       {"diversity survey.prn --bootstrap 2000000000", 1,
        "Error: Not enough memory for the diversity analysis."},
       {"diversity survey.prn --knots 2000000000 --endpoint 9000000000000000000", 1,
+       "Error: Not enough memory for the diversity analysis."},
+      {"diversity survey.prn --per-sample --bootstrap 2000000000", 1,
        "Error: Not enough memory for the diversity analysis."},
   };
   for (const auto& c : cases) {
@@ -346,6 +400,9 @@ TEST_F(TavoCliTest, FilesOnAFullDiskAreNamedOnceAndFailTheJob) {
   } cases[] = {
       {"diversity survey.prn --coverage-levels 0.9 --out FULL/d",
        {"FULL/d_curves.csv", "FULL/d_asymptotic.csv", "FULL/d_coverage.csv"}},
+      {"diversity survey.prn --per-sample --common-coverage --out FULL/p",
+       {"FULL/p_curves.csv", "FULL/p_asymptotic.csv", "FULL/p_coverage.csv"}},
+      {"diversity survey.prn --plot FULL/d.png", {"FULL/d.png"}},
       {"convert survey.prn FULL/t.csv", {"FULL/t.csv"}},
       {"convert survey.prn FULL/t.prn", {"FULL/t.prn"}},
       {"convert survey.prn FULL/t.vec", {"FULL/t.vec"}},

@@ -91,8 +91,8 @@ TEST(EstimateAtSampleCount, WorkedCaseThroughTheDriver) {
   EXPECT_EQ(c.Sobs, 10);
   EXPECT_EQ(c.Inds, 3 + 2 * 2 + 3 + 4 * 12);
   EXPECT_EQ(c.Sqd, 4);
-  EXPECT_EQ(c.Ubiq, (std::vector<double>{0, 3, 2, 1, 4}));
-  EXPECT_EQ(c.Freq, (std::vector<double>{0, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(c.Ubiq, (std::pmr::vector<double>{0, 3, 2, 1, 4}));
+  EXPECT_EQ(c.Freq, (std::pmr::vector<double>{0, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0}));
 
   const EstimateRecord& e = r.Estimates[3];
   EXPECT_DOUBLE_EQ(e.Chao2, 12.25);
@@ -123,7 +123,7 @@ TEST(EstimateAtSampleCount, OneSample) {
   EXPECT_EQ(c.Sobs, 7);
   EXPECT_EQ(c.Sqd, c.Sobs);
   EXPECT_EQ(c.Inds, 15);
-  EXPECT_EQ(c.Ubiq, (std::vector<double>{3, 7, 0, 0, 0}));  // incidences of 0 or 1 only
+  EXPECT_EQ(c.Ubiq, (std::pmr::vector<double>{3, 7, 0, 0, 0}));  // incidences of 0 or 1 only
   const EstimateRecord& e = r.Estimates[0];
   EXPECT_EQ(e.Jack1, 7);
   EXPECT_EQ(e.Jack2, 0);
@@ -146,8 +146,8 @@ TEST(EstimateAtSampleCount, SpeciesBeyondTheCutoffCountInNoClass) {
   EXPECT_EQ(c.Sobs, 4);
   EXPECT_EQ(c.Inds, 12);
   // Species 0 (7 individuals, 3 samples) and 3 (3, 3) are in no class.
-  EXPECT_EQ(c.Freq, (std::vector<double>{0, 2, 0}));
-  EXPECT_EQ(c.Ubiq, (std::vector<double>{0, 2, 0}));
+  EXPECT_EQ(c.Freq, (std::pmr::vector<double>{0, 2, 0}));
+  EXPECT_EQ(c.Ubiq, (std::pmr::vector<double>{0, 2, 0}));
 }
 
 TEST(EstimateAtSampleCount, EmptySampleLeavesThePoolUnchanged) {

@@ -16,8 +16,8 @@ namespace {
 CountRecord Classes(double S, std::vector<double> ubiq, std::vector<double> freq = {}) {
   CountRecord c;
   c.Sobs = S;
-  c.Ubiq = std::move(ubiq);
-  c.Freq = std::move(freq);
+  c.Ubiq.assign(ubiq.begin(), ubiq.end());
+  c.Freq.assign(freq.begin(), freq.end());
   return c;
 }
 
@@ -221,8 +221,8 @@ TEST(AceIce, CoverageEstimateWithItsFourMethods) {
 }
 
 TEST(AceIce, WorkedCaseSquaredCv) {
-  const CoverageResult r =
-      CoverageEstimate({0, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0}, 11, 10, 3, false, false);
+  const CoverageResult r = CoverageEstimate(std::vector<double>{0, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0},
+                                            11, 10, 3, false, false);
   EXPECT_NEAR(r.g0, 0.142857, 5e-7);
   EXPECT_NEAR(r.estimate, 13.18367, 5e-6);
 }

@@ -6,6 +6,7 @@
 #include "image_probe.h"
 #include "plot/plot.h"
 #include "plot/plot_painter.h"
+#include "plot/plot_theme.h"
 
 namespace tavo {
 namespace {
@@ -267,6 +268,81 @@ TEST_F(PlotRendering, LineStylesCoverTheirShareOfAHorizontalCurve) {
     const int drawn = CountColour(image_, kRed, QRect(0, m_.ToPixelY(20), 400, 1));
     EXPECT_NEAR(drawn, c.share * length, 0.06 * length) << std::hex << c.style;
   }
+}
+
+// A band fits the axes to both its edges and shades the rows between them,
+// see-through, beneath a line added after it or before.
+TEST_F(PlotRendering, BandShadesBetweenItsEdgesBeneathTheLines) {
+  plot_.ClearSeries();
+  PlotSeries band;
+  band.band = true;
+  band.name = "band";
+  band.colour = kRed;
+  band.x = {2, 8};
+  band.y = {10, 10};
+  band.upper = {30, 30};
+  plot_.AddSeries(band);
+  EXPECT_EQ(m_.yMin, 0);
+  EXPECT_GE(m_.yMax, 30);
+  plot_.AddCurve({0, 10}, {20, 20}, "line", style::kKeepAxes, kGreen, true);
+  band.name = "narrower band";
+  band.x = {4, 6};
+  plot_.AddSeries(band);  // added last, still beneath the line
+
+  // Down a column clear of the ticks: the band's rows and the line's, no more.
+  const int x = m_.ToPixelX(3);
+  int first = -1, last = -1;
+  for (int y = m_.Geometry().plotRect.top + 1; y < m_.Geometry().plotRect.bottom - 8; ++y) {
+    if (Is(image_, x, y, kBackground)) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  EXPECT_NEAR(first, m_.ToPixelY(30), 1);
+  EXPECT_NEAR(last, m_.ToPixelY(10), 1);
+  EXPECT_TRUE(Is(image_, x, m_.ToPixelY(20), kGreen));
+  const QColor tint = image_.pixelColor(x, m_.ToPixelY(25));
+  EXPECT_GT(tint.red(), 0);  // red over dark blue, neither of them
+  EXPECT_LT(tint.red(), 255);
+  EXPECT_GT(tint.blue(), 0);
+  // Where the bands overlap, the shade is deeper.
+  EXPECT_GT(image_.pixelColor(m_.ToPixelX(5), m_.ToPixelY(25)).red(), tint.red());
+  EXPECT_TRUE(Is(image_, m_.ToPixelX(1), m_.ToPixelY(25), kBackground));
+}
+
+// The members of a group are one legend row and, in the light theme, take
+// the palette colour of the group's number; a neutral series is drawn in the
+// plot's ink and takes no palette colour.
+TEST_F(PlotRendering, GroupSharesOneLegendRowAndItsPaletteColour) {
+  plot_.SetTheme(PlotTheme::kLight);
+  Prepare(plot_);
+  PlotSeries line, band, key;
+  line.name = "curve";
+  line.x = {1, 9};
+  line.y = {20, 20};
+  band = line;
+  band.name = "curve: interval";
+  band.band = true;
+  band.upper = {25, 25};
+  key.name = "key";
+  for (PlotSeries* s : {&line, &band}) s->group = 2;
+  key.neutral = true;
+  for (PlotSeries* s : {&line, &band, &key}) {
+    s->style |= style::kKeepAxes;
+    plot_.AddSeries(*s);
+  }
+  plot_.ShowLegendAt(legend::kRight | legend::kBottom);
+  ASSERT_EQ(m_.LegendRowCount(), 2);
+  const PixelRect box = *m_.LegendBox();
+  EXPECT_EQ(box.Height(), 13 * 2 + 6);
+  const Colour blue = kLightPalette[2];
+  const PixelRect frame = m_.Geometry().plotRect;
+  EXPECT_GT(CountColour(image_, blue, QRect(frame.left, m_.ToPixelY(20), frame.Width(), 1)),
+            frame.Width() / 2);
+  const int sx = box.left + 3, sy = box.top + 3;
+  EXPECT_TRUE(Is(image_, sx + 7, sy + 6, blue));  // the line over its band's patch
+  EXPECT_FALSE(Is(image_, sx + 7, sy + 2, kLightBackground));
+  EXPECT_TRUE(Is(image_, sx + 7, sy + 13 + 6, kLightForeground));
+  EXPECT_EQ(PaletteSlots(m_), (std::vector<int>{2, 2, -1}));
 }
 
 TEST(Plot, DrawingWithoutASizeDoesNothing) {

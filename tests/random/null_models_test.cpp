@@ -106,6 +106,48 @@ struct ShuffleCase {
   friend void PrintTo(const ShuffleCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// A workspace carried from shuffle to shuffle, through every method, with
+// and without replacement, only pooled, forced individuals (weights mode)
+// and back, leaves nothing behind: each shuffle is the one a fresh call
+// makes, draw for draw.
+TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
+  struct Step {
+    ShuffleMethod method;
+    bool noReplace;
+    bool onlyPooled;
+    std::int32_t forceInds;
+  };
+  const Step steps[] = {
+      {kRetainSampleSizes, true, false, 0}, {kMakeAggregated, false, false, 40},
+      {kRetainSampleSizes, false, true, 0}, {kMakeSamplesExchangeable, true, false, 0},
+      {kMakePatchy, false, false, 0},       {kRetainSampleSizes, true, false, 25},
+      {kMakeSamplesIID, true, false, 0},    {kRetainSampleSizes, true, false, 0}};
+  RandomGenerator kept;
+  RandomGenerator fresh;
+  kept.SeedGenerator(99);
+  fresh.SeedGenerator(99);
+  ShuffleWorkspace workspace;
+  for (const Step& step : steps) {
+    ShuffleData G = MatrixData(kAbundances);
+    G.ShuffleOption = step.method;
+    G.NoReplace = step.noReplace;
+    G.ShufOnlyPooled = step.onlyPooled;
+    G.ForceInds = step.forceInds;
+    G.Patchiness = 0.5;
+    const std::int32_t nq = step.onlyPooled ? 2 : G.QdMax;
+    MessageLog keptLog;
+    MessageLog freshLog;
+    const std::optional<ShuffledTable> a =
+        ShuffleIndividuals(G, kept, keptLog, G.Matrix, G.SampleSizes, nq, {}, &workspace);
+    const std::optional<ShuffledTable> b =
+        ShuffleIndividuals(G, fresh, freshLog, G.Matrix, G.SampleSizes, nq);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->matrix, b->matrix) << static_cast<int>(step.method);
+    EXPECT_EQ(a->relAbund, b->relAbund);
+    EXPECT_EQ(keptLog.Text(), freshLog.Text());
+  }
+}
+
 class ShuffleInvariants : public ::testing::TestWithParam<ShuffleCase> {};
 
 TEST_P(ShuffleInvariants, HoldForEverySeed) {

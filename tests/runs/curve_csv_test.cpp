@@ -24,8 +24,8 @@ RunResults FourRuns() {
   RunResults results;
   results.R = 4;
   results.Q = 2;
-  results.Counts.assign(4, std::vector<CountRecord>(2));
-  results.Estimates.assign(4, std::vector<EstimateRecord>(2));
+  results.Counts.assign(4, std::pmr::vector<CountRecord>(2));
+  results.Estimates.assign(4, std::pmr::vector<EstimateRecord>(2));
   for (int r = 0; r < 4; ++r) {
     for (int q = 0; q < 2; ++q) {
       results.Counts[r][q].Sobs = 10.0 * (q + 1) + r;

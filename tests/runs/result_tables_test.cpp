@@ -20,13 +20,17 @@ TEST(AllocateResults, SizesEveryTableAndZeroesEveryRecord) {
   EXPECT_EQ(t.results.Q, 4);
   ASSERT_EQ(t.results.Counts.size(), 3u);
   ASSERT_EQ(t.results.Estimates.size(), 3u);
+  std::pmr::memory_resource* memory = t.results.memory.get();
   for (const auto& run : t.results.Counts) {
     ASSERT_EQ(run.size(), 4u);
+    EXPECT_EQ(run.get_allocator().resource(), memory);
     for (const CountRecord& record : run) {
-      EXPECT_EQ(record.Ubiq, std::vector<double>(5, 0.0));
-      EXPECT_EQ(record.Freq, std::vector<double>(11, 0.0));
+      EXPECT_EQ(record.Ubiq, std::pmr::vector<double>(5, 0.0));
+      EXPECT_EQ(record.Freq, std::pmr::vector<double>(11, 0.0));
+      EXPECT_EQ(record.Freq.get_allocator().resource(), memory);
     }
   }
+  for (const auto& run : t.results.Estimates) EXPECT_EQ(run.get_allocator().resource(), memory);
   EXPECT_EQ(t.stats.CountMean.size(), 4u);
   EXPECT_EQ(t.stats.CountVar[3].Freq.size(), 11u);
   for (const auto* member :
@@ -72,8 +76,8 @@ TEST(ResetResults, ZeroesPerRunRecordsButKeepsStatistics) {
   ResetResults(t.results);
   const CountRecord& c = t.results.Counts[0][1];
   EXPECT_EQ(c.Sobs + c.Sqd + c.Inds, 0.0);
-  EXPECT_EQ(c.Ubiq, std::vector<double>(3, 0.0));
-  EXPECT_EQ(c.Freq, std::vector<double>(3, 0.0));
+  EXPECT_EQ(c.Ubiq, std::pmr::vector<double>(3, 0.0));
+  EXPECT_EQ(c.Freq, std::pmr::vector<double>(3, 0.0));
   EXPECT_EQ(t.results.Estimates[0][1].Chao1, 0.0);
   EXPECT_EQ(t.stats.Mean[1].Chao1, 5.0);
   EXPECT_EQ(t.stats.CountMean[1].Sobs, 4.0);
@@ -96,8 +100,8 @@ TEST(FinalizeCounts, OneRunGivesItsCountsAndKeepsZeroVariance) {
     EXPECT_EQ(mean.Freq, run.Freq);
     const CountRecord& var = t.stats.CountVar[q];
     EXPECT_EQ(var.Sobs + var.Sqd + var.Inds, 0.0);
-    EXPECT_EQ(var.Ubiq, std::vector<double>(2, 0.0));
-    EXPECT_EQ(var.Freq, std::vector<double>(3, 0.0));
+    EXPECT_EQ(var.Ubiq, std::pmr::vector<double>(2, 0.0));
+    EXPECT_EQ(var.Freq, std::pmr::vector<double>(3, 0.0));
   }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+// The "Diversity" group of the Graphing page: what the diversity analysis of
+// the loaded survey takes from the window (data kind, orders, endpoint,
+// bootstrap replicates), which picture of it to draw, and the button that
+// starts it. The seed and the output name are the Actions page's.
+
+#include <QGroupBox>
+#include <array>
+
+#include "diversity/diversity_analysis.h"
+#include "diversity/survey_profile.h"
+#include "plot/diversity_display.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tavo {
+
+struct DiversityPageValues {
+  DataKind data = DataKind::kAbundance;
+  // Orders, endpoint and replicates from the group; the rest as tavo-cli's
+  // defaults.
+  DiversityOptions options;
+  DiversityCurveKind curve = DiversityCurveKind::kSize;
+};
+
+class DiversityGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit DiversityGroup(QWidget* parent = nullptr);
+
+  // The data exchange: false after the message box of a bad entry (a range
+  // message, or no order checked).
+  bool TakeValues(DiversityPageValues& values);
+
+  QComboBox* DataBox() const { return data_; }
+  QCheckBox* OrderBox(int order) const { return orders_.at(order); }
+  QLineEdit* EndpointBox() const { return endpoint_; }
+  QLineEdit* ReplicatesBox() const { return replicates_; }
+  QComboBox* CurveBox() const { return curve_; }
+  QPushButton* PlotButton() const { return plot_; }
+
+ signals:
+  void DiversityRequested();
+
+ private:
+  QComboBox* data_;
+  std::array<QCheckBox*, 3> orders_{};
+  QLineEdit* endpoint_;
+  QLineEdit* replicates_;
+  QComboBox* curve_;
+  QPushButton* plot_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,52 @@
+#pragma once
+// The diversity analysis of every sample of a survey as its own assemblage,
+// all with the same options, and their comparison at a common coverage
+// (Chao et al. 2014): the least of the samples' coverages at twice their
+// size, a level every sample reaches without being extrapolated further.
+//
+// Each sample draws its bootstrap replicates from a generator of its own,
+// seeded from the job's seed and the sample's row, so its numbers do not
+// depend on the other samples, on the order the threads take the samples in,
+// or on how many threads there are: analysed alone with its seed, a sample
+// gives the same bytes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diversity/diversity_analysis.h"
+#include "diversity/sample_assemblages.h"
+
+namespace tavo {
+
+struct SampleDiversity {
+  std::int32_t sample = 0;  // row of the table, from 0
+  std::string label;
+  std::uint32_t seed = 0;  // of its replicates
+  DiversityResult result;
+};
+
+struct PerSampleDiversity {
+  std::vector<SampleDiversity> samples;  // in table order
+  // The common coverage, when asked for, and the sample that sets it.
+  std::optional<double> commonCoverage;
+  std::size_t commonCoverageSample = 0;  // index into samples
+};
+
+// The seed of the replicates of the sample in row `sample` (from 0): the
+// job's seed and the row mixed, so that neighbouring rows get unrelated
+// streams of the generator.
+std::uint32_t SampleSeed(std::uint32_t seed, std::int32_t sample);
+
+// C(2n): the estimated coverage of a sample twice the size of p.
+double CoverageAtDoubleSize(const SurveyProfile& p);
+
+// Each assemblage (at least 2 individuals) analysed with options; with
+// commonCoverage the common level joins every sample's coverage targets.
+// options.threads are shared out over the samples.
+PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assemblages,
+                                    const DiversityOptions& options, bool commonCoverage,
+                                    std::uint32_t seed);
+
+}  // namespace tavo

@@ -1,0 +1,231 @@
+#include "plot/diversity_display.h"
+
+#include <cmath>
+
+#include "core/message_log.h"
+#include "plot/axis_scaling.h"
+
+namespace tavo {
+
+namespace {
+
+// Bright on the classic dark blue, one per order.
+constexpr Colour kOrderColours[] = {{255, 200, 0}, {0, 200, 255}, {255, 110, 170}};
+constexpr const char* kOrderLabels[] = {"Richness (q = 0)", "Shannon (q = 1)", "Simpson (q = 2)"};
+constexpr int kCurveWidth = 2;
+
+TracePoint PointAt(double x, const CurvePoint& p) {
+  return {x, p.estimate.value, p.estimate.lower, p.estimate.upper, p.method};
+}
+
+bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+// The finite points of the trace whose method `keep` picks, as a curve.
+template <class Keep>
+PlotSeries PointsWhere(const DiversityTrace& t, SeriesStyle line, Keep keep) {
+  PlotSeries s;
+  s.lineWidth = kCurveWidth;
+  s.style = line | style::kKeepAxes;
+  for (const TracePoint& p : t.points) {
+    if (!keep(p.method) || !Finite(p.x, p.y)) continue;
+    s.x.push_back(p.x);
+    s.y.push_back(p.y);
+  }
+  return s;
+}
+
+// The part of the trace drawn in one line style: the rarefied points and the
+// reference sample solid, the reference sample and the extrapolated ones
+// dashed, so that the two lines meet.
+PlotSeries Line(const DiversityTrace& t, bool extrapolated) {
+  return PointsWhere(
+      t, extrapolated ? style::kLineDash : style::kLineSolid, [extrapolated](SizeMethod m) {
+        return m == SizeMethod::kObserved || (m == SizeMethod::kExtrapolation) == extrapolated;
+      });
+}
+
+PlotSeries ObservedPoint(const DiversityTrace& t) {
+  PlotSeries s =
+      PointsWhere(t, style::kLineNone, [](SizeMethod m) { return m == SizeMethod::kObserved; });
+  s.dots = true;
+  return s;
+}
+
+PlotSeries Band(const DiversityTrace& t) {
+  PlotSeries s;
+  s.band = true;
+  s.style = style::kLineNone | style::kKeepAxes;
+  for (const TracePoint& p : t.points) {
+    if (!Finite(p.x, p.lower) || !std::isfinite(p.upper)) continue;
+    s.x.push_back(p.x);
+    s.y.push_back(p.lower);
+    s.upper.push_back(p.upper);
+  }
+  return s;
+}
+
+// What the traces hold, for the key: only the styles drawn are explained.
+struct Drawn {
+  bool extrapolated = false;
+  bool observed = false;
+  bool banded = false;
+};
+
+// The series of one trace, one group: the solid line first, so that its
+// name is the legend row's.
+void AddTrace(Plot& plot, const DiversityTrace& t, Drawn& drawn) {
+  const auto add = [&](PlotSeries s, const std::string& name) {
+    s.name = name;
+    s.colour = t.colour;
+    s.group = t.place;
+    plot.AddSeries(std::move(s));
+  };
+  add(Line(t, false), t.name);
+  PlotSeries band = Band(t);
+  if (band.x.size() >= 2) {
+    drawn.banded = true;
+    add(std::move(band), t.name + ": interval");
+  }
+  PlotSeries dashed = Line(t, true);
+  if (dashed.x.size() >= 2) {
+    drawn.extrapolated = true;
+    add(std::move(dashed), t.name + ": extrapolation");
+  }
+  PlotSeries observed = ObservedPoint(t);
+  if (!observed.x.empty()) {
+    drawn.observed = true;
+    add(std::move(observed), t.name + ": observed");
+  }
+}
+
+// Rows without points, in the plot's ink: only their legend samples show.
+void AddKey(Plot& plot, const Drawn& drawn, double level) {
+  enum Sample { kLine, kDashes, kDot, kBand };
+  const auto add = [&plot](const std::string& name, Sample sample) {
+    PlotSeries s;
+    s.name = name;
+    s.style = (sample == kLine     ? style::kLineSolid
+               : sample == kDashes ? style::kLineDash
+                                   : style::kLineNone) |
+              style::kKeepAxes;
+    s.lineWidth = kCurveWidth;
+    s.dots = sample == kDot;
+    s.band = sample == kBand;
+    s.neutral = true;
+    plot.AddSeries(std::move(s));
+  };
+  add("Rarefaction", kLine);
+  if (drawn.extrapolated) add("Extrapolation", kDashes);
+  if (drawn.observed) add("Observed", kDot);
+  if (drawn.banded) add(FormatString("%g%% interval", 100.0 * level), kBand);
+}
+
+std::string SizeTitle(DataKind data) {
+  return data == DataKind::kIncidence ? "Number of sampling units" : "Number of individuals";
+}
+
+void SetAxisTitles(Plot& plot, const DiversityFrame& frame) {
+  switch (frame.kind) {
+    case DiversityCurveKind::kSize:
+      plot.SetXAxisTitle(SizeTitle(frame.data), false);
+      plot.SetYAxisTitle("Species diversity", false);
+      break;
+    case DiversityCurveKind::kCoverage:
+      plot.SetXAxisTitle("Sample coverage", false);
+      plot.SetYAxisTitle("Species diversity", false);
+      break;
+    case DiversityCurveKind::kCompleteness:
+      plot.SetXAxisTitle(SizeTitle(frame.data), false);
+      plot.SetYAxisTitle("Sample coverage", false);
+      break;
+  }
+}
+
+// Zero to the largest point or interval limit on both axes.
+void FitAxes(Plot& plot, const std::vector<DiversityTrace>& traces) {
+  std::vector<double> x{0.0}, y{0.0};
+  for (const DiversityTrace& t : traces) {
+    for (const TracePoint& p : t.points) {
+      if (!Finite(p.x, p.y)) continue;
+      x.push_back(p.x);
+      y.push_back(p.y);
+      if (std::isfinite(p.upper)) y.push_back(p.upper);
+    }
+  }
+  plot.FitRangesToData(x, y, kZeroBoth, true);
+}
+
+// Where the curves leave room: rarefaction curves rise and bend below the
+// top left corner, coverage climbs to 1 at once and leaves the bottom right.
+LegendPosition InsidePlace(DiversityCurveKind kind) {
+  return kind == DiversityCurveKind::kCompleteness ? legend::kRight | legend::kBottom
+                                                   : legend::kLeft | legend::kTop;
+}
+
+const char* TitleLead(DiversityCurveKind kind) {
+  switch (kind) {
+    case DiversityCurveKind::kSize:
+      return "Diversity by sample size";
+    case DiversityCurveKind::kCoverage:
+      return "Diversity by sample coverage";
+    default:
+      return "Sample completeness";
+  }
+}
+
+}  // namespace
+
+std::optional<DiversityCurveKind> ParseDiversityCurveKind(const std::string& name) {
+  if (name == "size") return DiversityCurveKind::kSize;
+  if (name == "coverage") return DiversityCurveKind::kCoverage;
+  if (name == "completeness") return DiversityCurveKind::kCompleteness;
+  return std::nullopt;
+}
+
+std::vector<DiversityTrace> OrderTraces(const DiversityResult& r, DiversityCurveKind kind) {
+  std::vector<DiversityTrace> traces;
+  if (kind == DiversityCurveKind::kCompleteness) {
+    DiversityTrace t{"Sample coverage", kOrderColours[0], 0, {}};
+    for (const CurvePoint& p : r.coverage)
+      t.points.push_back(PointAt(static_cast<double>(p.size), p));
+    traces.push_back(std::move(t));
+    return traces;
+  }
+  for (const OrderCurve& c : r.curves) {
+    DiversityTrace t{kOrderLabels[c.order], kOrderColours[c.order], c.order, {}};
+    // The coverage list holds the curves' sizes in the same order.
+    for (std::size_t j = 0; j < c.points.size() && j < r.coverage.size(); ++j) {
+      const double x = kind == DiversityCurveKind::kSize ? static_cast<double>(c.points[j].size)
+                                                         : r.coverage[j].estimate.value;
+      t.points.push_back(PointAt(x, c.points[j]));
+    }
+    traces.push_back(std::move(t));
+  }
+  return traces;
+}
+
+void ShowDiversityTraces(Plot& plot, PlotKind& kind, const GraphingOptions& options,
+                         const std::vector<DiversityTrace>& traces, const DiversityFrame& frame) {
+  plot.ClearSeries();
+  SetAxisTitles(plot, frame);
+  plot.SetBackgroundColour({0, 0, 64}, false);
+  plot.SetForegroundColour({192, 192, 255}, false);
+  FitAxes(plot, traces);
+  plot.SetPlotTitle(frame.title);
+  plot.ShowLegendAt(LegendPlace(options, InsidePlace(frame.kind)));
+  if (!options.DisplayLegend) plot.HideLegend(true);
+  kind = kPlotDiversity;
+  Drawn drawn;
+  for (const DiversityTrace& t : traces) AddTrace(plot, t, drawn);
+  AddKey(plot, drawn, frame.level);
+}
+
+void ShowDiversity(Plot& plot, PlotKind& kind, const GraphingOptions& options,
+                   const DiversityResult& r, DiversityCurveKind curve,
+                   const std::string& input_path) {
+  const DiversityFrame frame{curve, r.profile.kind, r.level,
+                             FormatString("%s: %s", TitleLead(curve), input_path.c_str())};
+  ShowDiversityTraces(plot, kind, options, OrderTraces(r, curve), frame);
+}
+
+}  // namespace tavo

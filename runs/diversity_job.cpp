@@ -1,0 +1,109 @@
+#include "runs/diversity_job.h"
+
+#include <algorithm>
+
+#include "core/report_file.h"
+#include "diversity/analysis_footprint.h"
+#include "diversity/diversity_report.h"
+#include "diversity/per_sample_report.h"
+
+namespace tavo {
+namespace {
+
+const char* ProfileMessage(ProfileCheck check) {
+  switch (check) {
+    case ProfileCheck::kVectorInput:
+      return "Error: diversity needs counts; a vector file (.vec) holds relative abundances.\n";
+    case ProfileCheck::kNoIndividuals:
+      return "Error: the data set holds no individuals.\n";
+    case ProfileCheck::kTooFewIndividuals:
+      return "Error: abundance data need at least 2 individuals.\n";
+    case ProfileCheck::kTooFewSamples:
+      return "Error: incidence data need at least 2 samples.\n";
+    default:
+      return "";
+  }
+}
+
+// The log keeps only the first line of a message.
+void LogLines(MessageLog& log, const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    LogPrintf(log, "%s\n", text.substr(start, end - start).c_str());
+    start = end + 1;
+  }
+}
+
+// The coverage table only when it has rows. Every table is tried, so that
+// each one that could not be written is named and none is left silently
+// from an earlier analysis beside the new ones.
+bool WriteTables(const std::string& name, const std::string& curves, const std::string& asymptotic,
+                 const std::string& coverage, MessageLog& log) {
+  const bool curvesWritten = ReplaceFileContents(name + "_curves.csv", curves, log);
+  const bool asymptoticWritten = ReplaceFileContents(name + "_asymptotic.csv", asymptotic, log);
+  const bool coverageWritten =
+      coverage.empty() || ReplaceFileContents(name + "_coverage.csv", coverage, log);
+  return curvesWritten && asymptoticWritten && coverageWritten;
+}
+
+bool NotEnoughMemory(MessageLog& log) {
+  LogPrintf(log, "Error: Not enough memory for the diversity analysis.\n");
+  LogPrintf(log, "..Reduce the bootstrap replicates, the knots or the sizes.\n");
+  return false;
+}
+
+}  // namespace
+
+std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind kind,
+                                                MessageLog& log) {
+  SurveyProfile profile;
+  const ProfileCheck check = ProfileFromDataSet(g, kind, profile);
+  if (check == ProfileCheck::kOk) return profile;
+  LogPrintf(log, "%s", ProfileMessage(check));
+  return std::nullopt;
+}
+
+bool DiversityFitsInMemory(const SurveyProfile& profile, const DiversityOptions& options,
+                           MessageLog& log) {
+  return AnalysisFitsInMemory(profile, options) || NotEnoughMemory(log);
+}
+
+bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assemblages,
+                                    const DiversityOptions& options, bool commonCoverage,
+                                    MessageLog& log) {
+  return PerSampleAnalysisFitsInMemory(assemblages, options, commonCoverage) ||
+         NotEnoughMemory(log);
+}
+
+bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log) {
+  LogLines(log, DiversitySummary(r));
+  return WriteTables(name, CurvesCsv(r), AsymptoticCsv(r),
+                     r.coverageBased.empty() ? "" : CoverageCsv(r), log);
+}
+
+std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRecord& g,
+                                                                 MessageLog& log) {
+  if (g.IsVectorInput) {
+    LogPrintf(log, "%s", ProfileMessage(ProfileCheck::kVectorInput));
+    return std::nullopt;
+  }
+  SampleAssemblages split = SplitIntoAssemblages(g);
+  for (const SampleAssemblage& a : split.tooSmall)
+    LogPrintf(log, "Sample %s has fewer than 2 individuals; skipped.\n", a.label.c_str());
+  if (split.usable.empty()) {
+    LogPrintf(log, "Error: no sample has 2 or more individuals.\n");
+    return std::nullopt;
+  }
+  return std::move(split.usable);
+}
+
+bool ReportPerSampleDiversity(const PerSampleDiversity& r, const std::string& name,
+                              MessageLog& log) {
+  LogLines(log, PerSampleSummary(r));
+  const bool coverage = !r.samples.front().result.coverageBased.empty();
+  return WriteTables(name, PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
+                     coverage ? PerSampleCoverageCsv(r) : "", log);
+}
+
+}  // namespace tavo

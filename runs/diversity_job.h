@@ -1,0 +1,51 @@
+#pragma once
+// A diversity analysis of a session's data set, in the steps the window and
+// tavo-cli share: first the data set's profile (or the reason it cannot be
+// analysed, in the log), then the analysis itself
+// (diversity/diversity_analysis.h, on any thread), then the report: the
+// summary in the log and the tables on disk.
+
+#include <optional>
+#include <string>
+
+#include "core/dataset.h"
+#include "core/message_log.h"
+#include "diversity/diversity_analysis.h"
+#include "diversity/per_sample_analysis.h"
+#include "diversity/survey_profile.h"
+
+namespace tavo {
+
+// The profile of g as kind; none, with the reason in the log, when g holds
+// no counts (a vector file) or too few of them.
+std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind kind,
+                                                MessageLog& log);
+
+// Whether the analysis of profile with options fits in the machine's memory
+// (diversity/analysis_footprint.h); when it does not, the log says so.
+bool DiversityFitsInMemory(const SurveyProfile& profile, const DiversityOptions& options,
+                           MessageLog& log);
+
+// The summary, a log line each, then NAME_curves.csv, NAME_asymptotic.csv
+// and, with coverage levels, NAME_coverage.csv. False, with each file named
+// in the log, when a table could not be written.
+bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log);
+
+// Every sample of g as an assemblage of its own (abundance data). Each
+// sample with fewer than 2 individuals is named in the log and left out;
+// none, with the reason in the log, when g holds no counts or no sample is
+// left.
+std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRecord& g,
+                                                                 MessageLog& log);
+
+// As DiversityFitsInMemory, for the analyses of every sample.
+bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assemblages,
+                                    const DiversityOptions& options, bool commonCoverage,
+                                    MessageLog& log);
+
+// As ReportDiversity, for the analyses of every sample: the per-sample
+// summary and the tables with their assemblage column.
+bool ReportPerSampleDiversity(const PerSampleDiversity& r, const std::string& name,
+                              MessageLog& log);
+
+}  // namespace tavo
