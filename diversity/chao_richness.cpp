@@ -2,9 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tavo {
 namespace {
+
+// The variance formulas are approximations, and with very few individuals
+// or units they can fall below zero (in the case without undetected
+// species the subtracted square then outweighs the sum). The spread is
+// undefined there, not zero; the estimate still stands.
+ChaoRichness WithoutSpread(double estimate) {
+  constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+  return {estimate, kUndefined, kUndefined, kUndefined};
+}
 
 // Without singletons (or with a single one and no doubletons) nothing is
 // added to S_obs; the variance and the interval then come from the chance
@@ -22,6 +32,7 @@ ChaoRichness WithoutUndetected(const SurveyProfile& p, double z) {
     weighted += k * std::exp(-k) * f;
   }
   variance -= weighted * weighted / static_cast<double>(p.size);
+  if (!(variance >= 0.0)) return WithoutSpread(observed);
   const double share = missed / observed;
   const double se = std::sqrt(variance);
   const double centre = observed / (1.0 - share);
@@ -49,6 +60,7 @@ ChaoRichness EstimateChaoRichness(const SurveyProfile& p, double z) {
   } else {
     return WithoutUndetected(p, z);
   }
+  if (!(variance >= 0.0)) return WithoutSpread(chao.estimate);
   chao.se = std::sqrt(variance);
   const double t = chao.estimate - observed;
   const double spread = std::exp(z * std::sqrt(std::log(1.0 + variance / (t * t))));

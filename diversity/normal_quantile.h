@@ -7,6 +7,9 @@ namespace tavo {
 double NormalQuantile(double p);
 
 // The two-sided z of a confidence level in (0, 1): 1.959963984540054 for 0.95.
-inline double IntervalZ(double level) { return NormalQuantile(0.5 + level / 2.0); }
+// Taken from the lower tail, whose probability (1 - level)/2 is exact: the
+// upper one, 0.5 + level/2, rounds to 1 for a level within 1e-16 of 1, and
+// its quantile to NaN.
+inline double IntervalZ(double level) { return -NormalQuantile((1.0 - level) / 2.0); }
 
 }  // namespace tavo

@@ -3,7 +3,9 @@
 // bytes and passed through validation as the pages would hand them over.
 // Every file goes to the fuzz target's own folder. A Run that reports
 // success must have written its reports, and they must hold no "nan" or
-// "inf": values that cannot be computed print as -1 or NA.
+// "inf": values that cannot be computed print as -1 or NA. The Run has one,
+// two or three threads, and now and then runs again with another number,
+// which must give the same reports.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -16,8 +18,10 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "fuzz/fuzzed_survey.h"
 #include "fuzz/work_dir.h"
 #include "runs/out_file.h"
 #include "runs/run_loop.h"
@@ -25,7 +29,6 @@
 
 namespace {
 
-constexpr std::int32_t kMaxSize = 20;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -33,19 +36,6 @@ void Check(bool condition, const std::string& what) {
   if (condition) return;
   std::fprintf(stderr, "tavo tiny job fuzzer: %s\n", what.c_str());
   std::abort();
-}
-
-// Counts of at most 1, 3, 30 or 1000: incidence data, sparse, typical and
-// abundant surveys each get their share of the inputs.
-std::string MatrixFile(FuzzedDataProvider& in, std::int32_t S, std::int32_t Q) {
-  const int maxCount = in.PickValueInArray({1, 3, 30, 1000});
-  std::string text = "fuzzed survey\n" + std::to_string(S) + " " + std::to_string(Q) + "\n";
-  for (std::int32_t q = 0; q < Q; ++q) {
-    for (std::int32_t k = 0; k < S; ++k)
-      text += std::to_string(in.ConsumeIntegralInRange(0, maxCount)) + " ";
-    text += "\n";
-  }
-  return text;
 }
 
 std::string VectorFile(FuzzedDataProvider& in, std::int32_t S, std::int32_t Q) {
@@ -122,18 +112,22 @@ bool HasWord(const std::string& text, const std::string& word) {
   return false;
 }
 
-void CheckNumbersAreFinite(const std::string& path) {
-  const std::string text = Contents(path);
+std::string FiniteNumbers(const std::string& path) {
+  std::string text = Contents(path);
   Check(!HasWord(text, "nan") && !HasWord(text, "inf"),
         path + " holds a value that is not a finite number");
+  return text;
 }
 
-void CheckReports(const tavo::GlobalRecord& G) {
+// The reports of a Run that reported success, one after the other.
+std::string Reports(const tavo::GlobalRecord& G) {
+  std::string reports;
   const std::int32_t files = G.SepOutfiles ? G.Runs : 1;
   for (std::int32_t f = 0; f < files; ++f) {
-    CheckNumbersAreFinite(tavo::ReportFileName(G.OutputName, f, ".out"));
-    if (G.SummaryFile) CheckNumbersAreFinite(tavo::ReportFileName(G.OutputName, f, ".sum"));
+    reports += FiniteNumbers(tavo::ReportFileName(G.OutputName, f, ".out"));
+    if (G.SummaryFile) reports += FiniteNumbers(tavo::ReportFileName(G.OutputName, f, ".sum"));
   }
+  return reports;
 }
 
 void RemoveReports() {
@@ -141,25 +135,48 @@ void RemoveReports() {
     std::remove(name);
 }
 
+struct Job {
+  std::string path;
+  tavo::ActionsPageValues actions;
+  tavo::AdvancedPageValues advanced;
+  bool confirmed = false;
+};
+
+// The job in a fresh session with threads workers: the reports when the
+// Run succeeded, none when the load or the Run failed.
+std::optional<std::string> RunJob(const Job& job, std::int32_t threads) {
+  RemoveReports();
+  tavo::Session session;
+  session.threads = threads;
+  session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;
+  if (!session.Load(job.path)) return std::nullopt;
+  const bool confirmed = job.confirmed;
+  if (!tavo::StartRun(session, job.actions, job.advanced, {}, [confirmed] { return confirmed; }).ok)
+    return std::nullopt;
+  return Reports(session.G);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tavo::fuzz::EnterWorkDir();
-  RemoveReports();
   FuzzedDataProvider in(data, size);
   const bool vector = in.ConsumeBool();
-  const std::int32_t S = in.ConsumeIntegralInRange(1, kMaxSize);
-  const std::int32_t Q = in.ConsumeIntegralInRange(1, kMaxSize);
-  const std::string path = vector ? "fuzzed.vec" : "fuzzed.prn";
-  tavo::fuzz::WriteBytes(path, vector ? VectorFile(in, S, Q) : MatrixFile(in, S, Q));
+  const std::int32_t S = in.ConsumeIntegralInRange(1, tavo::fuzz::kMaxSurveySize);
+  const std::int32_t Q = in.ConsumeIntegralInRange(1, tavo::fuzz::kMaxSurveySize);
+  Job job;
+  job.path = vector ? "fuzzed.vec" : "fuzzed.prn";
+  tavo::fuzz::WriteBytes(job.path,
+                         vector ? VectorFile(in, S, Q) : tavo::fuzz::MatrixFile(in, S, Q));
+  job.actions = FuzzedActions(in);
+  job.advanced = FuzzedAdvanced(in);
+  job.confirmed = in.ConsumeBool();
+  const std::int32_t threads = in.PickValueInArray({1, 2, 3});
+  const bool otherThreads = in.ConsumeBool();
 
-  tavo::ActionsPageValues actions = FuzzedActions(in);
-  const tavo::AdvancedPageValues advanced = FuzzedAdvanced(in);
-  const bool confirmed = in.ConsumeBool();
-  tavo::Session session;
-  session.G.SaveOtherFiles = advanced.SaveOtherFiles;
-  if (!session.Load(path)) return 0;
-  if (tavo::StartRun(session, actions, advanced, {}, [confirmed] { return confirmed; }).ok)
-    CheckReports(session.G);
+  const std::optional<std::string> reports = RunJob(job, threads);
+  // Only the draws fix the results, and they stay on the Run's thread.
+  if (reports && otherThreads)
+    Check(RunJob(job, threads == 1 ? 2 : 1) == reports, "other threads give other reports");
   return 0;
 }

@@ -35,11 +35,15 @@ void LogLines(MessageLog& log, const std::string& text) {
 }
 
 // The coverage table only when it has rows.
+// Every table is tried, so that each one that could not be written is named
+// and none is left silently from an earlier analysis beside the new ones.
 bool WriteTables(const std::string& name, const std::string& curves, const std::string& asymptotic,
                  const std::string& coverage, MessageLog& log) {
-  if (!ReplaceFileContents(name + "_curves.csv", curves, log)) return false;
-  if (!ReplaceFileContents(name + "_asymptotic.csv", asymptotic, log)) return false;
-  return coverage.empty() || ReplaceFileContents(name + "_coverage.csv", coverage, log);
+  const bool curvesWritten = ReplaceFileContents(name + "_curves.csv", curves, log);
+  const bool asymptoticWritten = ReplaceFileContents(name + "_asymptotic.csv", asymptotic, log);
+  const bool coverageWritten =
+      coverage.empty() || ReplaceFileContents(name + "_coverage.csv", coverage, log);
+  return curvesWritten && asymptoticWritten && coverageWritten;
 }
 
 }  // namespace

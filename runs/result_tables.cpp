@@ -1,11 +1,11 @@
 #include "runs/result_tables.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <limits>
 #include <new>
 #include <stdexcept>
+
+#include "core/physical_memory.h"
 
 namespace tavo {
 namespace {
@@ -15,14 +15,6 @@ CountRecord ZeroCountRecord(std::int64_t ubiqClasses, std::int64_t freqClasses) 
   record.Ubiq.assign(static_cast<std::size_t>(ubiqClasses), 0.0);
   record.Freq.assign(static_cast<std::size_t>(freqClasses), 0.0);
   return record;
-}
-
-// Physical memory of the machine; 0 when the system does not say.
-double PhysicalMemoryBytes() {
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return 0.0;
-  return static_cast<double>(pages) * static_cast<double>(pageSize);
 }
 
 // The tables' footprint, in doubles to stay clear of integer overflow: the
@@ -51,10 +43,9 @@ double TablesBytes(std::int32_t R, std::int32_t Q, std::int64_t ubiqClasses,
 bool FitsInMemory(std::int32_t R, std::int32_t Q, std::int64_t ubiqClasses,
                   std::int64_t freqClasses) {
   if (ubiqClasses < 0 || freqClasses < 0) return false;
-  const double limit = PhysicalMemoryBytes();
   const double needed = TablesBytes(R, Q, ubiqClasses, freqClasses);
   const double addressable = static_cast<double>(std::numeric_limits<std::ptrdiff_t>::max());
-  return needed < addressable && (limit == 0.0 || needed < limit);
+  return needed < addressable && needed < PhysicalMemoryBytes();
 }
 
 // Run r's rows, every class array in the tables' memory too.

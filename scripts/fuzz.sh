@@ -16,7 +16,7 @@ root=$PWD
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(load_fuzzer command_line_fuzzer tiny_job_fuzzer)
+((${#targets[@]})) || targets=(load_fuzzer command_line_fuzzer tiny_job_fuzzer diversity_fuzzer)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 \

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "diversity/per_sample_analysis.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavo {
@@ -328,6 +329,11 @@ TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
       {"diversity survey.prn --seed -3", 1, "Error: Random Seed must be a whole number"},
       {"diversity missing.prn", 1, "Error opening file 'missing.prn' for reading."},
       {"diversity survey.prn --out no_dir/x", 1, "Error opening file 'no_dir/x_curves.csv'"},
+      // Found by fuzzing: these ended in a failed allocation (abort, status 134).
+      {"diversity survey.prn --bootstrap 2000000000", 1,
+       "Error: Not enough memory for the diversity analysis."},
+      {"diversity survey.prn --knots 2000000000 --endpoint 9000000000000000000", 1,
+       "Error: Not enough memory for the diversity analysis."},
   };
   for (const auto& c : cases) {
     const CliResult r = Run(c.args);
@@ -359,6 +365,10 @@ TEST_F(TavoCliTest, FilesThatCannotBeWrittenAreNamedAndFailTheJobWhenAskedFor) {
       {"tavo_SAD.txt", true, "run survey.prn --shuffled-sad", 1,
        "Error writing file 'tavo_SAD.txt'."},
       {"tavo_SAD.txt", true, "sad survey.prn", 1, "Error writing file 'tavo_SAD.txt'."},
+      {"temp0_curve.csv", true, "run survey.prn --csv", 1, "Error writing file 'temp0_curve.csv'."},
+      {"temp_asymptotic.csv", true, "diversity survey.prn", 1,
+       "Error writing file 'temp_asymptotic.csv'."},
+      {"table.csv", true, "convert survey.prn table.csv", 1, "Error writing file 'table.csv'."},
   };
   for (const auto& c : cases) {
     const fs::path taken = dir.Path() / c.name;
@@ -371,6 +381,50 @@ TEST_F(TavoCliTest, FilesThatCannotBeWrittenAreNamedAndFailTheJobWhenAskedFor) {
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
     const std::vector<std::string> lines = Lines(r.out);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), c.message), 1) << c.args << "\n" << r.out;
+  }
+}
+
+// On a full disk every file asked for is named once, each of the
+// diversity tables too, and the job fails. FULL stands for a filled tmpfs;
+// the input file of the quadrat-file case is put there before it fills.
+TEST_F(TavoCliTest, FilesOnAFullDiskAreNamedOnceAndFailTheJob) {
+  FullFolder full(FullKind::kTmpfs);
+  TAVO_SKIP_WITHOUT(full);
+  fs::copy_file(dir.Path() / "survey.prn", full.Path() / "survey.prn");
+  full.Fill();
+  const struct {
+    std::string args;
+    std::vector<std::string> unwritten;
+  } cases[] = {
+      {"diversity survey.prn --coverage-levels 0.9 --out FULL/d",
+       {"FULL/d_curves.csv", "FULL/d_asymptotic.csv", "FULL/d_coverage.csv"}},
+      {"convert survey.prn FULL/t.csv", {"FULL/t.csv"}},
+      {"convert survey.prn FULL/t.prn", {"FULL/t.prn"}},
+      {"convert survey.prn FULL/t.vec", {"FULL/t.vec"}},
+      {"run survey.prn --csv --out FULL/r", {"FULL/r0.out"}},
+      {"run FULL/survey.prn --save-other-files", {"FULL/survey.vec"}},
+      {"run survey.prn --plot FULL/r.png", {"FULL/r.png"}},
+      {"sad survey.prn --plot FULL/s.pdf", {"FULL/s.pdf"}},
+      {"jaccard survey.prn --kind incidence --plot FULL/j.png", {"FULL/j.png"}},
+  };
+  const auto onFullDisk = [&full](std::string text) {
+    for (std::size_t at = text.find("FULL"); at != std::string::npos; at = text.find("FULL"))
+      text.replace(at, 4, full.Path().string());
+    return text;
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Run(onFullDisk(c.args));
+    EXPECT_EQ(r.status, 1) << c.args << "\n" << r.out;
+    const std::vector<std::string> lines = Lines(r.out);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("Error", 0) == 0; }),
+              static_cast<std::ptrdiff_t>(c.unwritten.size()))
+        << c.args << "\n"
+        << r.out;
+    for (const std::string& name : c.unwritten) {
+      const std::string message = "Error writing file '" + onFullDisk(name) + "'.";
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), message), 1) << c.args << "\n" << r.out;
+    }
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace tavo {
 namespace {
 
@@ -28,6 +32,32 @@ TEST(CurveSizesTest, EndpointBelowTheSampleSpreadsUpToIt) {
   EXPECT_EQ(1, sizes.front());
   EXPECT_EQ(3, sizes[1]);  // 1 + 99/39 floored
   EXPECT_EQ(100, sizes.back());
+}
+
+// Found by fuzzing: knots in the billions were spread one by one before the
+// duplicates went, and an endpoint near the largest 64-bit number was
+// floored through a double that no longer fitted back.
+TEST(CurveSizesTest, ExtremeKnotsAndEndpointsStayCheapAndInRange) {
+  constexpr int kManyKnots = std::numeric_limits<int>::max();
+  constexpr std::int64_t kFar = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    std::int64_t size, endpoint;
+    int knots;
+    std::size_t count;
+    std::int64_t last;
+  } cases[] = {
+      {8, 16, kManyKnots, 16, 16},
+      {5, 3, kManyKnots, 3, 3},
+      {168, kFar, 40, 40, kFar},
+      {168, kFar - 1, 4, 4, kFar - 1},
+  };
+  for (const auto& c : cases) {
+    const Sizes sizes = KnotSizes(c.size, c.endpoint, c.knots);
+    ASSERT_EQ(c.count, sizes.size()) << c.endpoint << " " << c.knots;
+    EXPECT_EQ(1, sizes.front());
+    EXPECT_EQ(c.last, sizes.back());
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()));
+  }
 }
 
 TEST(CurveSizesTest, ListedSizesGainTheStepThroughTheSample) {

@@ -62,7 +62,15 @@ TEST(NormalQuantileTest, GivesTheQuantilesToFullPrecision) {
                {0.995, 2.5758293035489004}, {0.001, -3.090232306167813},
                {1e-10, -6.361340902404056}, {0.8, 0.8416212335729143}};
   for (const auto& c : cases) EXPECT_NEAR(c.x, NormalQuantile(c.p), 1e-14) << c.p;
-  EXPECT_NEAR(1.959963984540054, IntervalZ(0.95), 1e-15);
+  // Found by fuzzing: a level just below 1 gave z = NaN, and with it
+  // intervals of 0 to infinity.
+  const struct {
+    double level, z;
+  } levels[] = {{0.95, 1.959963984540054},
+                {0.99, 2.5758293035489004},
+                {0.9999999999999999, 8.292361075813595},
+                {1e-300, 0.0}};
+  for (const auto& c : levels) EXPECT_NEAR(c.z, IntervalZ(c.level), 1e-14) << c.level;
 }
 
 }  // namespace

@@ -20,9 +20,14 @@ namespace {
 
 constexpr double kZ95 = 1.959963984540054;
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Six significant digits: the relative tolerance of half a unit in the sixth.
 void ExpectSix(double expected, double actual, const std::string& what) {
+  if (std::isnan(expected)) {
+    EXPECT_TRUE(std::isnan(actual)) << what << ": " << actual;
+    return;
+  }
   if (std::isinf(expected)) {
     EXPECT_EQ(expected, actual) << what;
     return;
@@ -263,6 +268,16 @@ const SmallCase kSmallCases[] = {
       {Q::kAsymptote2, 0, 3},
       {Q::kCoverage, 4, 1},
       {Q::kQ0, 8, 3}}},
+    // Found by fuzzing: with three units and no uniques the analytic
+    // variance is negative; the interval was then half a number, half NaN.
+    {"incidence_negative_chao_variance",
+     kIncid,
+     3,
+     {3, 3, 2, 2, 2, 2, 2, 2, 2, 3},
+     {{Q::kChao, 0, 10},
+      {Q::kChaoSe, 0, kNaN},
+      {Q::kChaoLower, 0, kNaN},
+      {Q::kChaoUpper, 0, kNaN}}},
     {"one_species",
      kAbund,
      0,

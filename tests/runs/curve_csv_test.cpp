@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavo {
@@ -53,6 +54,31 @@ TEST(CurveCsvTest, WrittenBesideTheOutFile) {
   MessageLog log;
   ASSERT_TRUE(WriteCurveCsv(FourRuns(), G, 3, log));
   EXPECT_EQ(CurveCsvText(FourRuns()), ReadFile((dir.Path() / "job3_curve.csv").string()));
+}
+
+// Named once and listed as not written, in a missing folder and on a full
+// disk (the tmpfs only: the table is put in place by a rename, which would
+// replace a link to /dev/full rather than write through it).
+TEST(CurveCsvTest, UnwritableTableIsNamedOnceAndListed) {
+  FullFolder full(FullKind::kTmpfs);
+  full.Fill();
+  const std::string onFullDisk = (full.Path() / "job").string();
+  const struct {
+    std::string base;
+    std::string message;
+  } cases[] = {
+      {"/no/such/dir/job", "Error opening file '/no/such/dir/job0_curve.csv' for writing.\r\n"},
+      {onFullDisk, "Error writing file '" + onFullDisk + "0_curve.csv'.\r\n"},
+  };
+  for (const auto& c : cases) {
+    if (c.base == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
+    GlobalRecord G{};
+    G.OutputName = c.base;
+    MessageLog log;
+    EXPECT_FALSE(WriteCurveCsv(FourRuns(), G, 0, log));
+    EXPECT_EQ(log.Text(), c.message);
+    EXPECT_EQ(log.UnwrittenFiles(), std::vector<std::string>{c.base + "0_curve.csv"});
+  }
 }
 
 }  // namespace
