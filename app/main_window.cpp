@@ -521,7 +521,7 @@ void MainWindow::PlotDiversity() {
   if (!seed) return;
   const std::optional<SurveyProfile> profile =
       DiversityProfileOf(session_.G, page.data, session_.log);
-  if (!profile) return;
+  if (!profile || !DiversityFitsInMemory(*profile, page.options, session_.log)) return;
   LogPrintf(session_.log, "Computing diversity of %s...\n", session_.G.InputPath.c_str());
   BeginDiversity(page, *profile, *seed, actions.OutputName);
 }

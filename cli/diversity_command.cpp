@@ -9,7 +9,6 @@
 #include "cli/log_printer.h"
 #include "cli/pictures.h"
 #include "cli/table_commands.h"
-#include "diversity/analysis_footprint.h"
 #include "diversity/diversity_analysis.h"
 #include "runs/diversity_job.h"
 #include "runs/seed_text.h"
@@ -97,15 +96,6 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
-// A million replicates, or knots in the billions, would otherwise end the
-// program in a failed allocation instead of a message.
-bool FitsInMemory(const SurveyProfile& profile, const DiversityOptions& options, MessageLog& log) {
-  if (AnalysisFitsInMemory(profile, options)) return true;
-  LogPrintf(log, "Error: Not enough memory for the diversity analysis.\n");
-  LogPrintf(log, "..Reduce the bootstrap replicates, the knots or the sizes.\n");
-  return false;
-}
-
 // Every sample on its own, as abundance data.
 int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
                       Session& session) {
@@ -117,9 +107,9 @@ int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, 
   }
   const std::optional<std::vector<SampleAssemblage>> assemblages =
       SampleAssemblagesOf(session.G, session.log);
-  if (!assemblages) return kExitFailure;
-  for (const SampleAssemblage& a : *assemblages)
-    if (!FitsInMemory(a.profile, options, session.log)) return kExitFailure;
+  if (!assemblages ||
+      !PerSampleDiversityFitsInMemory(*assemblages, options, job.commonCoverage, session.log))
+    return kExitFailure;
   const PerSampleDiversity r = AnalysePerSample(*assemblages, options, job.commonCoverage, seed);
   return ReportPerSampleDiversity(r, job.out, session.log) ? kExitSuccess : kExitFailure;
 }
@@ -187,7 +177,7 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
   const std::optional<SurveyProfile> profile = DiversityProfileOf(session.G, kind, session.log);
-  if (!profile || !FitsInMemory(*profile, options, session.log)) return kExitFailure;
+  if (!profile || !DiversityFitsInMemory(*profile, options, session.log)) return kExitFailure;
   session.random.SeedGenerator(*seed);
   const DiversityResult result = AnalyseDiversity(*profile, options, session.random);
   if (!ReportDiversity(result, job.out, session.log)) return kExitFailure;

@@ -6,7 +6,10 @@
 // knots in the billions up to a far endpoint, would otherwise end the
 // program in a failed allocation instead of a message.
 
+#include <vector>
+
 #include "diversity/diversity_analysis.h"
+#include "diversity/sample_assemblages.h"
 
 namespace tavo {
 
@@ -14,7 +17,15 @@ namespace tavo {
 // texts of its tables take at once.
 double AnalysisBytes(const SurveyProfile& p, const DiversityOptions& options);
 
-// Whether that bound stays below the machine's physical memory.
+// The same for AnalysePerSample: one copy of the log tables for the largest
+// sample, the working memory of as many samples as run at once, and the
+// results and texts of all of them.
+double PerSampleAnalysisBytes(const std::vector<SampleAssemblage>& assemblages,
+                              const DiversityOptions& options, bool commonCoverage);
+
+// Whether those bounds stay below the machine's physical memory.
 bool AnalysisFitsInMemory(const SurveyProfile& p, const DiversityOptions& options);
+bool PerSampleAnalysisFitsInMemory(const std::vector<SampleAssemblage>& assemblages,
+                                   const DiversityOptions& options, bool commonCoverage);
 
 }  // namespace tavo

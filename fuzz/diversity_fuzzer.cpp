@@ -1,12 +1,16 @@
 // The diversity analysis of a tiny survey: at most 20 species in 20 samples,
-// read as abundance or incidence data, with the orders, the sizes (or knots
-// and endpoint), the coverage levels, the confidence level and at most 20
-// bootstrap replicates drawn from the fuzzed bytes, bad values among them.
-// The options pass CheckOptions, the data ProfileFromDataSet and the whole
-// the memory check, as tavo-cli's diversity command hands them over; what
-// those refuse is not analysed. An analysis must keep the promises of its
-// results (see CheckResult), write its three tables into the fuzz target's
-// folder, and give the same tables again from the same seed on two threads.
+// read as abundance or incidence data, or every sample as an assemblage of
+// its own (with or without the common coverage), with the orders, the sizes
+// (or knots and endpoint), the coverage levels, the confidence level and at
+// most 20 bootstrap replicates drawn from the fuzzed bytes, bad values among
+// them. Everything passes the steps tavo-cli's diversity command takes:
+// CheckOptions, the profile or the samples of the data set, the memory
+// check, the analysis and the report, whose tables go to the fuzz target's
+// folder; what a step refuses goes no further. An analysis must keep the
+// promises of its results (see CheckCurves and CheckTables), its tables on
+// disk must be its texts, it must give the same tables from the same seed on
+// two threads, and a sample of a per-sample job analysed alone must give
+// the bytes it has among the others.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,15 +21,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/report_file.h"
-#include "diversity/analysis_footprint.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/diversity_report.h"
+#include "diversity/per_sample_analysis.h"
+#include "diversity/per_sample_report.h"
 #include "fuzz/fuzzed_survey.h"
 #include "fuzz/work_dir.h"
+#include "runs/diversity_job.h"
 #include "runs/session.h"
 
 namespace {
@@ -202,11 +208,20 @@ void CheckTableShapes(const tavo::DiversityResult& r, const tavo::DiversityOptio
         "rows missing in the coverage table");
 }
 
-void WriteTables(const Tables& t, tavo::MessageLog& log) {
-  Check(tavo::ReplaceFileContents("fuzzed_curves.csv", t.curves, log) &&
-            tavo::ReplaceFileContents("fuzzed_asymptotic.csv", t.asymptotic, log) &&
-            tavo::ReplaceFileContents("fuzzed_coverage.csv", t.coverage, log),
-        "a table could not be written");
+// The tables on disk are the texts, the coverage table only with rows.
+void CheckWritten(const Tables& t, bool written) {
+  Check(written, "a table could not be written");
+  Check(tavo::fuzz::ReadBytes("fuzzed_curves.csv") == t.curves &&
+            tavo::fuzz::ReadBytes("fuzzed_asymptotic.csv") == t.asymptotic,
+        "the tables on disk differ from their texts");
+  const bool coverage = LineCount(t.coverage) > 1;
+  Check(!coverage || tavo::fuzz::ReadBytes("fuzzed_coverage.csv") == t.coverage,
+        "the coverage table on disk differs from its text");
+}
+
+void RemoveTables() {
+  for (const char* name : {"fuzzed_curves.csv", "fuzzed_asymptotic.csv", "fuzzed_coverage.csv"})
+    std::remove(name);
 }
 
 tavo::DiversityResult Analyse(const tavo::SurveyProfile& p, const tavo::DiversityOptions& o,
@@ -216,39 +231,105 @@ tavo::DiversityResult Analyse(const tavo::SurveyProfile& p, const tavo::Diversit
   return tavo::AnalyseDiversity(p, o, rng);
 }
 
+struct Job {
+  tavo::DiversityOptions options;
+  std::uint32_t seed = 0;
+  bool twoThreads = false;
+};
+
+// The survey as one assemblage, as tavo-cli diversity takes it.
+void AnalyseSurvey(const tavo::Session& session, tavo::DataKind kind, Job job,
+                   tavo::MessageLog& log) {
+  const std::optional<tavo::SurveyProfile> profile = tavo::DiversityProfileOf(session.G, kind, log);
+  if (!profile || !tavo::DiversityFitsInMemory(*profile, job.options, log)) return;
+  if (!SmallPlan(*profile, job.options)) return;
+  const tavo::DiversityResult result = Analyse(*profile, job.options, job.seed);
+  CheckCurves(result, job.options);
+  CheckTables(result);
+  const Tables tables = TablesOf(result);
+  CheckTableShapes(result, job.options, tables);
+  CheckWritten(tables, tavo::ReportDiversity(result, "fuzzed", log));
+  if (job.twoThreads) {
+    job.options.threads = 2;
+    Check(TablesOf(Analyse(*profile, job.options, job.seed)) == tables,
+          "two threads give other tables than one");
+  }
+}
+
+Tables PerSampleTablesOf(const tavo::PerSampleDiversity& r) {
+  return {tavo::PerSampleCurvesCsv(r), tavo::PerSampleAsymptoticCsv(r),
+          tavo::PerSampleCoverageCsv(r)};
+}
+
+// A sample analysed alone, from its seed and with the common coverage among
+// its targets, gives the bytes it has among the others.
+void CheckAlone(const tavo::SampleAssemblage& a, const tavo::SampleDiversity& s,
+                const tavo::PerSampleDiversity& r, const Job& job) {
+  Check(s.sample == a.sample && s.seed == tavo::SampleSeed(job.seed, a.sample),
+        "a sample's seed is not its own");
+  tavo::DiversityOptions o = job.options;
+  const auto& targets = o.coverageTargets;
+  if (r.commonCoverage &&
+      std::find(targets.begin(), targets.end(), *r.commonCoverage) == targets.end())
+    o.coverageTargets.push_back(*r.commonCoverage);
+  Check(TablesOf(Analyse(a.profile, o, s.seed)) == TablesOf(s.result),
+        "a sample alone differs from itself among the others");
+}
+
+// Every sample its own assemblage, as tavo-cli diversity --per-sample.
+void AnalyseEachSample(const tavo::Session& session, bool commonCoverage, std::size_t alone,
+                       Job job, tavo::MessageLog& log) {
+  const auto assemblages = tavo::SampleAssemblagesOf(session.G, log);
+  if (!assemblages ||
+      !tavo::PerSampleDiversityFitsInMemory(*assemblages, job.options, commonCoverage, log))
+    return;
+  for (const tavo::SampleAssemblage& a : *assemblages)
+    if (!SmallPlan(a.profile, job.options)) return;
+  const tavo::PerSampleDiversity r =
+      tavo::AnalysePerSample(*assemblages, job.options, commonCoverage, job.seed);
+  Check(r.samples.size() == assemblages->size(), "a sample is missing");
+  for (const tavo::SampleDiversity& s : r.samples) {
+    CheckCurves(s.result, job.options);
+    CheckTables(s.result);
+  }
+  const Tables tables = PerSampleTablesOf(r);
+  CheckWritten(tables, tavo::ReportPerSampleDiversity(r, "fuzzed", log));
+  const std::size_t i = alone % r.samples.size();
+  CheckAlone((*assemblages)[i], r.samples[i], r, job);
+  if (job.twoThreads) {
+    job.options.threads = 2;
+    Check(PerSampleTablesOf(tavo::AnalysePerSample(*assemblages, job.options, commonCoverage,
+                                                   job.seed)) == tables,
+          "two threads give other tables than one");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tavo::fuzz::EnterWorkDir();
+  RemoveTables();
   FuzzedDataProvider in(data, size);
   const bool incidence = in.ConsumeBool();
   const std::int32_t S = in.ConsumeIntegralInRange(1, tavo::fuzz::kMaxSurveySize);
   const std::int32_t Q = in.ConsumeIntegralInRange(1, tavo::fuzz::kMaxSurveySize);
   tavo::fuzz::WriteBytes("fuzzed.prn", tavo::fuzz::MatrixFile(in, S, Q));
-  tavo::DiversityOptions options = FuzzedOptions(in);
-  const auto seed = in.ConsumeIntegral<std::uint32_t>();
-  const bool twoThreads = in.ConsumeBool();
+  Job job;
+  job.options = FuzzedOptions(in);
+  job.seed = in.ConsumeIntegral<std::uint32_t>();
+  job.twoThreads = in.ConsumeBool();
+  const bool perSample = in.ConsumeBool();
+  const bool commonCoverage = in.ConsumeBool();
+  const auto alone = in.ConsumeIntegral<std::size_t>();
 
-  if (tavo::CheckOptions(options) != tavo::OptionsCheck::kOk) return 0;
+  if (tavo::CheckOptions(job.options) != tavo::OptionsCheck::kOk) return 0;
+  if (job.options.replicates > kMaxReplicates) return -1;
   tavo::Session session;
   if (!session.Load("fuzzed.prn")) return 0;
-  tavo::SurveyProfile profile;
   const auto kind = incidence ? tavo::DataKind::kIncidence : tavo::DataKind::kAbundance;
-  if (tavo::ProfileFromDataSet(session.G, kind, profile) != tavo::ProfileCheck::kOk) return 0;
-  if (!tavo::AnalysisFitsInMemory(profile, options)) return 0;
-  if (options.replicates > kMaxReplicates || !SmallPlan(profile, options)) return -1;
-
-  const tavo::DiversityResult result = Analyse(profile, options, seed);
-  CheckCurves(result, options);
-  CheckTables(result);
-  const Tables tables = TablesOf(result);
-  CheckTableShapes(result, options, tables);
-  tavo::DiversitySummary(result);
-  WriteTables(tables, session.log);
-  if (twoThreads) {
-    options.threads = 2;
-    Check(TablesOf(Analyse(profile, options, seed)) == tables,
-          "two threads give other tables than one");
-  }
+  if (perSample)
+    AnalyseEachSample(session, commonCoverage, alone, job, session.log);
+  else
+    AnalyseSurvey(session, kind, job, session.log);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/report_file.h"
+#include "diversity/analysis_footprint.h"
 #include "diversity/diversity_report.h"
 #include "diversity/per_sample_report.h"
 
@@ -34,9 +35,9 @@ void LogLines(MessageLog& log, const std::string& text) {
   }
 }
 
-// The coverage table only when it has rows.
-// Every table is tried, so that each one that could not be written is named
-// and none is left silently from an earlier analysis beside the new ones.
+// The coverage table only when it has rows. Every table is tried, so that
+// each one that could not be written is named and none is left silently
+// from an earlier analysis beside the new ones.
 bool WriteTables(const std::string& name, const std::string& curves, const std::string& asymptotic,
                  const std::string& coverage, MessageLog& log) {
   const bool curvesWritten = ReplaceFileContents(name + "_curves.csv", curves, log);
@@ -44,6 +45,12 @@ bool WriteTables(const std::string& name, const std::string& curves, const std::
   const bool coverageWritten =
       coverage.empty() || ReplaceFileContents(name + "_coverage.csv", coverage, log);
   return curvesWritten && asymptoticWritten && coverageWritten;
+}
+
+bool NotEnoughMemory(MessageLog& log) {
+  LogPrintf(log, "Error: Not enough memory for the diversity analysis.\n");
+  LogPrintf(log, "..Reduce the bootstrap replicates, the knots or the sizes.\n");
+  return false;
 }
 
 }  // namespace
@@ -55,6 +62,18 @@ std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind 
   if (check == ProfileCheck::kOk) return profile;
   LogPrintf(log, "%s", ProfileMessage(check));
   return std::nullopt;
+}
+
+bool DiversityFitsInMemory(const SurveyProfile& profile, const DiversityOptions& options,
+                           MessageLog& log) {
+  return AnalysisFitsInMemory(profile, options) || NotEnoughMemory(log);
+}
+
+bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assemblages,
+                                    const DiversityOptions& options, bool commonCoverage,
+                                    MessageLog& log) {
+  return PerSampleAnalysisFitsInMemory(assemblages, options, commonCoverage) ||
+         NotEnoughMemory(log);
 }
 
 bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log) {

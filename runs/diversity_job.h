@@ -21,8 +21,13 @@ namespace tavo {
 std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind kind,
                                                 MessageLog& log);
 
+// Whether the analysis of profile with options fits in the machine's memory
+// (diversity/analysis_footprint.h); when it does not, the log says so.
+bool DiversityFitsInMemory(const SurveyProfile& profile, const DiversityOptions& options,
+                           MessageLog& log);
+
 // The summary, a log line each, then NAME_curves.csv, NAME_asymptotic.csv
-// and, with coverage levels, NAME_coverage.csv. False, with the file named
+// and, with coverage levels, NAME_coverage.csv. False, with each file named
 // in the log, when a table could not be written.
 bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log);
 
@@ -32,6 +37,11 @@ bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageL
 // left.
 std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRecord& g,
                                                                  MessageLog& log);
+
+// As DiversityFitsInMemory, for the analyses of every sample.
+bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assemblages,
+                                    const DiversityOptions& options, bool commonCoverage,
+                                    MessageLog& log);
 
 // As ReportDiversity, for the analyses of every sample: the per-sample
 // summary and the tables with their assemblage column.

@@ -334,6 +334,8 @@ TEST_F(TavoCliTest, FailuresExitWithOneAndSayWhy) {
        "Error: Not enough memory for the diversity analysis."},
       {"diversity survey.prn --knots 2000000000 --endpoint 9000000000000000000", 1,
        "Error: Not enough memory for the diversity analysis."},
+      {"diversity survey.prn --per-sample --bootstrap 2000000000", 1,
+       "Error: Not enough memory for the diversity analysis."},
   };
   for (const auto& c : cases) {
     const CliResult r = Run(c.args);
@@ -398,6 +400,9 @@ TEST_F(TavoCliTest, FilesOnAFullDiskAreNamedOnceAndFailTheJob) {
   } cases[] = {
       {"diversity survey.prn --coverage-levels 0.9 --out FULL/d",
        {"FULL/d_curves.csv", "FULL/d_asymptotic.csv", "FULL/d_coverage.csv"}},
+      {"diversity survey.prn --per-sample --common-coverage --out FULL/p",
+       {"FULL/p_curves.csv", "FULL/p_asymptotic.csv", "FULL/p_coverage.csv"}},
+      {"diversity survey.prn --plot FULL/d.png", {"FULL/d.png"}},
       {"convert survey.prn FULL/t.csv", {"FULL/t.csv"}},
       {"convert survey.prn FULL/t.prn", {"FULL/t.prn"}},
       {"convert survey.prn FULL/t.vec", {"FULL/t.vec"}},

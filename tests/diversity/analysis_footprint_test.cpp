@@ -49,5 +49,20 @@ TEST(AnalysisFootprintTest, KnotsPastTheEndpointCostNothing) {
             AnalysisBytes(p, With(336, std::nullopt, 200)));
 }
 
+// The samples of a per-sample job share one copy of the log tables: a
+// thousand samples of a million reads each fit where a thousand copies
+// (40 GB) would not.
+TEST(AnalysisFootprintTest, SamplesShareTheLogTables) {
+  const std::vector<std::int64_t> reads{500000, 300000, 200000};
+  const SampleAssemblage sample{0, "s", MakeProfile(reads, DataKind::kAbundance)};
+  const std::vector<SampleAssemblage> samples(1000, sample);
+  DiversityOptions o;
+  o.threads = 2;
+  const double one = AnalysisBytes(sample.profile, o);
+  EXPECT_GT(one, 4e7);
+  EXPECT_LT(PerSampleAnalysisBytes(samples, o, true), 1e8 + 2 * one);
+  EXPECT_TRUE(PerSampleAnalysisFitsInMemory(samples, o, true));
+}
+
 }  // namespace
 }  // namespace tavo
