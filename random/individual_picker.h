@@ -13,18 +13,25 @@
 
 namespace tavo {
 
-// Non-negative counts in a Fenwick (binary indexed) tree. The walk stops at
-// the first index whose running sum reaches r in 1 .. total; that index has
-// a count above 0, so it is the lower bound of r among the prefix sums,
-// found by descending the tree.
+// Non-negative counts in a tree of nodes of kFanout children each. A node
+// keeps, for every child, the sum of the counts under the children before
+// it (an exclusive running sum); the leaves' children are the counts. The
+// walk stops at the first index whose running sum reaches r in 1 .. total;
+// that index has a count above 0, so it is the lower bound of r among the
+// prefix sums, and the descent finds it a node at a time: in a node, the
+// child to enter is the last one whose preceding sum is below r (the sums
+// never decrease, so that is the number of them below r, less one), and r
+// loses that sum on the way down. Children past the last index hold the
+// node's whole sum, which is never below r, so they are never entered.
 //
-// The tree is padded with zero counts to a power of two, so the descent has
-// the same number of steps for every r and no bounds test: each step is a
-// load, a compare and two conditional moves, with no branch to mispredict.
-// The padding changes no prefix sum of the real counts, so the lower bound
-// is the same index.
+// A node's twenty sums sit in a few cache lines and are compared with r all
+// at once (the loop compiles to vector compares), so a pick among 5,000
+// species takes three such steps instead of thirteen halvings of a binary
+// tree, each of which waits for the one before.
 class CountsPicker {
  public:
+  static constexpr std::int32_t kFanout = 20;
+
   CountsPicker() = default;
   explicit CountsPicker(std::span<const std::int32_t> counts) { Reset(counts); }
   // The picker of counts, in the storage of the last one.
@@ -33,10 +40,10 @@ class CountsPicker {
   // One UniformIndex(total); the index PickByCounts(counts, total) returns.
   // Past the last index (size()) when the counts sum to less than total.
   std::int32_t Pick(RandomGenerator& rng, std::int32_t total) const;
-  // Pick followed by Remove of the picked index, in one descent: the nodes
-  // whose range holds the picked index are exactly those the descent steps
-  // left at, which are the nodes Remove would walk up through. Needs a total
-  // of at most Sum(), so that the pick lands on a real count.
+  // Pick followed by Remove of the picked index, in one descent: the sums
+  // that hold the picked index are those after the entered child in every
+  // node on the way down. Needs a total of at most Sum(), so that the pick
+  // lands on a real count.
   std::int32_t PickAndRemove(RandomGenerator& rng, std::int32_t total);
   // The count of k went down by one.
   void Remove(std::int32_t k);
@@ -47,15 +54,19 @@ class CountsPicker {
   std::int32_t size() const { return size_; }
 
  private:
+  static constexpr int kMaxLevels = 9;  // 20^8 children cover any int32 index
+
   std::int64_t Prefix(std::int32_t n) const;  // sum of the first n counts
 
-  // 1-based trees of width_ nodes; only one is used. 32-bit nodes when the
-  // counts sum to what 32 bits hold (the usual case: half the memory, so the
-  // tree of a few thousand species stays in the first-level cache).
+  // The nodes of every level, the root's level first; one of the two is
+  // used. 32-bit sums when the counts sum to what 32 bits hold (the usual
+  // case: half the memory, twice the sums per vector compare).
   std::vector<std::int32_t> narrow_;
   std::vector<std::int64_t> wide_;
+  std::vector<std::int64_t> sums_;       // scratch of Reset: the sums of a level
+  std::int32_t start_[kMaxLevels] = {};  // a level's first node, in sums
+  int levels_ = 0;
   std::int32_t size_ = 0;
-  std::int32_t width_ = 0;  // size_ rounded up to a power of two
   std::int64_t sum_ = 0;
 };
 

@@ -36,8 +36,8 @@ TEST(CountsPicker, AgreesWithTheWalkWhileIndividualsAreRemoved) {
 }
 
 // The one-descent PickAndRemove must leave the same picks and the same tree
-// as Pick followed by Remove, for counts of every size (odd sizes exercise
-// the padding to a power of two).
+// as Pick followed by Remove, for counts of every size (sizes that are no
+// multiple of the fanout leave children past the last index).
 TEST(CountsPicker, PickAndRemoveEqualsPickThenRemove) {
   RandomGenerator data;
   data.SeedGenerator(29);
@@ -58,6 +58,30 @@ TEST(CountsPicker, PickAndRemoveEqualsPickThenRemove) {
       ASSERT_EQ(fused.Sum(), plain.Sum());
     }
     for (std::int32_t k = 0; k < species; ++k) ASSERT_FALSE(fused.Reachable(k, 1));
+  }
+}
+
+// Four levels of nodes (more than 8,000 species), mostly empty, with the
+// individuals of a large survey: the picks and removals stay the walk's.
+TEST(CountsPicker, ManyLevelsAgreeWithTheWalk) {
+  RandomGenerator data;
+  data.SeedGenerator(41);
+  for (const std::int32_t species : {8000, 8001, 9377}) {
+    std::vector<std::int32_t> counts(species);
+    std::int32_t total = 0;
+    for (std::int32_t& c : counts)
+      total += c = data.UniformIndex(5) == 0 ? data.UniformIndex(60) : 0;
+    CountsPicker picker(counts);
+    RandomGenerator fast, walk;
+    fast.SeedGenerator(species);
+    walk.SeedGenerator(species);
+    for (std::int32_t remaining = total; remaining > total - 3000; --remaining) {
+      const std::int32_t k = walk.PickByCounts(counts, remaining);
+      ASSERT_EQ(picker.PickAndRemove(fast, remaining), k) << species << " species";
+      --counts[k];
+    }
+    for (std::int32_t k = 0; k < species; k += 97)
+      ASSERT_EQ(picker.Reachable(k, total), counts[k] > 0) << k;
   }
 }
 
