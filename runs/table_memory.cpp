@@ -13,8 +13,10 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // Below this a job's tables are too small for huge pages to pay: a 1-run job
-// would hold 2 MB for 20 KB of records.
-constexpr std::size_t kHugeFrom = 2 * kHugePage;
+// would hold 2 MB for 20 KB of records. From half a huge page on, the
+// faults saved pay for it: a hundred runs of a 50-sample survey take about
+// 2 MB, which in small pages is 500 faults, a fifth of the job's time.
+constexpr std::size_t kHugeFrom = kHugePage / 2;
 
 std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
