@@ -55,4 +55,8 @@ int DebugPrintf(DebugFile& debug, const char* format, ...) {
   return written;
 }
 
+void DebugWrite(DebugFile& debug, std::string_view text) {
+  if (debug.IsOpen()) std::fwrite(text.data(), 1, text.size(), debug.Handle());
+}
+
 }  // namespace tavo

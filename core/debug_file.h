@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/file_handle.h"
 
@@ -65,5 +66,7 @@ class DebugFile {
 
 // Gated formatted write: -1 and nothing written while the file is closed.
 int DebugPrintf(DebugFile& debug, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Gated write of text as it is.
+void DebugWrite(DebugFile& debug, std::string_view text);
 
 }  // namespace tavo

@@ -1,7 +1,9 @@
 #include "estimators/levenberg_marquardt.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/fixed_text.h"
 #include "estimators/gaussj.h"
 
 namespace tavo {
@@ -94,16 +96,29 @@ bool LevenbergMarquardtStep(FittingState& fit, const FitData& data, Vector& a, M
 
 namespace {
 
+// The parameters, then lambda and chi-square, each followed by a space but
+// the last, which ends the line: "%.Nf " for each, as printf writes them.
+void TraceValues(FittingState& fit, std::string line, const Vector& a, int ma, double lambda,
+                 double chisq, int precision) {
+  for (int j = 1; j <= ma; ++j) {
+    AppendFixed(line, a[j], precision);
+    line += ' ';
+  }
+  AppendFixed(line, lambda, precision);
+  line += ' ';
+  AppendFixed(line, chisq, precision);
+  line += '\n';
+  DebugWrite(fit.debug, line);
+}
+
 void TraceStep(FittingState& fit, int iteration, const Vector& a, int ma, double lambda,
                double chisq) {
-  DebugPrintf(fit.debug, "%d ", iteration);
-  for (int j = 1; j <= ma; ++j) DebugPrintf(fit.debug, "%.8f ", a[j]);
-  DebugPrintf(fit.debug, "%.8f %.8f\n", lambda, chisq);
+  if (fit.debug.IsOpen())
+    TraceValues(fit, std::to_string(iteration) + " ", a, ma, lambda, chisq, 8);
 }
 
 void TraceFinal(FittingState& fit, const Vector& a, int ma, double lambda, double chisq) {
-  for (int j = 1; j <= ma; ++j) DebugPrintf(fit.debug, "%.12f ", a[j]);
-  DebugPrintf(fit.debug, "%.12f %.12f\n", lambda, chisq);
+  if (fit.debug.IsOpen()) TraceValues(fit, "", a, ma, lambda, chisq, 12);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/report_file.h"
 #include "runs/accuracy_slots.h"
 #include "runs/sum_file.h"
@@ -13,9 +14,9 @@ namespace tavo {
 std::string FormatValue(double v) {
   if (!std::isfinite(v)) return "        -1";
   constexpr std::size_t kWidth = 9;
-  std::string text = FormatString("%9.3f", v);
+  std::string text = FixedText(v, kWidth, 3);
   for (int precision = 2; text.size() > kWidth && precision >= 0; --precision)
-    text = FormatString("%9.*f", precision, v);
+    text = FixedText(v, kWidth, precision);
   if (text.size() > kWidth) text = FormatString("%9.2e", v);
   return " " + text;
 }
