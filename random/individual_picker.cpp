@@ -15,7 +15,7 @@ constexpr std::int32_t kFanout = CountsPicker::kFanout;
 // node's sums are read before its own is written over them, at an index
 // no larger.
 template <class Node>
-void BuildLevel(std::vector<std::int64_t>& sums, std::vector<Node>& nodes, std::int32_t first) {
+void BuildLevel(std::vector<std::int64_t>& sums, std::vector<Node>& nodes, std::int64_t first) {
   const std::size_t count = (sums.size() + kFanout - 1) / kFanout;
   for (std::size_t n = 0; n < count; ++n) {
     std::int64_t before = 0;
@@ -32,7 +32,7 @@ void BuildLevel(std::vector<std::int64_t>& sums, std::vector<Node>& nodes, std::
 // for 1 <= r <= the sum. With remove, every sum that holds the index loses
 // one: in each node on the way, those of the children after the entered one.
 template <bool remove, class Node>
-std::int32_t Descend(Node* nodes, const std::int32_t* start, int levels, std::int64_t wide_r) {
+std::int32_t Descend(Node* nodes, const std::int64_t* start, int levels, std::int64_t wide_r) {
   auto r = static_cast<std::remove_const_t<Node>>(wide_r);
   std::int64_t n = 0;
   for (int level = 0; level < levels; ++level) {
@@ -52,7 +52,7 @@ std::int32_t Descend(Node* nodes, const std::int32_t* start, int levels, std::in
 // divided by the fanout, the child the remainder; a level up, the number is
 // the node's.
 template <class Node>
-std::int64_t PrefixOf(const std::vector<Node>& nodes, const std::int32_t* start, int levels,
+std::int64_t PrefixOf(const std::vector<Node>& nodes, const std::int64_t* start, int levels,
                       std::int64_t n) {
   std::int64_t sum = 0;
   for (int level = levels - 1; level >= 0; --level, n /= kFanout) sum += nodes[start[level] + n];
@@ -60,7 +60,7 @@ std::int64_t PrefixOf(const std::vector<Node>& nodes, const std::int32_t* start,
 }
 
 template <class Node>
-void RemoveOne(std::vector<Node>& nodes, const std::int32_t* start, int levels, std::int64_t k) {
+void RemoveOne(std::vector<Node>& nodes, const std::int64_t* start, int levels, std::int64_t k) {
   for (int level = levels - 1; level >= 0; --level, k /= kFanout) {
     Node* node = nodes.data() + start[level] + k / kFanout * kFanout;
     for (std::int64_t i = k % kFanout + 1; i < kFanout; ++i) --node[i];
@@ -81,7 +81,7 @@ void CountsPicker::Reset(std::span<const std::int32_t> counts) {
   // Stored the root's level first, so that a descent reads forward.
   std::int64_t at = 0;
   for (int level = 0; level < levels_; ++level) {
-    start_[level] = static_cast<std::int32_t>(at);
+    start_[level] = at;
     at += nodes[levels_ - 1 - level] * kFanout;
   }
   sums_.assign(counts.begin(), counts.end());

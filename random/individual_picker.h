@@ -64,7 +64,7 @@ class CountsPicker {
   std::vector<std::int32_t> narrow_;
   std::vector<std::int64_t> wide_;
   std::vector<std::int64_t> sums_;       // scratch of Reset: the sums of a level
-  std::int32_t start_[kMaxLevels] = {};  // a level's first node, in sums
+  std::int64_t start_[kMaxLevels] = {};  // where each level begins, in sums
   int levels_ = 0;
   std::int32_t size_ = 0;
   std::int64_t sum_ = 0;
