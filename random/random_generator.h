@@ -11,6 +11,7 @@
 // fixed order, so each operation documents the draws it makes.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -51,11 +52,48 @@ class RandomGenerator {
   static bool SeedDrivesStateToZero(std::uint32_t seed);
 
  private:
+  static constexpr std::int32_t kModulus = 2147483647;  // 2^31 - 1
+  static constexpr std::int32_t kMultiplier = 16807;
+  static constexpr std::int32_t kSchrageQ = 127773;        // kModulus / kMultiplier
+  static constexpr std::int32_t kSchrageR = 2836;          // kModulus % kMultiplier
+  static constexpr std::int32_t kTableDivisor = 67108864;  // 2^26: states 1..2^31-2 map to 0..31
+  static constexpr double kScale = 4.656612875245797e-10;  // 1 / (2^31 - 1)
+
   void SchrageStep();
 
   std::int32_t state_ = 0;
   std::int32_t last_ = 0;
   std::array<std::int32_t, 32> table_{};
 };
+
+// The draws are defined here so that the loops of a shuffle, millions of
+// draws a run, compile them inline instead of calling out for each.
+
+// Schrage: state * 16807 mod (2^31 - 1) without a 64-bit product. A seed
+// above 2^31 - 1 enters as a negative state; the step then still lands in
+// range after the correction. The products and differences wrap modulo
+// 2^32, as the 32-bit arithmetic it was written for.
+inline void RandomGenerator::SchrageStep() {
+  const std::int32_t k = state_ / kSchrageQ;
+  const std::int64_t next = static_cast<std::int64_t>(kMultiplier) * (state_ - k * kSchrageQ) -
+                            static_cast<std::int64_t>(kSchrageR) * k;
+  state_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(next));
+  if (state_ < 0) state_ += kModulus;
+}
+
+// Bays-Durham: the previous output picks the table slot whose value is handed
+// out now, and the fresh state takes its place.
+inline double RandomGenerator::UniformDeviate() {
+  SchrageStep();
+  const std::int32_t j = last_ / kTableDivisor;
+  last_ = table_[j];
+  table_[j] = state_;
+  const double t = last_ * kScale;
+  return t <= kMaxUniform ? t : kMaxUniform;
+}
+
+inline std::int32_t RandomGenerator::UniformIndex(std::int32_t n) {
+  return static_cast<std::int32_t>(std::floor(UniformDeviate() * n));
+}
 
 }  // namespace tavo
