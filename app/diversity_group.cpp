@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/field_exchange.h"
 #include "app/page_layout.h"
@@ -61,6 +62,16 @@ DiversityGroup::DiversityGroup(QWidget* parent) : QGroupBox(QStringLiteral("Dive
   curve_ = new QComboBox;
   curve_->addItems({QStringLiteral("Diversity by size"), QStringLiteral("Diversity by coverage"),
                     QStringLiteral("Sample completeness")});
+  every_sample_ = new QCheckBox(QStringLiteral("&Every sample"));
+  every_sample_->setToolTip(
+      QStringLiteral("Every sample (row) its own assemblage of abundance data, each sample's "
+                     "curve in a colour of its own; the tables gain an assemblage column"));
+  shown_order_ = new QComboBox;
+  shown_order_->addItems(
+      {QStringLiteral("q = 0"), QStringLiteral("q = 1"), QStringLiteral("q = 2")});
+  shown_order_->setToolTip(QStringLiteral("The order whose curves every sample's picture shows"));
+  shown_order_->setEnabled(false);
+  connect(every_sample_, &QCheckBox::toggled, shown_order_, &QWidget::setEnabled);
   plot_ = new QPushButton(QStringLiteral("Plot Diversity"));
   plot_->setToolTip(QStringLiteral(
       "Compute and plot the diversity of the loaded survey; the tables go to the output file "
@@ -73,8 +84,27 @@ DiversityGroup::DiversityGroup(QWidget* parent) : QGroupBox(QStringLiteral("Dive
                       {new QLabel(QStringLiteral("Orders")), orders_[0], orders_[1], orders_[2]}));
   rows->addLayout(Row({Label(QStringLiteral("Endpoint"), endpoint_), endpoint_},
                       {Label(QStringLiteral("Replicates"), replicates_), replicates_}));
+  rows->addLayout(Row({every_sample_},
+                      {Label(QStringLiteral("Order shown"), shown_order_), shown_order_}));
   rows->addLayout(Row({curve_}, {plot_}));
   connect(plot_, &QPushButton::clicked, this, &DiversityGroup::DiversityRequested);
+}
+
+// Every sample is abundance data, and its picture shows one of the orders
+// computed (the completeness picture shows none).
+bool DiversityGroup::CheckEverySample(const DiversityPageValues& values) {
+  QString problem;
+  const auto& orders = values.options.orders;
+  if (values.data != DataKind::kAbundance)
+    problem = QStringLiteral(
+        "Every sample: each sample is its own assemblage of abundance data; please choose "
+        "Abundance.");
+  else if (values.curve != DiversityCurveKind::kCompleteness &&
+           std::find(orders.begin(), orders.end(), values.shownOrder) == orders.end())
+    problem = QStringLiteral("Order shown: please check that order.");
+  if (problem.isEmpty()) return true;
+  QMessageBox::warning(this, QStringLiteral("tavo"), problem);
+  return false;
 }
 
 bool DiversityGroup::TakeValues(DiversityPageValues& values) {
@@ -88,6 +118,9 @@ bool DiversityGroup::TakeValues(DiversityPageValues& values) {
                          QStringLiteral("Orders: please check at least one order."));
     return false;
   }
+  values.everySample = every_sample_->isChecked();
+  values.shownOrder = shown_order_->currentIndex();
+  if (values.everySample && !CheckEverySample(values)) return false;
   FieldExchange exchange(this);
   values.options.endpoint.reset();
   if (!endpoint_->text().trimmed().isEmpty()) {

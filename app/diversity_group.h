@@ -1,8 +1,8 @@
 #pragma once
 // The "Diversity" group of the Graphing page: what the diversity analysis of
 // the loaded survey takes from the window (data kind, orders, endpoint,
-// bootstrap replicates), which picture of it to draw, and the button that
-// starts it. The seed and the output name are the Actions page's.
+// bootstrap replicates, every sample on its own), which picture of it to
+// draw, and the button that starts it. The seed and the output name are the Actions page's.
 
 #include <QGroupBox>
 #include <array>
@@ -24,6 +24,10 @@ struct DiversityPageValues {
   // defaults.
   DiversityOptions options;
   DiversityCurveKind curve = DiversityCurveKind::kSize;
+  // Every sample its own assemblage of abundance data, and the order whose
+  // curves the picture shows (one of the orders checked).
+  bool everySample = false;
+  int shownOrder = 0;
 };
 
 class DiversityGroup : public QGroupBox {
@@ -41,17 +45,23 @@ class DiversityGroup : public QGroupBox {
   QLineEdit* EndpointBox() const { return endpoint_; }
   QLineEdit* ReplicatesBox() const { return replicates_; }
   QComboBox* CurveBox() const { return curve_; }
+  QCheckBox* EverySampleBox() const { return every_sample_; }
+  QComboBox* ShownOrderBox() const { return shown_order_; }
   QPushButton* PlotButton() const { return plot_; }
 
  signals:
   void DiversityRequested();
 
  private:
+  bool CheckEverySample(const DiversityPageValues& values);
+
   QComboBox* data_;
   std::array<QCheckBox*, 3> orders_{};
   QLineEdit* endpoint_;
   QLineEdit* replicates_;
   QComboBox* curve_;
+  QCheckBox* every_sample_;
+  QComboBox* shown_order_;
   QPushButton* plot_;
 };
 

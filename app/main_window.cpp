@@ -340,7 +340,8 @@ void MainWindow::ClearShownResults() {
 // The pages' values are exchanged only when a data set is loaded: without
 // one, the Run refuses before it looks at them (and needs no thread).
 void MainWindow::StartRun() {
-  if (run_working_) {
+  // While a Run or the diversity of every sample works, the button is Stop.
+  if (run_working_ || diversity_working_) {
     stop_requested_ = true;
     return;
   }
@@ -429,18 +430,7 @@ RunObserver MainWindow::MakeRunObserver() {
         },
         Qt::QueuedConnection);
   };
-  // Only the newest position matters: one queued update at a time.
-  observer.progress_position = [this](std::int32_t position) {
-    progress_position_ = position;
-    if (progress_posted_.exchange(true)) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          progress_posted_ = false;
-          progress_->setValue(progress_position_);
-        },
-        Qt::QueuedConnection);
-  };
+  observer.progress_position = [this](std::int32_t position) { PostProgress(position); };
   // The worker waits while its tables are drawn, so they hold still.
   observer.batch_written = [this](std::int32_t f) {
     const std::string file = ReportFileName(session_.G.OutputName, f, ".out");
@@ -455,6 +445,19 @@ RunObserver MainWindow::MakeRunObserver() {
   };
   observer.stop_requested = [this] { return stop_requested_.load(); };
   return observer;
+}
+
+// Only the newest position matters: one queued update at a time.
+void MainWindow::PostProgress(int position) {
+  progress_position_ = position;
+  if (progress_posted_.exchange(true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        progress_posted_ = false;
+        progress_->setValue(progress_position_);
+      },
+      Qt::QueuedConnection);
 }
 
 bool MainWindow::ConfirmOnThisThread() {
@@ -519,11 +522,44 @@ void MainWindow::PlotDiversity() {
   if (!(graphing_->Diversity()->TakeValues(page) && actions_->TakeValues(actions))) return;
   const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
   if (!seed) return;
+  if (page.everySample) {
+    PlotSampleDiversity(page, *seed, actions.OutputName);
+    return;
+  }
   const std::optional<SurveyProfile> profile =
       DiversityProfileOf(session_.G, page.data, session_.log);
   if (!profile || !DiversityFitsInMemory(*profile, page.options, session_.log)) return;
   LogPrintf(session_.log, "Computing diversity of %s...\n", session_.G.InputPath.c_str());
   BeginDiversity(page, *profile, *seed, actions.OutputName);
+}
+
+void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,
+                                     const std::string& out) {
+  const std::optional<std::vector<SampleAssemblage>> assemblages =
+      SampleAssemblagesOf(session_.G, session_.log);
+  if (!assemblages ||
+      !PerSampleDiversityFitsInMemory(*assemblages, page.options, false, session_.log))
+    return;
+  LogPrintf(session_.log, "Computing the diversity of every sample of %s...\n",
+            session_.G.InputPath.c_str());
+  diversity_working_ = true;
+  stop_requested_ = false;
+  LockControls(true, true);
+  progress_->setRange(0, static_cast<int>(assemblages->size()));
+  progress_->setValue(0);
+  // The worker owns its copies; each sample seeds a generator of its own,
+  // so the Session is not touched until FinishSampleDiversity.
+  worker_ = std::thread([this, page, assemblages = *assemblages, seed, out] {
+    PerSampleWatch watch;
+    watch.sampleDone = [this](std::size_t done, std::size_t) {
+      PostProgress(static_cast<int>(done));
+    };
+    watch.stopRequested = [this] { return stop_requested_.load(); };
+    PerSampleDiversity r = AnalysePerSample(assemblages, page.options, false, seed, watch);
+    QMetaObject::invokeMethod(
+        this, [this, r = std::move(r), page, out] { FinishSampleDiversity(r, page, out); },
+        Qt::QueuedConnection);
+  });
 }
 
 void MainWindow::BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
@@ -555,6 +591,25 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
   ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), result, curve,
                 session_.G.InputPath);
   LogPrintf(session_.log, "Done plotting diversity of %s\n\n", session_.G.InputPath.c_str());
+}
+
+void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
+                                       const DiversityPageValues& page, const std::string& out) {
+  worker_.join();
+  diversity_working_ = false;
+  LockControls(false, true);
+  progress_->setRange(0, 100);
+  progress_->setValue(0);
+  Command command(*this);
+  if (r.stopped) {
+    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n\n");
+    return;
+  }
+  ReportPerSampleDiversity(r, out, session_.log);
+  ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
+                      page.shownOrder, session_.G.InputPath);
+  LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n\n",
+            session_.G.InputPath.c_str());
 }
 
 void MainWindow::ShowAbout() {
@@ -608,6 +663,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   if (busy_ || diversity_working_) {
     close_pending_ = true;
+    stop_requested_ = true;  // the diversity of every sample ends at its next sample
     event->ignore();
     return;
   }

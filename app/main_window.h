@@ -18,7 +18,9 @@
 //
 // The diversity analysis ("Plot Diversity") works on the same worker thread
 // with the same controls disabled, the Run button too: it cannot be
-// stopped, and takes a second or so even for large surveys. Its inputs are
+// stopped, and takes a second or so even for large surveys. The diversity of
+// every sample, which can take longer, leaves the Run button as "Stop" and
+// ends between samples when asked, writing nothing. Its inputs are
 // checked and copied here (the profile of the data set, the options, the
 // seed); the worker touches only those copies and the Session's generator,
 // and hands the result back by a queued call, which logs the summary,
@@ -129,6 +131,14 @@ class MainWindow : public QMainWindow {
                       std::uint32_t seed, const std::string& out);
   void FinishDiversity(const DiversityResult& result, DiversityCurveKind curve,
                        const std::string& out);
+  // "Every sample": each sample's analysis on the worker, which the Run
+  // button (now "Stop") ends between samples, the progress bar counting them.
+  void PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,
+                           const std::string& out);
+  void FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
+                             const std::string& out);
+  // Moves the progress bar to position, from any thread.
+  void PostProgress(int position);
   bool Working() const { return run_working_ || diversity_working_; }
   // Disables what the worker's task could be disturbed by; the Run button
   // stays, as "Stop", when the task can be stopped.

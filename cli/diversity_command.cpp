@@ -1,6 +1,7 @@
 #include "cli/diversity_command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -96,22 +97,48 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
+int NoPictures(const DiversityJob& job, MessageLog& log) {
+  LogPrintf(log, "Can't save plot to %s: this program draws no pictures.\n", job.plotFile.c_str());
+  return kExitFailure;
+}
+
+// The order a per-sample plot draws: --order, which must be one of the
+// orders analysed, else the first of them. None, with the reason in the
+// log, when --order is not one of them.
+std::optional<int> PlotOrder(const DiversityJob& job, const DiversityOptions& options,
+                             MessageLog& log) {
+  if (job.plotOrder.empty()) return options.orders.front();
+  const std::optional<int> order = ParseWhole<int>(job.plotOrder);
+  if (order && std::find(options.orders.begin(), options.orders.end(), *order) !=
+                   options.orders.end())
+    return order;
+  LogPrintf(log, "Error: --order must be one of the orders analysed (--orders %s).\n",
+            job.orders.c_str());
+  return std::nullopt;
+}
+
 // Every sample on its own, as abundance data.
 int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
-                      Session& session) {
+                      Session& session, Pictures* pictures) {
   if (job.data == "incidence") {
     LogPrintf(session.log,
               "Error: --per-sample takes every sample as abundance data; it cannot be combined "
               "with --data incidence.\n");
     return kExitFailure;
   }
+  std::optional<int> order;
+  if (!job.plotFile.empty() && !(order = PlotOrder(job, options, session.log)))
+    return kExitFailure;
   const std::optional<std::vector<SampleAssemblage>> assemblages =
       SampleAssemblagesOf(session.G, session.log);
   if (!assemblages ||
       !PerSampleDiversityFitsInMemory(*assemblages, options, job.commonCoverage, session.log))
     return kExitFailure;
   const PerSampleDiversity r = AnalysePerSample(*assemblages, options, job.commonCoverage, seed);
-  return ReportPerSampleDiversity(r, job.out, session.log) ? kExitSuccess : kExitFailure;
+  if (!ReportPerSampleDiversity(r, job.out, session.log)) return kExitFailure;
+  if (!order) return kExitSuccess;
+  if (pictures == nullptr) return NoPictures(job, session.log);
+  return pictures->DrawSampleDiversity(job, r, *order, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace
@@ -152,7 +179,12 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
       "--per-sample", job.perSample,
       "every sample (row) its own assemblage of abundance data; the tables gain a first "
       "column, assemblage");
-  perSample->excludes(plot);
+  c->add_option("--order", job.plotOrder,
+                "with --per-sample and --plot: the order q whose curves are drawn, one of "
+                "--orders (default the first of them)")
+      ->type_name("Q")
+      ->needs(perSample)
+      ->needs(plot);
   c->add_flag("--common-coverage", job.commonCoverage,
               "with --per-sample: evaluate every sample at the least of their coverages at "
               "twice their size")
@@ -174,7 +206,7 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
   if (!session.Load(job.input, tableOptions)) return kExitFailure;
-  if (job.perSample) return AnalyseEachSample(job, options, *seed, session);
+  if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
   const std::optional<SurveyProfile> profile = DiversityProfileOf(session.G, kind, session.log);
   if (!profile || !DiversityFitsInMemory(*profile, options, session.log)) return kExitFailure;
@@ -182,11 +214,7 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
   const DiversityResult result = AnalyseDiversity(*profile, options, session.random);
   if (!ReportDiversity(result, job.out, session.log)) return kExitFailure;
   if (job.plotFile.empty()) return kExitSuccess;
-  if (pictures == nullptr) {
-    LogPrintf(session.log, "Can't save plot to %s: this program draws no pictures.\n",
-              job.plotFile.c_str());
-    return kExitFailure;
-  }
+  if (pictures == nullptr) return NoPictures(job, session.log);
   return pictures->DrawDiversity(job, result, session) ? kExitSuccess : kExitFailure;
 }
 

@@ -3,7 +3,8 @@
 // for a loaded survey. It prints the summary and writes NAME_curves.csv,
 // NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv; with
 // --per-sample every sample is analysed on its own and the tables hold every
-// sample's rows under its label. A plot of the curves (--plot) is drawn by
+// sample's rows under its label, and its plot shows every sample's curve of
+// one order (--order). A plot of the curves (--plot) is drawn by
 // the pictures of tavo-cli-plot, so the command itself runs without Qt.
 
 #include <cstdio>
@@ -36,6 +37,7 @@ struct DiversityJob {
   std::string out = "temp";
   std::string plotFile;           // empty: no plot
   std::string plotKind = "size";  // size, coverage or completeness
+  std::string plotOrder;          // with perSample: the order drawn; empty: the first analysed
   PictureLook look;
   bool perSample = false;       // every sample its own assemblage
   bool commonCoverage = false;  // with perSample: compare the samples at one coverage

@@ -8,6 +8,7 @@
 
 #include "cli/batch_job.h"
 #include "diversity/diversity_analysis.h"
+#include "diversity/per_sample_analysis.h"
 #include "runs/session.h"
 
 namespace tavo {
@@ -28,6 +29,10 @@ class Pictures {
   // set, as the job's --plot-kind asks, saved.
   virtual bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
                              Session& session) = 0;
+  // "diversity --per-sample --plot": every sample's curve of the order
+  // given (the completeness picture: its coverage), saved.
+  virtual bool DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r, int order,
+                                   Session& session) = 0;
 };
 
 }  // namespace tavo

@@ -114,4 +114,14 @@ bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& r
   return SavePlot(c.plot, job.plotFile, session.log);
 }
 
+bool QtPictures::DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r,
+                                     int order, Session& session) {
+  StartGui();
+  Canvas c("2", job.look);
+  const DiversityCurveKind curve =
+      ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
+  ShowSampleDiversity(c.plot, c.kind, c.options, r, curve, order, session.G.InputPath);
+  return SavePlot(c.plot, job.plotFile, session.log);
+}
+
 }  // namespace tavo

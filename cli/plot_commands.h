@@ -20,6 +20,8 @@ class QtPictures : public Pictures {
   bool DrawJaccard(const PlotCommand& command, Session& session) override;
   bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
                      Session& session) override;
+  bool DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r, int order,
+                           Session& session) override;
 
  private:
   void StartGui();

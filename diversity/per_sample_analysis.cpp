@@ -51,7 +51,7 @@ double CoverageAtDoubleSize(const SurveyProfile& p) {
 
 PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assemblages,
                                     const DiversityOptions& options, bool commonCoverage,
-                                    std::uint32_t seed) {
+                                    std::uint32_t seed, const PerSampleWatch& watch) {
   PerSampleDiversity r;
   if (commonCoverage) SetCommonCoverage(assemblages, r);
   const DiversityOptions each = WithTarget(options, r.commonCoverage);
@@ -63,10 +63,16 @@ PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assembl
   const bool bySample = assemblages.size() >= threads;
   r.samples.resize(assemblages.size());
   std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+  std::atomic<bool> stopped{false};
+  const auto stopRequested = [&] {
+    if (watch.stopRequested && watch.stopRequested()) stopped = true;
+    return stopped.load();
+  };
   // Each worker writes only the slots of the samples it took from next; the
   // assemblages, the options and the tables are only read.
   auto work = [&] {
-    for (std::size_t i = next++; i < assemblages.size(); i = next++) {
+    for (std::size_t i = next++; i < assemblages.size() && !stopRequested(); i = next++) {
       const SampleAssemblage& a = assemblages[i];
       RandomGenerator rng;
       const std::uint32_t sampleSeed = SampleSeed(seed, a.sample);
@@ -74,6 +80,7 @@ PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assembl
       DiversityOptions own = each;
       own.threads = bySample ? 1 : threads;
       r.samples[i] = {a.sample, a.label, sampleSeed, AnalyseDiversity(a.profile, own, tables, rng)};
+      if (watch.sampleDone) watch.sampleDone(++done, assemblages.size());
     }
   };
   {
@@ -81,6 +88,7 @@ PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assembl
     for (unsigned w = 1; bySample && w < threads; ++w) workers.emplace_back(work);
     work();
   }  // joined here, before the results leave
+  r.stopped = stopped;
   return r;
 }
 

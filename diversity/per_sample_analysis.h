@@ -11,6 +11,7 @@
 // gives the same bytes.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ struct PerSampleDiversity {
   // The common coverage, when asked for, and the sample that sets it.
   std::optional<double> commonCoverage;
   std::size_t commonCoverageSample = 0;  // index into samples
+  // Ended by a stop request before every sample was analysed: the samples
+  // not reached hold empty results.
+  bool stopped = false;
+};
+
+// How a caller on another thread follows the work and ends it early. Both
+// are called from the analysing threads, possibly at once; a stop is seen
+// between samples.
+struct PerSampleWatch {
+  std::function<void(std::size_t done, std::size_t total)> sampleDone;
+  std::function<bool()> stopRequested;
 };
 
 // The seed of the replicates of the sample in row `sample` (from 0): the
@@ -47,6 +59,6 @@ double CoverageAtDoubleSize(const SurveyProfile& p);
 // options.threads are shared out over the samples.
 PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assemblages,
                                     const DiversityOptions& options, bool commonCoverage,
-                                    std::uint32_t seed);
+                                    std::uint32_t seed, const PerSampleWatch& watch = {});
 
 }  // namespace tavo

@@ -1,5 +1,6 @@
 #include "plot/diversity_display.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/message_log.h"
@@ -12,6 +13,12 @@ namespace {
 // Bright on the classic dark blue, one per order.
 constexpr Colour kOrderColours[] = {{255, 200, 0}, {0, 200, 255}, {255, 110, 170}};
 constexpr const char* kOrderLabels[] = {"Richness (q = 0)", "Shannon (q = 1)", "Simpson (q = 2)"};
+// Bright on the classic dark blue, one per sample of a picture: the order
+// colours first, then hues far from them and from each other.
+constexpr Colour kSampleColours[kMaxSampleTraces] = {
+    {255, 200, 0},   {0, 200, 255},   {255, 110, 170}, {120, 255, 120},
+    {255, 140, 60},  {190, 150, 255}, {255, 255, 255}, {255, 80, 80},
+    {0, 255, 200},   {200, 255, 0},   {255, 180, 255}, {160, 200, 255}};
 constexpr int kCurveWidth = 2;
 
 TracePoint PointAt(double x, const CurvePoint& p) {
@@ -157,9 +164,14 @@ void FitAxes(Plot& plot, const std::vector<DiversityTrace>& traces) {
 
 // Where the curves leave room: rarefaction curves rise and bend below the
 // top left corner, coverage climbs to 1 at once and leaves the bottom right.
-LegendPosition InsidePlace(DiversityCurveKind kind) {
-  return kind == DiversityCurveKind::kCompleteness ? legend::kRight | legend::kBottom
-                                                   : legend::kLeft | legend::kTop;
+// A legend of many rows is taller than that corner: by size, curves of
+// different samples end at different sizes and leave the bottom right free;
+// by coverage they all end near 1 and leave the top left.
+LegendPosition InsidePlace(const DiversityFrame& frame) {
+  const bool bottomRight =
+      frame.kind == DiversityCurveKind::kCompleteness ||
+      (frame.manyCurves && frame.kind == DiversityCurveKind::kSize);
+  return bottomRight ? legend::kRight | legend::kBottom : legend::kLeft | legend::kTop;
 }
 
 const char* TitleLead(DiversityCurveKind kind) {
@@ -171,6 +183,38 @@ const char* TitleLead(DiversityCurveKind kind) {
     default:
       return "Sample completeness";
   }
+}
+
+// The coverage reached at each size of r, as the trace t.
+DiversityTrace CoverageTrace(const DiversityResult& r, DiversityTrace t) {
+  for (const CurvePoint& p : r.coverage)
+    t.points.push_back(PointAt(static_cast<double>(p.size), p));
+  return t;
+}
+
+// The curve c of r against size or coverage, as the trace t.
+DiversityTrace CurveTrace(const DiversityResult& r, const OrderCurve& c, DiversityCurveKind kind,
+                          DiversityTrace t) {
+  // The coverage list holds the curves' sizes in the same order.
+  for (std::size_t j = 0; j < c.points.size() && j < r.coverage.size(); ++j) {
+    const double x = kind == DiversityCurveKind::kSize ? static_cast<double>(c.points[j].size)
+                                                       : r.coverage[j].estimate.value;
+    t.points.push_back(PointAt(x, c.points[j]));
+  }
+  return t;
+}
+
+// "Diversity by sample size, Shannon (q = 1): FILE (the first 12 of 60
+// samples)"; the completeness picture names no order.
+std::string SampleTitle(const PerSampleDiversity& r, DiversityCurveKind curve, int order,
+                        const std::string& input_path) {
+  std::string title = TitleLead(curve);
+  if (curve != DiversityCurveKind::kCompleteness && order >= 0 && order <= 2)
+    title += std::string(", ") + kOrderLabels[order];
+  title += ": " + input_path;
+  if (r.samples.size() > kMaxSampleTraces)
+    title += FormatString(" (the first %zu of %zu samples)", kMaxSampleTraces, r.samples.size());
+  return title;
 }
 
 }  // namespace
@@ -185,21 +229,30 @@ std::optional<DiversityCurveKind> ParseDiversityCurveKind(const std::string& nam
 std::vector<DiversityTrace> OrderTraces(const DiversityResult& r, DiversityCurveKind kind) {
   std::vector<DiversityTrace> traces;
   if (kind == DiversityCurveKind::kCompleteness) {
-    DiversityTrace t{"Sample coverage", kOrderColours[0], 0, {}};
-    for (const CurvePoint& p : r.coverage)
-      t.points.push_back(PointAt(static_cast<double>(p.size), p));
-    traces.push_back(std::move(t));
+    traces.push_back(CoverageTrace(r, {"Sample coverage", kOrderColours[0], 0, {}}));
     return traces;
   }
-  for (const OrderCurve& c : r.curves) {
-    DiversityTrace t{kOrderLabels[c.order], kOrderColours[c.order], c.order, {}};
-    // The coverage list holds the curves' sizes in the same order.
-    for (std::size_t j = 0; j < c.points.size() && j < r.coverage.size(); ++j) {
-      const double x = kind == DiversityCurveKind::kSize ? static_cast<double>(c.points[j].size)
-                                                         : r.coverage[j].estimate.value;
-      t.points.push_back(PointAt(x, c.points[j]));
+  for (const OrderCurve& c : r.curves)
+    traces.push_back(
+        CurveTrace(r, c, kind, {kOrderLabels[c.order], kOrderColours[c.order], c.order, {}}));
+  return traces;
+}
+
+std::vector<DiversityTrace> SampleTraces(const PerSampleDiversity& r, DiversityCurveKind kind,
+                                         int order) {
+  std::vector<DiversityTrace> traces;
+  const std::size_t shown = std::min(r.samples.size(), kMaxSampleTraces);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const DiversityResult& result = r.samples[i].result;
+    const int place = static_cast<int>(i);
+    DiversityTrace named{r.samples[i].label, kSampleColours[i], place, {}};
+    if (kind == DiversityCurveKind::kCompleteness) {
+      traces.push_back(CoverageTrace(result, std::move(named)));
+      continue;
     }
-    traces.push_back(std::move(t));
+    const auto c = std::find_if(result.curves.begin(), result.curves.end(),
+                                [order](const OrderCurve& c) { return c.order == order; });
+    if (c != result.curves.end()) traces.push_back(CurveTrace(result, *c, kind, std::move(named)));
   }
   return traces;
 }
@@ -212,7 +265,7 @@ void ShowDiversityTraces(Plot& plot, PlotKind& kind, const GraphingOptions& opti
   plot.SetForegroundColour({192, 192, 255}, false);
   FitAxes(plot, traces);
   plot.SetPlotTitle(frame.title);
-  plot.ShowLegendAt(LegendPlace(options, InsidePlace(frame.kind)));
+  plot.ShowLegendAt(LegendPlace(options, InsidePlace(frame)));
   if (!options.DisplayLegend) plot.HideLegend(true);
   kind = kPlotDiversity;
   Drawn drawn;
@@ -226,6 +279,15 @@ void ShowDiversity(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   const DiversityFrame frame{curve, r.profile.kind, r.level,
                              FormatString("%s: %s", TitleLead(curve), input_path.c_str())};
   ShowDiversityTraces(plot, kind, options, OrderTraces(r, curve), frame);
+}
+
+void ShowSampleDiversity(Plot& plot, PlotKind& kind, const GraphingOptions& options,
+                         const PerSampleDiversity& r, DiversityCurveKind curve, int order,
+                         const std::string& input_path) {
+  const double level = r.samples.empty() ? 0.95 : r.samples.front().result.level;
+  const DiversityFrame frame{curve, DataKind::kAbundance, level,
+                             SampleTitle(r, curve, order, input_path), true};
+  ShowDiversityTraces(plot, kind, options, SampleTraces(r, curve, order), frame);
 }
 
 }  // namespace tavo

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "diversity/diversity_analysis.h"
+#include "diversity/per_sample_analysis.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
@@ -53,11 +54,25 @@ struct DiversityFrame {
   DataKind data = DataKind::kAbundance;
   double level = 0.95;
   std::string title;
+  // The curves of many samples rather than of a few orders: their legend
+  // is long, and goes where such curves leave room.
+  bool manyCurves = false;
 };
 
 // The traces of one analysis: one per order, or the one coverage curve of
 // the completeness picture.
 std::vector<DiversityTrace> OrderTraces(const DiversityResult& r, DiversityCurveKind kind);
+
+// At most this many samples share a picture, each with a colour and a
+// legend row of its own; a survey of more shows its first ones and says so
+// in the title.
+inline constexpr std::size_t kMaxSampleTraces = 12;
+
+// One trace per sample, in table order, the first kMaxSampleTraces: its
+// curve of order q (q is one of the analysed orders), or for the
+// completeness picture its coverage curve. Each is named by its label.
+std::vector<DiversityTrace> SampleTraces(const PerSampleDiversity& r, DiversityCurveKind kind,
+                                         int order);
 
 // Draws the traces afresh (a diversity picture never overlays another),
 // each curve in a colour of its own, with the legend and its key.
@@ -68,5 +83,11 @@ void ShowDiversityTraces(Plot& plot, PlotKind& kind, const GraphingOptions& opti
 void ShowDiversity(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                    const DiversityResult& r, DiversityCurveKind curve,
                    const std::string& input_path);
+
+// The picture of every sample's curve of order q, the data set read from
+// input_path.
+void ShowSampleDiversity(Plot& plot, PlotKind& kind, const GraphingOptions& options,
+                         const PerSampleDiversity& r, DiversityCurveKind curve, int order,
+                         const std::string& input_path);
 
 }  // namespace tavo

@@ -172,7 +172,8 @@ void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlig
   const int baseline = v == VAlign::kTop      ? y + metrics.ascent()
                        : v == VAlign::kBottom ? y - metrics.descent()
                                               : y;
-  painter.fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()), background);
+  if (background.alpha() != 0)
+    painter.fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()), background);
   painter.drawText(QPoint(left, baseline), text);
 }
 

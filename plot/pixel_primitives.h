@@ -54,7 +54,7 @@ enum class HAlign { kLeft, kCenter, kRight };
 enum class VAlign { kTop, kBottom, kBaseline };
 
 // Text at (x, y) by the alignment, in the painter's font and pen colour, its
-// cell filled with `background` first.
+// cell filled with `background` first (none when it is transparent).
 void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlign h, VAlign v,
                      QColor background);
 

@@ -351,12 +351,15 @@ void PlotPainter::DrawLegendName(const std::string& name, int x, int y,
   painter_.setPen(Foreground());
   const QString text = ToQString(name);
   const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+  // The box is filled already; a text background would be taller than a
+  // row and cut off the descenders (g, p, _) of the row above.
+  const QColor none(Qt::transparent);
   DrawAlignedText(painter_, x + layout.nameOffset, y, text.left(tab), HAlign::kLeft, VAlign::kTop,
-                  Background());
+                  none);
   if (tab >= 0)
     DrawAlignedText(painter_, x + layout.valueOffset, y,
                     text.mid(tab + 1).replace(QLatin1Char('\t'), QLatin1Char(' ')), HAlign::kLeft,
-                    VAlign::kTop, Background());
+                    VAlign::kTop, none);
 }
 
 void PlotPainter::DrawLegendSample(const PlotSeries& s, const SeriesLook& look, int sx, int sy) {

@@ -47,6 +47,10 @@ SeriesLook ThemeLook(PlotTheme theme, const PlotSeries& s, int shown, Colour pen
     const Colour c = PaletteColour(shown + 6);
     return {c, Tint(c), s.style};
   }
+  if (s.group >= 0) {
+    const Colour c = kLightItemPalette[static_cast<std::size_t>(shown) % kLightItemPalette.size()];
+    return {c, c, s.style};
+  }
   SeriesLook look{PaletteColour(shown), PaletteColour(shown), s.style};
   if ((s.style & style::kLineMask) == style::kLineSolid) {
     const std::size_t round = static_cast<std::size_t>(shown) / kLightPalette.size();

@@ -28,6 +28,19 @@ inline constexpr std::array<Colour, 8> kLightPalette{{
     {150, 140, 0},    // yellow, darkened
 }};
 
+// Items (grouped series) take their colour from a longer list: their line
+// styles already carry a meaning (a dashed extrapolation, say), so twelve
+// items must differ by colour alone. The palette's eight first, then four
+// dark hues that keep the same contrast on white.
+inline constexpr std::array<Colour, 12> kLightItemPalette{{
+    kLightPalette[0], kLightPalette[1], kLightPalette[2], kLightPalette[3],
+    kLightPalette[4], kLightPalette[5], kLightPalette[6], kLightPalette[7],
+    {136, 34, 85},    // wine
+    {106, 61, 154},   // purple
+    {17, 119, 119},   // dark teal
+    {110, 110, 110},  // grey
+}};
+
 inline constexpr Colour kLightBackground{255, 255, 255};
 inline constexpr Colour kLightForeground{32, 32, 32};
 
@@ -41,7 +54,7 @@ struct SeriesLook {
 Colour ThemeBackground(PlotTheme theme, Colour chosen);
 Colour ThemeForeground(PlotTheme theme, Colour chosen);
 // shown is the series' place among the shown series, counted from 0 in
-// legend order. Classic bars are filled in their colour and histogram bars
+// legend order (an item's: its group number). Classic bars are filled in their colour and histogram bars
 // outlined in the plot's pen colour, filled in its bar colour.
 SeriesLook ThemeLook(PlotTheme theme, const PlotSeries& s, int shown, Colour pen, Colour bar);
 

@@ -26,6 +26,7 @@
 #include "app/log_box.h"
 #include "app/main_window.h"
 #include "diversity/diversity_report.h"
+#include "diversity/per_sample_report.h"
 #include "plot/plot_window.h"
 #include "tests/app/qt_test_support.h"
 
@@ -368,6 +369,63 @@ TEST_F(RunFlow, DiversityEntryPlotsWritesTheTablesAndLogsTheSummary) {
   EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("7"));  // kept: same result again
 }
 
+// Every sample its own assemblage: the tables are the library's per-sample
+// tables, and the picture has a legend row per sample for the order shown.
+TEST_F(RunFlow, EverySampleDrawsEachSampleAndWritesTheirTables) {
+  MainWindow window;
+  window.show();
+  DiversityGroup& entry = *window.Graphing()->Diversity();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  window.Actions()->OutputBox()->setText(QStringLiteral("each"));
+  window.Actions()->SeedBox()->setText(QStringLiteral("3"));
+  entry.ReplicatesBox()->setText(QStringLiteral("20"));
+  EXPECT_FALSE(entry.ShownOrderBox()->isEnabled());
+  entry.EverySampleBox()->setChecked(true);
+  EXPECT_TRUE(entry.ShownOrderBox()->isEnabled());
+  entry.ShownOrderBox()->setCurrentIndex(2);
+  PlotDiversityAndWait(window);
+
+  EXPECT_TRUE(Logged(window, "Computing the diversity of every sample of survey.prn..."));
+  EXPECT_TRUE(Logged(window, "Done plotting the diversity of every sample of survey.prn"));
+  EXPECT_EQ(window.Actions()->RunButton()->text(), QStringLiteral("&Run"));
+  const PlotModel& plot = window.PlotArea()->GetPlot().Model();
+  EXPECT_EQ(plot.plotTitle, "Diversity by sample size, Simpson (q = 2): survey.prn");
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < plot.series.size(); ++i)
+    if (plot.HasLegendRow(i) && !plot.series[i].neutral) rows.push_back(plot.series[i].name);
+  EXPECT_EQ(rows, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+
+  DiversityOptions options;
+  options.replicates = 20;
+  const PerSampleDiversity expected =
+      AnalysePerSample(SplitIntoAssemblages(window.Record()).usable, options, false, 3);
+  EXPECT_EQ(FileBytes(QStringLiteral("each_curves.csv")).toStdString(),
+            PerSampleCurvesCsv(expected));
+  EXPECT_EQ(FileBytes(QStringLiteral("each_asymptotic.csv")).toStdString(),
+            PerSampleAsymptoticCsv(expected));
+}
+
+// Stop ends the analysis between samples and writes nothing.
+TEST_F(RunFlow, EverySampleCanBeStopped) {
+  WriteLargeSurvey("large.prn");
+  MainWindow window;
+  window.show();
+  DiversityGroup& entry = *window.Graphing()->Diversity();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
+  entry.EverySampleBox()->setChecked(true);
+  entry.ReplicatesBox()->setText(QStringLiteral("5000"));
+  entry.PlotButton()->click();
+  ASSERT_TRUE(window.DiversityWorking());
+  EXPECT_EQ(window.Actions()->RunButton()->text(), QStringLiteral("&Stop"));
+  EXPECT_EQ(window.Progress()->maximum(), 40);
+  window.Actions()->RunButton()->click();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }, 60000));
+  EXPECT_TRUE(Logged(window, "Stopped the diversity of every sample; no tables written."));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("temp_curves.csv")));
+  EXPECT_EQ(window.Actions()->RunButton()->text(), QStringLiteral("&Run"));
+  EXPECT_TRUE(entry.PlotButton()->isEnabled());
+}
+
 TEST_F(RunFlow, DiversityEntryRefusalsSayWhyAndComputeNothing) {
   std::ofstream("weights.vec") << "Weights\n2 2\n3 0.5\n4 0.5\n";
   MainWindow window;
@@ -393,6 +451,18 @@ TEST_F(RunFlow, DiversityEntryRefusalsSayWhyAndComputeNothing) {
   testing::AnswerNextMessageBox(&message);
   PlotDiversityAndWait(window);
   EXPECT_EQ(message, QStringLiteral("Orders: please check at least one order."));
+
+  entry.OrderBox(0)->setChecked(true);
+  entry.EverySampleBox()->setChecked(true);
+  entry.ShownOrderBox()->setCurrentIndex(1);
+  testing::AnswerNextMessageBox(&message);
+  PlotDiversityAndWait(window);
+  EXPECT_EQ(message, QStringLiteral("Order shown: please check that order."));
+  entry.DataBox()->setCurrentIndex(1);  // incidence
+  testing::AnswerNextMessageBox(&message);
+  PlotDiversityAndWait(window);
+  EXPECT_EQ(message, QStringLiteral("Every sample: each sample is its own assemblage of abundance "
+                                    "data; please choose Abundance."));
 
   EXPECT_EQ(window.ShownPlot(), kPlotNothing);
   EXPECT_FALSE(QFile::exists(QStringLiteral("temp_curves.csv")));

@@ -154,6 +154,40 @@ TEST_F(PlotCommandsTest, DiversitySavesEachKindAsPngAndPdf) {
   EXPECT_EQ(drawn.out, plain.out);
 }
 
+// Every sample's curve of one order; the tables are those of the same job
+// without a plot, and each order draws a picture of its own.
+TEST_F(PlotCommandsTest, PerSamplePlotDrawsTheOrderAsked) {
+  const std::string job = "diversity survey.prn --per-sample --bootstrap 10 --seed 2 --orders 0,2";
+  const CliResult plain = Run(job + " --out plain");
+  ASSERT_EQ(plain.status, 0) << plain.out;
+  for (const std::string order : {"", "2"}) {
+    const std::string name = "q" + (order.empty() ? std::string("first") : order);
+    const std::string flag = order.empty() ? "" : " --order " + order;
+    const CliResult r = Run(job + " --out " + name + " --plot " + name + ".png" + flag);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, plain.out);
+    EXPECT_EQ(File((name + "_curves.csv").c_str()), File("plain_curves.csv"));
+    EXPECT_EQ(PngSize(File((name + ".png").c_str())), kDefaultSize);
+  }
+  EXPECT_NE(File("qfirst.png"), File("q2.png"));
+
+  const struct {
+    const char* args;
+    int status;
+    const char* message;
+    const char* stream;
+  } refusals[] = {
+      {" --plot q.png --order 1", 1,
+       "Error: --order must be one of the orders analysed (--orders 0,2).\n", "stdout.txt"},
+      {" --order 2", 2, "--order requires --plot", "stderr.txt"},
+  };
+  for (const auto& c : refusals) {
+    EXPECT_EQ(Run(job + c.args).status, c.status) << c.args;
+    EXPECT_NE(File(c.stream).find(c.message), std::string::npos) << c.args << File(c.stream);
+  }
+  EXPECT_FALSE(Exists("q.png"));
+}
+
 TEST_F(PlotCommandsTest, DiversityRefusesABadPlotKindOrFileName) {
   const struct {
     const char* args;

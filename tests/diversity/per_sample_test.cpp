@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "core/csv_number.h"
@@ -101,6 +103,35 @@ TEST(PerSampleTest, EachSampleEqualsItsAnalysisAloneWhateverTheThreads) {
     const DiversityResult alone = AnalyseDiversity(s.result.profile, options, rng);
     EXPECT_EQ(AsymptoticCsv(alone), AsymptoticCsv(s.result)) << s.label;
     EXPECT_EQ(CurvesCsv(alone), CurvesCsv(s.result)) << s.label;
+  }
+}
+
+// A watcher sees every sample finish once; a stop between samples ends the
+// analysis with the rest unreached, on one thread or several.
+TEST(PerSampleTest, WatcherCountsTheSamplesAndCanStopBetweenThem) {
+  const SampleAssemblages split = SplitIntoAssemblages(Survey(kRows));
+  DiversityOptions options;
+  options.orders = {0};
+  options.replicates = 5;
+  for (const unsigned threads : {1u, 2u}) {
+    options.threads = threads;
+    std::atomic<std::size_t> calls{0}, last{0};
+    PerSampleWatch watch;
+    watch.sampleDone = [&](std::size_t done, std::size_t total) {
+      ++calls;
+      EXPECT_EQ(split.usable.size(), total);
+      last = std::max(last.load(), done);
+    };
+    const PerSampleDiversity all = AnalysePerSample(split.usable, options, false, 3, watch);
+    EXPECT_FALSE(all.stopped);
+    EXPECT_EQ(split.usable.size(), calls.load());
+    EXPECT_EQ(split.usable.size(), last.load());
+
+    watch.stopRequested = [&] { return calls >= 1; };
+    calls = 0;
+    const PerSampleDiversity stopped = AnalysePerSample(split.usable, options, false, 3, watch);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_LT(calls.load(), split.usable.size()) << threads << " threads";
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "gui_application.h"
 #include "image_probe.h"
+#include "plot/plot_theme.h"
 
 namespace tavo {
 namespace {
@@ -154,6 +155,62 @@ TEST_F(DiversityDisplay, AxisTitlesAndLegendPlaceFollowTheKind) {
   options_.LegendOutside = true;
   ShowDiversity(plot_, kind_, options_, SmallResult(true), DiversityCurveKind::kSize, "s.prn");
   EXPECT_NE(plot_.Model().legendPosition & legend::kOutside, 0);
+}
+
+// Samples named s1, s2, ...; sample i's curves are SmallResult's plus i.
+PerSampleDiversity Samples(int count) {
+  PerSampleDiversity r;
+  for (int i = 0; i < count; ++i) {
+    DiversityResult result = SmallResult(true);
+    for (OrderCurve& c : result.curves)
+      for (CurvePoint& p : c.points) p.estimate.value += i;
+    std::string label = "s";
+    label += std::to_string(i + 1);
+    r.samples.push_back({i, label, 0, result});
+  }
+  return r;
+}
+
+// One item per sample for the order asked, each its own colour and place, in
+// table order; past twelve samples the title says how many are shown.
+TEST_F(DiversityDisplay, EverySampleIsAnItemOfTheOrderShown) {
+  ShowSampleDiversity(plot_, kind_, options_, Samples(3), DiversityCurveKind::kSize, 2, "s.prn");
+  const PlotModel& m = plot_.Model();
+  EXPECT_EQ(m.plotTitle, "Diversity by sample size, Simpson (q = 2): s.prn");
+  EXPECT_EQ(LegendRows(m), (std::vector<std::string>{"s1", "s2", "s3", "Rarefaction",
+                                                     "Extrapolation", "Observed", "90% interval"}));
+  EXPECT_EQ(Named(m, "s3").y, (std::vector<double>{2 + 1 / 3.0, 2 + 5 / 3.0, 2 + 10 / 3.0}));
+  EXPECT_EQ(m.legendPosition, legend::kRight | legend::kBottom);
+
+  const std::vector<DiversityTrace> traces =
+      SampleTraces(Samples(14), DiversityCurveKind::kCoverage, 0);
+  ASSERT_EQ(traces.size(), kMaxSampleTraces);
+  for (std::size_t i = 0; i < traces.size(); ++i) {
+    EXPECT_EQ(traces[i].place, static_cast<int>(i));
+    EXPECT_EQ(traces[i].points[1].x, 0.6);
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(traces[i].colour, traces[j].colour) << i << j;
+  }
+  ShowSampleDiversity(plot_, kind_, options_, Samples(14), DiversityCurveKind::kCompleteness, 0,
+                      "s.prn");
+  EXPECT_EQ(m.plotTitle, "Sample completeness: s.prn (the first 12 of 14 samples)");
+  EXPECT_EQ(Named(m, "s12").y.back(), 0.9);
+}
+
+// In the light theme an item's colour stays its own for all twelve, and its
+// line keeps the style that tells rarefaction from extrapolation.
+TEST(DiversityDisplayTheme, TwelveItemsTakeTwelveColoursAndKeepTheirStyles) {
+  for (int place = 0; place < static_cast<int>(kMaxSampleTraces); ++place) {
+    PlotSeries s;
+    s.group = place;
+    s.style = style::kLineSolid;
+    const SeriesLook look = ThemeLook(PlotTheme::kLight, s, place, {}, {});
+    EXPECT_EQ(look.style, style::kLineSolid) << place;
+    for (int other = 0; other < place; ++other) {
+      PlotSeries t = s;
+      t.group = other;
+      EXPECT_NE(ThemeLook(PlotTheme::kLight, t, other, {}, {}).colour, look.colour) << place;
+    }
+  }
 }
 
 }  // namespace
