@@ -4,7 +4,8 @@
 # its first size and maximised, in the classic theme with the legend in the
 # frame and in the light theme with the legend outside it, drawn on
 # a virtual X display (Xvfb) so that no desktop is needed; and the three
-# diversity pictures, by the very tavo-cli commands the README shows.
+# diversity pictures and the two of every sample of the pond survey, by the
+# very tavo-cli commands the README shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target tavo-screenshot tavo-cli
@@ -39,3 +40,13 @@ diversity() {  # OUT.png, then options of tavo-cli diversity
 diversity diversity-size.png
 diversity diversity-coverage.png --plot-kind coverage
 diversity diversity-completeness.png --plot-kind completeness
+per_sample() {  # OUT.png, then options of tavo-cli diversity --per-sample
+  local out="$1"
+  shift
+  (cd "$work" && build/cli/tavo-cli diversity examples/pond_edna.csv --per-sample --seed 7 \
+    --theme light "$@" --plot "$out" > /dev/null)
+  mv "$work/$out" docs/
+  echo "wrote docs/$out"
+}
+per_sample diversity-per-sample.png
+per_sample diversity-per-sample-shannon.png --order 1
