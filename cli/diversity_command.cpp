@@ -126,9 +126,11 @@ int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, 
               "with --data incidence.\n");
     return kExitFailure;
   }
-  std::optional<int> order;
-  if (!job.plotFile.empty() && !(order = PlotOrder(job, options, session.log)))
-    return kExitFailure;
+  std::optional<int> order;  // of the picture, when one is asked for
+  if (!job.plotFile.empty()) {
+    order = PlotOrder(job, options, session.log);
+    if (!order) return kExitFailure;
+  }
   const std::optional<std::vector<SampleAssemblage>> assemblages =
       SampleAssemblagesOf(session.G, session.log);
   if (!assemblages ||
