@@ -17,7 +17,7 @@
 
 namespace tavo {
 
-// On the pool's helpers, handing out the sample counts one by one (the later
+// On the pool's threads, handing out the sample counts one by one (the later
 // ones cost more, having more points).
 void FitMeanCurve(const std::vector<CountRecord>& curve, std::vector<FitRecord>& fits,
                   const RunSettings& settings, DebugFile& debug, WorkerPool& pool);

@@ -192,13 +192,13 @@ bool RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, Run
 }
 
 // The walking side of RunsOverlapped and everything it owns: per slot of
-// the pipeline the table of one drawn run, per helper the pool of the curve
-// it walks.
+// the pipeline the table of one drawn run, per thread of the pool the pool
+// of species of the curve it walks.
 //
 // Threading contract (beside run_pipeline.h's and worker_pool.h's). The
 // job's thread, which calls the run loop, owns the generator, the log, the
 // observer and the randomizing buffers (the run's data and the shuffled
-// table being made); it alone draws, in order. A helper owns, while it walks
+// table being made); it alone draws, in order. A thread owns, while it walks
 // run r, the table of run r's slot, its own pool and the records of run r,
 // one row of the result tables that no one else touches during the loop; it
 // reads the settings and the job's bootstrap terms, which do not change
@@ -210,17 +210,17 @@ bool RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, Run
 // begun has ended.
 class CurveWalkers {
  public:
-  CurveWalkers(const WalkInputs& in, std::int32_t species, std::int32_t slots, std::int32_t helpers)
+  CurveWalkers(const WalkInputs& in, std::int32_t species, std::int32_t slots, std::int32_t threads)
       : in_(in),
         tables_(static_cast<std::size_t>(slots)),
-        pools_(static_cast<std::size_t>(helpers), PoolBuffers(species)) {}
+        pools_(static_cast<std::size_t>(threads), PoolBuffers(species)) {}
 
   // Job's thread: run r's table into slot (the slot's previous one comes back).
   void Hand(Table& table, std::int32_t slot) { std::swap(tables_[slot], table); }
 
-  // Helper's thread: walks the table of slot into records.
-  void Walk(std::int32_t slot, std::int32_t helper, const RunRecords& records) {
-    WalkCurve(tables_[slot], in_, pools_[helper], records);
+  // A thread of the pool: walks the table of slot into records.
+  void Walk(std::int32_t slot, std::int32_t thread, const RunRecords& records) {
+    WalkCurve(tables_[slot], in_, pools_[thread], records);
   }
 
   // Job's thread, after the last walk: hands the table of slot back.
@@ -234,14 +234,13 @@ class CurveWalkers {
 
 // Otherwise a run is randomized once, before its walk. The randomizing
 // stays on this thread, drawing from the one generator in order, but the
-// walk of run r only reads run r's table: the pool's helpers walk the runs
+// walk of run r only reads run r's table: the pool's threads walk the runs
 // drawn while the next ones are drawn here. The log and the progress stay
 // here.
 bool RunsOverlapped(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
                     ShuffledTable& shuffled, WorkerPool& pool, std::int32_t runs,
                     const RunObserver& observer) {
-  CurveWalkers walkers(in, s.G.SpMax, PipelineSlots(pool),
-                       std::max<std::int32_t>(pool.Helpers(), 1));
+  CurveWalkers walkers(in, s.G.SpMax, PipelineSlots(pool), pool.Threads());
   RunPipelineSteps steps;
   steps.draw = [&](std::int32_t r, std::int32_t slot) {
     LogPrintf(s.log, "Run == %d.\n", r);
@@ -249,8 +248,8 @@ bool RunsOverlapped(Session& s, const Randomizer& z, const WalkInputs& in, RunDa
     RandomizeForSampleCount(z, run, shuffled, 0);
     walkers.Hand(shuffled.matrix, slot);
   };
-  steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t helper) {
-    walkers.Walk(slot, helper, RecordsOfRun(s.results, r));
+  steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t thread) {
+    walkers.Walk(slot, thread, RecordsOfRun(s.results, r));
   };
   steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
   // Asked while the runs before are walked: those end, and nothing after them.

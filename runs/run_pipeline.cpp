@@ -16,13 +16,16 @@ class HandOff {
   std::int32_t Slots() const { return static_cast<std::int32_t>(lastWalked_.size()); }
   std::int32_t SlotOf(std::int32_t run) const { return run % Slots(); }
 
+  // Whether run's slot is free (or the batch failed), without waiting.
+  bool SlotReady(std::int32_t run) {
+    std::lock_guard lock(mutex_);
+    return Ready(run);
+  }
   // Waits until run's slot is free; returns the walks ended so far, or -1
   // when the batch failed.
   std::int32_t AwaitSlot(std::int32_t run) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] {
-      return failed_ || run < Slots() || lastWalked_[SlotOf(run)] == run - Slots();
-    });
+    changed_.wait(lock, [&] { return Ready(run); });
     return failed_ ? -1 : walked_;
   }
   // Waits until run is drawn; false when the batch failed or stopped
@@ -49,6 +52,10 @@ class HandOff {
   }
 
  private:
+  bool Ready(std::int32_t run) const {
+    return failed_ || run < Slots() || lastWalked_[SlotOf(run)] == run - Slots();
+  }
+
   template <class Change>
   void Update(Change change) {
     {
@@ -88,10 +95,10 @@ std::int32_t PipelineSlots(const WorkerPool& pool) { return pool.Helpers() + 1; 
 bool RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& steps) {
   if (pool.Helpers() == 0) return RunInTurn(runs, steps);
   HandOff handOff(PipelineSlots(pool));
-  pool.Start(runs, [&](std::int32_t r, std::int32_t helper) {
+  pool.Start(runs, [&](std::int32_t r, std::int32_t thread) {
     if (!handOff.AwaitDrawn(r)) return;
     try {
-      steps.walk(r, handOff.SlotOf(r), helper);
+      steps.walk(r, handOff.SlotOf(r), thread);
     } catch (...) {
       handOff.Fail();
       throw;
@@ -106,6 +113,10 @@ bool RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& st
   std::int32_t drawn = 0;
   for (; drawn < runs; ++drawn) {
     const std::int32_t r = drawn;
+    // While the helpers hold every slot, a drawn run is walked here rather
+    // than waited for: walks that outlast draws keep every thread busy.
+    while (!handOff.SlotReady(r) && pool.CallHere(r)) {
+    }
     const std::int32_t done = handOff.AwaitSlot(r);
     if (done < 0) break;
     report(done);
@@ -122,7 +133,7 @@ bool RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& st
     }
     handOff.Drawn(r);
   }
-  pool.Finish();  // throws a walk's failure
+  pool.Finish();  // walks what is left here; throws a walk's failure
   if (drawFailure) std::rethrow_exception(drawFailure);
   report(drawn);
   return drawn == runs;

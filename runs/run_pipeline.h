@@ -7,8 +7,10 @@
 // - The job's thread calls draw(r, slot) for r = 0, 1, ... in order. It owns
 //   the slot's buffers from the moment the slot is free until draw returns;
 //   then it hands them to the walk of run r.
-// - A helper calls walk(r, slot, helper) once run r is drawn; it owns the
-//   slot's buffers until walk returns, and then the slot is free again.
+// - A thread of the pool calls walk(r, slot, thread) once run r is drawn; it
+//   owns the slot's buffers until walk returns, and then the slot is free
+//   again. The job's thread walks too: a drawn run while the helpers hold
+//   every slot, and the runs left after the last draw.
 // - There are slots enough for every helper to walk while the next run is
 //   drawn: a slot is drawn into again only after the walk of the run before
 //   in it ended. Nothing else crosses between the threads: each walk writes
@@ -28,7 +30,7 @@ namespace tavo {
 
 struct RunPipelineSteps {
   std::function<void(std::int32_t run, std::int32_t slot)> draw;
-  std::function<void(std::int32_t run, std::int32_t slot, std::int32_t helper)> walk;
+  std::function<void(std::int32_t run, std::int32_t slot, std::int32_t thread)> walk;
   std::function<void(std::int32_t done)> progress;
   std::function<bool(std::int32_t run)> stop;
 };

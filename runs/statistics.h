@@ -18,7 +18,7 @@ bool IsWithinFraction(double ref, double value, double frac);
 
 // Fills every member of stats except CountMean and CountVar, which
 // FinalizeCounts must have computed (the fits read CountMean). The fits
-// write their trace to debug, and run on the pool's helpers when given one.
+// write their trace to debug, and run on the pool's threads when given one.
 void FinalizeStatistics(const RunResults& results, RunStatistics& stats, const GlobalRecord& G,
                         DebugFile& debug, WorkerPool* pool = nullptr);
 

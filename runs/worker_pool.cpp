@@ -1,6 +1,7 @@
 #include "runs/worker_pool.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 #ifdef __linux__
@@ -8,6 +9,10 @@
 #endif
 
 namespace tavo {
+
+namespace {
+constexpr std::int32_t kEveryCall = std::numeric_limits<std::int32_t>::max();
+}  // namespace
 
 std::int32_t AvailableCores() {
 #ifdef __linux__
@@ -20,8 +25,8 @@ std::int32_t AvailableCores() {
 WorkerPool::WorkerPool(std::int32_t threads) {
   if (threads <= 0) threads = AvailableCores();
   if (threads == 1) return;
-  helpers_.reserve(static_cast<std::size_t>(threads));
-  for (std::int32_t h = 0; h < threads; ++h) {
+  helpers_.reserve(static_cast<std::size_t>(threads - 1));
+  for (std::int32_t h = 0; h < threads - 1; ++h) {
     try {
       helpers_.emplace_back([this, h] { HelperLoop(h); });
     } catch (const std::system_error&) {
@@ -39,11 +44,21 @@ WorkerPool::~WorkerPool() {
   for (std::thread& helper : helpers_) helper.join();
 }
 
-bool WorkerPool::TakeIndex(std::int32_t& i) {
+bool WorkerPool::TakeIndex(std::int32_t& i, std::int32_t below) {
   std::lock_guard lock(mutex_);
-  if (next_ >= n_) return false;
+  if (next_ >= std::min(n_, below)) return false;
   i = next_++;
   return true;
+}
+
+void WorkerPool::Call(std::int32_t i, std::int32_t thread) {
+  try {
+    work_(i, thread);
+  } catch (...) {
+    std::lock_guard lock(mutex_);
+    if (!failure_) failure_ = std::current_exception();
+    next_ = n_;  // the calls not begun are skipped
+  }
 }
 
 void WorkerPool::HelperLoop(std::int32_t helper) {
@@ -56,15 +71,7 @@ void WorkerPool::HelperLoop(std::int32_t helper) {
       seen = phase_;
     }
     std::int32_t i = 0;
-    while (TakeIndex(i)) {
-      try {
-        work_(i, helper);
-      } catch (...) {
-        std::lock_guard lock(mutex_);
-        if (!failure_) failure_ = std::current_exception();
-        next_ = n_;  // the calls not begun are skipped
-      }
-    }
+    while (TakeIndex(i, kEveryCall)) Call(i, helper);
     {
       std::lock_guard lock(mutex_);
       --busy_;
@@ -94,11 +101,20 @@ void WorkerPool::Start(std::int32_t n, Work work) {
   wake_.notify_all();
 }
 
+bool WorkerPool::CallHere(std::int32_t below) {
+  std::int32_t i = 0;
+  if (helpers_.empty() || !TakeIndex(i, below)) return false;
+  Call(i, Helpers());
+  return true;
+}
+
 void WorkerPool::Finish() {
   std::exception_ptr failure;
   if (helpers_.empty()) {
     std::swap(failure, inlineFailure_);
   } else {
+    while (CallHere(kEveryCall)) {
+    }
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return busy_ == 0; });
     std::swap(failure, failure_);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "runs/run_pipeline.h"
@@ -20,11 +22,37 @@ TEST_P(PoolSizes, ForEachCallsEveryIndexOnceInEveryPhase) {
     std::vector<std::atomic<int>> calls(static_cast<std::size_t>(n));
     pool.ForEach(n, [&](std::int32_t i, std::int32_t helper) {
       ASSERT_GE(helper, 0);
-      ASSERT_LT(helper, std::max(pool.Helpers(), 1));
+      ASSERT_LT(helper, pool.Threads());
       ++calls[static_cast<std::size_t>(i)];
     });
     for (const auto& c : calls) EXPECT_EQ(c.load(), 1);
   }
+}
+
+// The job's thread is one of the pool's threads: while a helper is held up
+// by a call, Finish makes the other calls on the job's thread.
+TEST_P(PoolSizes, TheJobsThreadMakesTheCallsAHeldUpHelperLeaves) {
+  WorkerPool pool(GetParam());
+  EXPECT_EQ(pool.Threads(), pool.Helpers() + 1);
+  constexpr std::int32_t kCalls = 40;
+  std::atomic<int> made{0};
+  std::atomic<bool> heldUpTooLong{false};
+  pool.ForEach(kCalls, [&](std::int32_t, std::int32_t thread) {
+    if (thread < pool.Helpers()) {
+      // A helper's call waits until the other calls are made, or gives up.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (made.load() < kCalls - pool.Helpers()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+          heldUpTooLong = true;
+          break;
+        }
+        std::this_thread::yield();
+      }
+    }
+    ++made;
+  });
+  EXPECT_EQ(made.load(), kCalls);
+  EXPECT_FALSE(heldUpTooLong.load());
 }
 
 TEST_P(PoolSizes, AFailedCallIsThrownAtFinishAndThePoolServesOn) {
