@@ -1,7 +1,8 @@
 // Time of the per-run estimator driver: one run over a survey of 500
 // samples x 5,000 species (the accumulation curve walked once, 500 calls),
 // in the usual counting mode and, on a smaller survey, with the pool rebuilt
-// at every call ("Shuffle only pooled").
+// at every call ("Shuffle only pooled"); and the same curves walked with one
+// pass over the species per point (CurveWalk, what the run loop uses).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/dataset.h"
+#include "estimators/curve_walk.h"
 #include "estimators/estimate_at_sample_count.h"
 
 namespace {
@@ -41,7 +43,7 @@ Survey MakeSurvey(std::int32_t samples, std::int32_t species) {
   return s;
 }
 
-void RunCurve(benchmark::State& state, const Survey& s) {
+void RunCurve(benchmark::State& state, const Survey& s, bool oneWalk) {
   tavo::CountRecord zero;
   zero.Ubiq.assign(static_cast<std::size_t>(s.settings.UbiqClasses), 0.0);
   zero.Freq.assign(static_cast<std::size_t>(s.settings.FreqClasses), 0.0);
@@ -50,12 +52,19 @@ void RunCurve(benchmark::State& state, const Survey& s) {
   std::vector<std::int32_t> pooled(s.rows.front().size());
   std::vector<std::int32_t> incidence(s.rows.front().size());
   const auto points = static_cast<std::int32_t>(s.rows.size());
+  const tavo::BootstrapTerms terms(points);
   for (auto _ : state) {
     std::fill(pooled.begin(), pooled.end(), 0);
     std::fill(incidence.begin(), incidence.end(), 0);
-    for (std::int32_t q = 0; q < points; ++q)
-      tavo::EstimateAtSampleCount(s.rows, s.settings, q, pooled, incidence, counts[q],
-                                  estimates[q]);
+    if (oneWalk) {
+      tavo::CurveWalk walk(pooled, incidence, s.settings, terms);
+      for (std::int32_t q = 0; q < points; ++q) walk.Add(s.rows[q], q, counts[q], estimates[q]);
+      walk.Finish();
+    } else {
+      for (std::int32_t q = 0; q < points; ++q)
+        tavo::EstimateAtSampleCount(s.rows, s.settings, q, pooled, incidence, counts[q],
+                                    estimates[q], &terms);
+    }
     benchmark::DoNotOptimize(estimates.back().LN);
   }
   const double calls = static_cast<double>(state.iterations()) * points;
@@ -67,15 +76,23 @@ void RunCurve(benchmark::State& state, const Survey& s) {
 void BM_DriverOneRun(benchmark::State& state) {
   const Survey s = MakeSurvey(static_cast<std::int32_t>(state.range(0)),
                               static_cast<std::int32_t>(state.range(1)));
-  RunCurve(state, s);
+  RunCurve(state, s, false);
 }
 BENCHMARK(BM_DriverOneRun)->Args({500, 5000})->Args({50, 5000})->Unit(benchmark::kMillisecond);
+
+void BM_CurveWalkOneRun(benchmark::State& state) {
+  const Survey s = MakeSurvey(static_cast<std::int32_t>(state.range(0)),
+                              static_cast<std::int32_t>(state.range(1)));
+  RunCurve(state, s, true);
+}
+BENCHMARK(BM_CurveWalkOneRun)->Args({500, 5000})->Args({50, 5000})->Args({50, 225})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DriverOneRunShuffleOnlyPooled(benchmark::State& state) {
   Survey s = MakeSurvey(static_cast<std::int32_t>(state.range(0)),
                         static_cast<std::int32_t>(state.range(1)));
   s.settings.ShufOnlyPooled = true;
-  RunCurve(state, s);
+  RunCurve(state, s, false);
 }
 BENCHMARK(BM_DriverOneRunShuffleOnlyPooled)->Args({100, 5000})->Unit(benchmark::kMillisecond);
 

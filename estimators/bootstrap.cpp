@@ -17,17 +17,26 @@ double MissChance(std::int32_t y, int m) {
 }  // namespace
 
 BootstrapTerms::BootstrapTerms(std::int32_t maxSamples)
-    : maxSamples_(std::max(maxSamples, 0)), width_(std::min(maxSamples_, kWidest)) {
-  terms_.assign(static_cast<std::size_t>(maxSamples_) * width_, 0.0);
+    : maxSamples_(std::max(maxSamples, 0)),
+      width_(static_cast<std::int32_t>(std::min<std::int64_t>(
+          maxSamples_, std::max<std::int64_t>(kNarrowest, kMostTerms / std::max(maxSamples_, 1))))) {
+  const std::size_t stride = static_cast<std::size_t>(width_) + 1;
+  terms_.assign(static_cast<std::size_t>(maxSamples_) * stride, 0.0);
   for (std::int32_t m = 1; m <= maxSamples_; ++m)
     for (std::int32_t y = 1; y <= std::min(m, width_); ++y)
-      terms_[static_cast<std::size_t>(m - 1) * width_ + (y - 1)] = MissChance(y, m);
+      terms_[static_cast<std::size_t>(m - 1) * stride + y] = MissChance(y, m);
+}
+
+std::span<const double> BootstrapTerms::RowFromZero(std::int32_t m) const {
+  if (m < 1 || m > maxSamples_) return {};
+  const std::size_t stride = static_cast<std::size_t>(width_) + 1;
+  return std::span<const double>(terms_).subspan(static_cast<std::size_t>(m - 1) * stride,
+                                                 static_cast<std::size_t>(std::min(m, width_)) + 1);
 }
 
 std::span<const double> BootstrapTerms::Row(std::int32_t m) const {
-  if (m < 1 || m > maxSamples_) return {};
-  return std::span<const double>(terms_).subspan(static_cast<std::size_t>(m - 1) * width_,
-                                                 static_cast<std::size_t>(std::min(m, width_)));
+  const std::span<const double> row = RowFromZero(m);
+  return row.empty() ? row : row.subspan(1);
 }
 
 double BootstrapTerms::Term(std::int32_t y, std::int32_t m) const {

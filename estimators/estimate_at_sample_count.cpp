@@ -15,16 +15,6 @@ namespace tavo {
 
 namespace {
 
-// AllocateResults sizes the class arrays; they are only (re)sized here when a
-// caller hands in records that were not prepared, so the usual call does not
-// allocate.
-void PrepareClasses(CountRecord& record, const RunSettings& G) {
-  const auto ubiq = static_cast<std::size_t>(std::max<std::int64_t>(G.UbiqClasses, 0));
-  const auto freq = static_cast<std::size_t>(std::max<std::int64_t>(G.FreqClasses, 0));
-  if (record.Ubiq.size() != ubiq) record.Ubiq.assign(ubiq, 0.0);
-  if (record.Freq.size() != freq) record.Freq.assign(freq, 0.0);
-}
-
 std::span<const std::int32_t> SampleRow(const Table& table, std::int32_t i, std::size_t species) {
   const auto& row = table[static_cast<std::size_t>(i)];
   return std::span<const std::int32_t>(row.data(), std::min(species, row.size()));
@@ -32,21 +22,33 @@ std::span<const std::int32_t> SampleRow(const Table& table, std::int32_t i, std:
 
 }  // namespace
 
+void PrepareClasses(CountRecord& record, const RunSettings& settings) {
+  const auto ubiq = static_cast<std::size_t>(std::max<std::int64_t>(settings.UbiqClasses, 0));
+  const auto freq = static_cast<std::size_t>(std::max<std::int64_t>(settings.FreqClasses, 0));
+  if (record.Ubiq.size() != ubiq) record.Ubiq.assign(ubiq, 0.0);
+  if (record.Freq.size() != freq) record.Freq.assign(freq, 0.0);
+}
+
 void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int32_t q,
                   const RunSettings& settings, std::span<const std::int32_t> PooledAbundance,
                   std::span<const std::int32_t> Incidence, const BootstrapTerms* bootstrapTerms) {
   const int m = q + 1;
-  estimate.FAlpha = FisherAlpha(counts.Inds, counts.Sobs, 0.001);
-  Chao1(counts, estimate);
-  Chao2(counts, estimate);
-  Jackknife(counts, estimate, m, settings.Interpolate);
+  EstimateFromCounts(counts, estimate, q, settings);
   if (bootstrapTerms)
     Bootstrap(counts, estimate, Incidence, m, *bootstrapTerms);
   else
     Bootstrap(counts, estimate, Incidence, m);
+  LnEstimate(PooledAbundance, estimate);
+}
+
+void EstimateFromCounts(const CountRecord& counts, EstimateRecord& estimate, std::int32_t q,
+                        const RunSettings& settings) {
+  estimate.FAlpha = FisherAlpha(counts.Inds, counts.Sobs, 0.001);
+  Chao1(counts, estimate);
+  Chao2(counts, estimate);
+  Jackknife(counts, estimate, q + 1, settings.Interpolate);
   Ace(counts, estimate, q, settings);
   Ice(counts, estimate, q, settings);
-  LnEstimate(PooledAbundance, estimate);
 }
 
 void EstimateAtSampleCount(const Table& shuffled, const RunSettings& settings, std::int32_t q,

@@ -35,4 +35,14 @@ void EstimatePool(const CountRecord& counts, EstimateRecord& estimate, std::int3
                   std::span<const std::int32_t> Incidence,
                   const BootstrapTerms* bootstrapTerms = nullptr);
 
+// Sizes the class arrays of record from the settings when they differ
+// (AllocateResults has sized them already, so the usual call does nothing).
+void PrepareClasses(CountRecord& record, const RunSettings& settings);
+
+// The estimators of a pool that need only its counts: Fisher's alpha, Chao1,
+// Chao2, the jackknives with Burnham and Overton's choice, ACE and ICE (each
+// writes fields of its own, so their order does not matter).
+void EstimateFromCounts(const CountRecord& counts, EstimateRecord& estimate, std::int32_t q,
+                        const RunSettings& settings);
+
 }  // namespace tavo

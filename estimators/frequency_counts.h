@@ -3,12 +3,61 @@
 // species, individuals, the species added by the newest sample, and the
 // abundance and incidence classes up to the rare/infrequent cutoff.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "estimators/sample_count_records.h"
 
 namespace tavo {
+
+// The counts of a pool as integers while its species are walked, exact as
+// the doubles of the record would be, until Store. The class counts go to
+// arrays with one spare slot for the species in no class, so counting a
+// species takes no branch. Consecutive species often fall in one class (the
+// spare slot, late in a curve), and an increment of a count in memory waits
+// for the one before; so species take turns over a few copies of the
+// arrays, summed at the end. Kept for class arrays of up to kSmallClasses
+// entries (the usual cutoff of 10 gives 11); classes past those are in no
+// slot here.
+class PoolTally {
+ public:
+  static constexpr std::size_t kSmallClasses = 64;
+
+  explicit PoolTally(const CountRecord& record)
+      : ubiqClasses_(std::min(record.Ubiq.size(), kSmallClasses)),
+        freqClasses_(std::min(record.Freq.size(), kSmallClasses)) {}
+
+  // Species k, in the sample (present 1) or not (0), with incidence y and
+  // n individuals in the pool once the sample is added. The caller sums
+  // Sobs, Sqd and Inds (in registers of its loop).
+  void Count(std::size_t k, std::int32_t y, std::int32_t n) {
+    Copy& copy = copies_[k % kCopies];
+    ++copy.ubiq[Slot(y, ubiqClasses_)];
+    ++copy.freq[Slot(n, freqClasses_)];
+  }
+  // The pool's counts into record: Sobs species with individuals, Sqd in
+  // the sample, Inds individuals, and the class arrays (classes past
+  // kSmallClasses get 0).
+  void Store(CountRecord& record, std::int64_t Sobs, std::int64_t Sqd, std::int64_t Inds) const;
+
+ private:
+  static constexpr std::size_t kCopies = 4;
+  struct Copy {
+    std::array<std::int32_t, kSmallClasses + 1> ubiq{}, freq{};
+  };
+  // A class index, or the spare slot past the last class for values outside
+  // them (negative ones included, which turn huge when unsigned).
+  static std::size_t Slot(std::int32_t value, std::size_t classes) {
+    return std::min(static_cast<std::size_t>(static_cast<std::uint32_t>(value)), classes);
+  }
+
+  std::size_t ubiqClasses_;
+  std::size_t freqClasses_;
+  std::array<Copy, kCopies> copies_{};
+};
 
 // Adds a sample to the pool without counting.
 void AddSampleToPool(std::span<const std::int32_t> sample, std::span<std::int32_t> pooled,

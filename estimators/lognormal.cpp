@@ -18,31 +18,6 @@ struct Log10OfDouble {
   double operator()(double a) const { return std::log10(a); }
 };
 
-// Pooled counts are mostly small; their logarithms are looked up instead of
-// recomputed for every species at every point of every run. The table holds
-// exactly what std::log10 returns, so results do not change.
-class Log10OfCount {
- public:
-  Log10OfCount() : cache_(Cache()) {}
-  double operator()(std::int32_t a) const {
-    const auto i = static_cast<std::uint32_t>(a);  // negative counts wrap past the table
-    return i < static_cast<std::uint32_t>(kCached) ? cache_[i] : std::log10(static_cast<double>(a));
-  }
-
- private:
-  static constexpr std::int32_t kCached = 4096;
-  static const std::array<double, kCached>& Cache() {
-    static const std::array<double, kCached> cache = [] {
-      std::array<double, kCached> c{};
-      for (std::int32_t i = 0; i < kCached; ++i)
-        c[static_cast<std::size_t>(i)] = std::log10(static_cast<double>(i));
-      return c;
-    }();
-    return cache;
-  }
-  const std::array<double, kCached>& cache_;
-};
-
 // Mean and divisor-n variance of the log abundances, summed in species order
 // as Mean and SampleVariance would over the array of logarithms.
 template <class T, class Log10>
@@ -60,6 +35,23 @@ LognormalResult FitLogAbundances(std::span<const T> abundances, Log10 Log10Of) {
   for (T a : abundances) {
     if (a != 0) squares += (Log10Of(a) - mean) * (Log10Of(a) - mean);
   }
+  return LognormalFromSums(n, sum, squares);
+}
+
+}  // namespace
+
+const std::array<double, Log10OfCount::kCached>& Log10OfCount::Cache() {
+  static const std::array<double, kCached> cache = [] {
+    std::array<double, kCached> c{};
+    for (std::int32_t i = 0; i < kCached; ++i)
+      c[static_cast<std::size_t>(i)] = std::log10(static_cast<double>(i));
+    return c;
+  }();
+  return cache;
+}
+
+LognormalResult LognormalFromSums(double n, double sum, double squares) {
+  const double mean = sum / n;
   const double sample_variance = (n == 1.0) ? 0.0 : squares / (n - 1.0);
   const double v = (n - 1.0) * sample_variance / n;
 
@@ -71,7 +63,11 @@ LognormalResult FitLogAbundances(std::span<const T> abundances, Log10 Log10Of) {
   return {n / (1.0 - P0), mu / kLog10Of2, var / (kLog10Of2 * kLog10Of2)};
 }
 
-}  // namespace
+void StoreLognormal(const LognormalResult& fit, EstimateRecord& record) {
+  record.LN = fit.S_LN;
+  record.LN_log2mn = fit.log2Mean;
+  record.LN_log2sd = std::sqrt(fit.log2Variance);
+}
 
 LognormalResult LognormalFit(std::span<const double> abundances) {
   return FitLogAbundances(abundances, Log10OfDouble());
@@ -91,10 +87,7 @@ double CohenLambda(double theta) {
 }
 
 void LnEstimate(std::span<const std::int32_t> pool, EstimateRecord& record) {
-  const LognormalResult fit = LognormalFit(pool);
-  record.LN = fit.S_LN;
-  record.LN_log2mn = fit.log2Mean;
-  record.LN_log2sd = std::sqrt(fit.log2Variance);
+  StoreLognormal(LognormalFit(pool), record);
 }
 
 std::vector<double> LognormalCumulative(double S, double mu2, double var2,

@@ -5,6 +5,8 @@
 // the moments of the truncated sample; the area below the veil is the share
 // of species not yet seen.
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +20,31 @@ struct LognormalResult {
   double log2Mean = 0.0;      // mu_2, mean of log2 abundance
   double log2Variance = 0.0;  // sigma_2^2, variance of log2 abundance
 };
+
+// log10 of a count, exactly as std::log10 gives it. Pooled counts are
+// mostly small; their logarithms are looked up instead of recomputed for
+// every species at every point of every run.
+class Log10OfCount {
+ public:
+  Log10OfCount() : cache_(Cache()) {}
+  double operator()(std::int32_t a) const {
+    const auto i = static_cast<std::uint32_t>(a);  // negative counts wrap past the table
+    return i < static_cast<std::uint32_t>(kCached) ? cache_[i] : std::log10(static_cast<double>(a));
+  }
+
+ private:
+  static constexpr std::int32_t kCached = 4096;
+  static const std::array<double, kCached>& Cache();
+  const std::array<double, kCached>& cache_;
+};
+
+// The fit from n nonzero abundances, the sum of their decimal logarithms and
+// the sum of the squares of those logarithms less sum / n, both summed in
+// species order: LognormalFit is this over the sums it makes.
+LognormalResult LognormalFromSums(double n, double sum, double squares);
+
+// LN, LN_log2mn and LN_log2sd of record from a fit.
+void StoreLognormal(const LognormalResult& fit, EstimateRecord& record);
 
 // Fit over the nonzero abundances. No nonzero abundance gives non-finite
 // values; a single species gives S_LN = 1.

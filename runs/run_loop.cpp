@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/write_failure.h"
+#include "estimators/curve_walk.h"
 #include "estimators/estimate_at_sample_count.h"
 #include "random/null_models.h"
 #include "random/sample_order.h"
@@ -67,12 +68,30 @@ void EstimatePoint(const Table& shuffled, const WalkInputs& in, std::int32_t k, 
                         records.counts[k], records.estimates[k], &in.bootstrapTerms);
 }
 
-// The whole curve of a run randomized once, before its walk.
+// Whether every row of the table holds an entry for every species.
+bool RowsCoverSpecies(const Table& table, std::int32_t rows, std::size_t species) {
+  for (std::int32_t k = 0; k < rows; ++k)
+    if (table[static_cast<std::size_t>(k)].size() < species) return false;
+  return true;
+}
+
+// The whole curve of a run randomized once, before its walk: one pass over
+// the species per point where CurveWalk can (the same records), the plain
+// driver's passes otherwise.
 void WalkCurve(const Table& shuffled, const WalkInputs& in, PoolBuffers& pool,
                const RunRecords& records) {
   pool.Clear();
   const auto points = static_cast<std::int32_t>(records.counts.size());
-  for (std::int32_t k = 0; k < points; ++k) EstimatePoint(shuffled, in, k, pool, records);
+  assert(static_cast<std::size_t>(points) <= shuffled.size());
+  if (!CurveWalk::Handles(in.settings) ||
+      !RowsCoverSpecies(shuffled, points, pool.PooledAbundance.size())) {
+    for (std::int32_t k = 0; k < points; ++k) EstimatePoint(shuffled, in, k, pool, records);
+    return;
+  }
+  CurveWalk walk(pool.PooledAbundance, pool.Incidence, in.settings, in.bootstrapTerms);
+  for (std::int32_t k = 0; k < points; ++k)
+    walk.Add(shuffled[static_cast<std::size_t>(k)], k, records.counts[k], records.estimates[k]);
+  walk.Finish();
 }
 
 // The run's own copy of the data before the walk: the sample sizes of a
