@@ -48,7 +48,16 @@ std::size_t MessageLog::TrimOldestLines() {
   return cut;
 }
 
+void MessageLog::ReleaseInto(MessageLog& log) {
+  for (const std::string& message : held_) log.Append(message);
+  held_.clear();
+}
+
 void MessageLog::Append(const std::string& message) {
+  if (holding_) {
+    held_.push_back(message);
+    return;
+  }
   std::string shown = message;
   const std::size_t lf = shown.find('\n');
   if (lf != std::string::npos) shown.replace(lf, std::string::npos, "\r\n");

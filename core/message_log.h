@@ -38,6 +38,14 @@ class MessageLog {
 
   void SetListener(Listener listener) { listener_ = std::move(listener); }
 
+  // A held log keeps its messages as they come, without appending them (no
+  // trim, no listener), until ReleaseInto appends them to another log, in
+  // their order, and forgets them. Work done away from the log's thread
+  // writes to a held log of its own, so that its messages reach the real
+  // log in the order they would have had there.
+  void Hold() { holding_ = true; }
+  void ReleaseInto(MessageLog& log);
+
   // The files reported in this log as not written, oldest first: the
   // writers note them beside their message, and tavo-cli fails when one of
   // them was asked for.
@@ -51,6 +59,8 @@ class MessageLog {
   std::uint32_t running_length_ = 0;
   Listener listener_;
   std::vector<std::string> unwritten_;
+  bool holding_ = false;
+  std::vector<std::string> held_;
 };
 
 // printf-style entry point; safe for messages of any length. Returns the

@@ -49,11 +49,16 @@ namespace {
 
 // A species cannot hold a negative number of individuals; a negative
 // relative abundance (possible only in a malformed vector file) counts as 0.
+double ShareOf(const GlobalRecord& G, std::int32_t k) { return std::max(0.0, G.RelAbund[k]); }
+
+std::int32_t PoolCount(const GlobalRecord& G, std::int32_t total, std::int32_t k) {
+  return RoundHalfUp(total * ShareOf(G, k));
+}
+
 void PoolFromAbundances(const GlobalRecord& G, IndividualPool& p) {
   for (std::int32_t k = 0; k < G.SpMax; ++k) {
-    const double share = std::max(0.0, G.RelAbund[k]);
-    p.pool[k] = RoundHalfUp(p.total * share);
-    if (p.weightsMode) p.weights[k] = share;
+    p.pool[k] = PoolCount(G, p.total, k);
+    if (p.weightsMode) p.weights[k] = ShareOf(G, k);
   }
 }
 
@@ -458,6 +463,29 @@ void RecomputeShuffledTotals(const GlobalRecord& G, ShuffledTable& t, std::int32
 }
 
 }  // namespace
+
+std::optional<std::int64_t> DrawsOfShuffle(const GlobalRecord& G,
+                                           const std::vector<std::int32_t>& srcSizes) {
+  const bool onePickEach =
+      G.ShuffleOption == kRetainSampleSizes || G.ShuffleOption == kMakeSamplesIID;
+  if (!onePickEach || G.ShufIncOnly || G.ShufOnlyPooled || G.ForceInds > 0 || G.QdMax < 1 ||
+      srcSizes.size() < static_cast<std::size_t>(G.QdMax) ||
+      G.RelAbund.size() < static_cast<std::size_t>(G.SpMax))
+    return std::nullopt;
+  // The pool the shuffle builds; from one that is empty (or from no
+  // individuals at all) it draws nothing.
+  std::int64_t pooled = 0;
+  for (std::int32_t k = 0; k < G.SpMax; ++k) pooled += PoolCount(G, G.TotalInds, k);
+  if (std::min<std::int64_t>(G.TotalInds, pooled) <= 0) return std::nullopt;
+  // Otherwise every individual placed is one pick, and so one draw: the
+  // individuals left never fall below one, so a pick always draws.
+  if (G.ShuffleOption == kMakeSamplesIID)
+    return static_cast<std::int64_t>(G.QdMax) *
+           RoundHalfUp(static_cast<double>(G.TotalInds) / G.QdMax);
+  std::int64_t draws = 0;
+  for (std::int32_t q = 0; q < G.QdMax; ++q) draws += std::max(srcSizes[q], 0);
+  return draws;
+}
 
 std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng,
                                                 MessageLog& log, const Table& src,

@@ -73,4 +73,14 @@ std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGen
                                                 std::int32_t nq, ShuffledTable reuse = {},
                                                 ShuffleWorkspace* workspace = nullptr);
 
+// The draws that ShuffleIndividuals(G, rng, log, src, srcSizes, QdMax) will
+// make, when they are known before it is made: retaining sample sizes or
+// making the samples IID, by counts (no ForceInds), without "incidences
+// only" or "shuffle only pooled", from a pool that is not empty. Each
+// individual placed is then one draw, whatever is picked. A caller can so
+// hand a copy of the generator to a shuffle made on another thread and
+// Skip the draws on its own. Nothing in every other case.
+std::optional<std::int64_t> DrawsOfShuffle(const GlobalRecord& G,
+                                           const std::vector<std::int32_t>& srcSizes);
+
 }  // namespace tavo

@@ -33,6 +33,12 @@ class RandomGenerator {
   // One uniform: an integer in 0 .. n-1, for n >= 1.
   std::int32_t UniformIndex(std::int32_t n);
 
+  // n uniforms, their values unused: the generator then stands where a
+  // copy of it stands after making those n draws elsewhere.
+  void Skip(std::int64_t n) {
+    for (std::int64_t i = 0; i < n; ++i) UniformDeviate();
+  }
+
   // The Park-Miller state, read as unsigned; no draws. Seeding with it
   // continues from here with a fresh table.
   std::uint32_t GeneratorState() const { return static_cast<std::uint32_t>(state_); }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <numeric>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -210,72 +211,150 @@ bool RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, Run
   return true;
 }
 
-// The walking side of RunsOverlapped and everything it owns: per slot of
-// the pipeline the table of one drawn run, per thread of the pool the pool
-// of species of the curve it walks.
+// One slot of the pipeline: what the draw of a run leaves for its walk.
+// When the run's shuffle of individuals makes a known number of draws, the
+// draw only copies the generator where the shuffle begins and skips those
+// draws; the walk makes the shuffle with the copy, the same draws in the
+// same order, so the same table (null_models.h, DrawsOfShuffle). The run's
+// messages are held in the slot and reach the job's log in run order.
+struct RunSlot {
+  RunSlot() { log.Hold(); }
+  ShuffledTable table;  // the run's table (the matrix only, unless shuffled in the walk)
+  bool shuffleInWalk = false;
+  std::vector<std::int32_t> sizes;  // shuffled in the walk: the run's sample sizes
+  RandomGenerator rng;              // and the generator where its shuffle begins
+  MessageLog log;
+};
+
+// What each thread of the pool walks with: the pool of species of the curve
+// and the storage of a shuffle.
+struct WalkerBuffers {
+  explicit WalkerBuffers(std::int32_t species) : pool(species) {}
+  PoolBuffers pool;
+  ShuffleWorkspace shuffleWork;
+};
+
+// The walking side of RunsOverlapped and everything it owns: the slots of
+// the pipeline and the buffers of each thread of the pool.
 //
 // Threading contract (beside run_pipeline.h's and worker_pool.h's). The
 // job's thread, which calls the run loop, owns the generator, the log, the
 // observer and the randomizing buffers (the run's data and the shuffled
-// table being made); it alone draws, in order. A thread owns, while it walks
-// run r, the table of run r's slot, its own pool and the records of run r,
-// one row of the result tables that no one else touches during the loop; it
-// reads the settings and the job's bootstrap terms, which do not change
-// while the runs are made. The two meet only when a slot changes hands:
-// Hand, on the job's thread, swaps the freshly drawn table into the slot
-// once the slot's last walk has ended, and the shuffled table gets that
-// walk's table back, so that its storage is drawn into again. A failure of
-// a walk ends the batch and is thrown on the job's thread after every walk
-// begun has ended.
+// table being made); it alone draws from the generator, in order. A thread
+// owns, while it walks run r, run r's slot, its own buffers and the records
+// of run r, one row of the result tables that no one else touches during
+// the loop; it reads the data set, the settings and the job's bootstrap
+// terms, which do not change while the runs are made. The two meet only
+// when a slot changes hands: the job's thread fills a slot once the slot's
+// last walk has ended and its messages were released (Hand swaps the
+// freshly drawn table in and gets that walk's table back, so that its
+// storage is drawn into again). A failure of a walk ends the batch and is
+// thrown on the job's thread after every walk begun has ended.
 class CurveWalkers {
  public:
-  CurveWalkers(const WalkInputs& in, std::int32_t species, std::int32_t slots, std::int32_t threads)
-      : in_(in),
-        tables_(static_cast<std::size_t>(slots)),
-        pools_(static_cast<std::size_t>(threads), PoolBuffers(species)) {}
-
-  // Job's thread: run r's table into slot (the slot's previous one comes back).
-  void Hand(Table& table, std::int32_t slot) { std::swap(tables_[slot], table); }
-
-  // A thread of the pool: walks the table of slot into records.
-  void Walk(std::int32_t slot, std::int32_t thread, const RunRecords& records) {
-    WalkCurve(tables_[slot], in_, pools_[thread], records);
+  CurveWalkers(const GlobalRecord& G, const WalkInputs& in, std::int32_t slots,
+               std::int32_t threads)
+      : G_(G),
+        in_(in),
+        slots_(static_cast<std::size_t>(slots)) {
+    buffers_.reserve(static_cast<std::size_t>(threads));
+    for (std::int32_t t = 0; t < threads; ++t) buffers_.emplace_back(G.SpMax);
   }
 
-  // Job's thread, after the last walk: hands the table of slot back.
-  void TakeTable(Table& table, std::int32_t slot) { std::swap(tables_[slot], table); }
+  // Job's thread: the held log of slot, for the messages of its run.
+  MessageLog& Log(std::int32_t slot) { return slots_[slot].log; }
+  // Job's thread: run r's table into slot (the slot's previous one comes back).
+  void Hand(ShuffledTable& shuffled, std::int32_t slot) {
+    RunSlot& s = slots_[slot];
+    s.shuffleInWalk = false;
+    std::swap(s.table.matrix, shuffled.matrix);
+  }
+  // Job's thread: the run of slot is shuffled in its walk, from these sizes
+  // with a copy of rng as it stands.
+  void HandDraws(const std::vector<std::int32_t>& sizes, const RandomGenerator& rng,
+                 std::int32_t slot) {
+    RunSlot& s = slots_[slot];
+    s.shuffleInWalk = true;
+    s.sizes = sizes;
+    s.rng = rng;
+  }
+
+  // A thread of the pool: shuffles the run of slot if it was left to the
+  // walk, then walks its table into records.
+  void Walk(std::int32_t slot, std::int32_t thread, const RunRecords& records) {
+    RunSlot& s = slots_[slot];
+    WalkerBuffers& b = buffers_[thread];
+    if (s.shuffleInWalk) {
+      static const Table kNotRead;  // read only when shuffling only pooled samples
+      std::optional<ShuffledTable> fresh = ShuffleIndividuals(
+          G_, s.rng, s.log, kNotRead, s.sizes, G_.QdMax, std::move(s.table), &b.shuffleWork);
+      if (!fresh) throw std::logic_error("a shuffle left to the walk was refused");
+      s.table = std::move(*fresh);
+    }
+    WalkCurve(s.table.matrix, in_, b.pool, records);
+  }
+
+  // Job's thread, once a run's walk has ended: its messages into log.
+  void Release(std::int32_t slot, MessageLog& log) { slots_[slot].log.ReleaseInto(log); }
+
+  // Job's thread, after the last walk: the table of slot back into shuffled
+  // (whole, when the walk made it).
+  void TakeTable(ShuffledTable& shuffled, std::int32_t slot) {
+    RunSlot& s = slots_[slot];
+    if (s.shuffleInWalk)
+      std::swap(s.table, shuffled);
+    else
+      std::swap(s.table.matrix, shuffled.matrix);
+  }
 
  private:
+  const GlobalRecord& G_;
   const WalkInputs& in_;
-  std::vector<Table> tables_;
-  std::vector<PoolBuffers> pools_;
+  std::vector<RunSlot> slots_;
+  std::vector<WalkerBuffers> buffers_;
 };
 
-// Otherwise a run is randomized once, before its walk. The randomizing
-// stays on this thread, drawing from the one generator in order, but the
-// walk of run r only reads run r's table: the pool's threads walk the runs
-// drawn while the next ones are drawn here. The log and the progress stay
-// here.
-bool RunsOverlapped(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
-                    ShuffledTable& shuffled, WorkerPool& pool, std::int32_t runs,
-                    const RunObserver& observer) {
-  CurveWalkers walkers(in, s.G.SpMax, PipelineSlots(pool), pool.Threads());
+// Otherwise a run is randomized once, before its walk. The draws stay on
+// this thread, from the one generator in order, but the walk of run r only
+// reads run r's slot: the pool's threads walk the runs drawn while the next
+// ones are drawn here (and shuffle them first, where the shuffle's draws
+// are known ahead). The progress stays here; each run's messages reach the
+// log from here, in run order.
+bool RunsOverlapped(Session& s, const WalkInputs& in, RunData& run, ShuffledTable& shuffled,
+                    WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
+  const GlobalRecord& G = s.G;
+  CurveWalkers walkers(G, in, PipelineSlots(pool), pool.Threads());
   RunPipelineSteps steps;
   steps.draw = [&](std::int32_t r, std::int32_t slot) {
-    LogPrintf(s.log, "Run == %d.\n", r);
-    PrepareRunData(z, run, r);
-    RandomizeForSampleCount(z, run, shuffled, 0);
-    walkers.Hand(shuffled.matrix, slot);
+    MessageLog& log = walkers.Log(slot);
+    const Randomizer z{G, s.random, log};
+    try {
+      LogPrintf(log, "Run == %d.\n", r);
+      PrepareRunData(z, run, r);
+      const std::optional<std::int64_t> draws =
+          G.ShufInds ? DrawsOfShuffle(G, run.sizes) : std::nullopt;
+      if (draws) {
+        walkers.HandDraws(run.sizes, s.random, slot);
+        s.random.Skip(*draws);
+      } else {
+        RandomizeForSampleCount(z, run, shuffled, 0);
+        walkers.Hand(shuffled, slot);
+      }
+    } catch (...) {
+      walkers.Release(slot, s.log);
+      throw;
+    }
   };
   steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t thread) {
     walkers.Walk(slot, thread, RecordsOfRun(s.results, r));
   };
+  steps.settled = [&](std::int32_t r) { walkers.Release(r % PipelineSlots(pool), s.log); };
   steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
   // Asked while the runs before are walked: those end, and nothing after them.
   steps.stop = [&](std::int32_t r) { return StopRequested(observer, r); };
   if (!RunPipeline(pool, runs, steps)) return false;
   // The last run's table.
-  if (runs > 0) walkers.TakeTable(shuffled.matrix, (runs - 1) % PipelineSlots(pool));
+  if (runs > 0) walkers.TakeTable(shuffled, (runs - 1) % PipelineSlots(pool));
   return true;
 }
 
@@ -293,7 +372,7 @@ bool RunLoop(Session& s, WorkerPool& pool, std::int32_t runs, const RunObserver&
   if (observer.progress_range) observer.progress_range(runs);
   const bool completed = G.ShufOnlyPooled
                              ? RunsPointByPoint(s, z, in, run, shuffled, runs, observer)
-                             : RunsOverlapped(s, z, in, run, shuffled, pool, runs, observer);
+                             : RunsOverlapped(s, in, run, shuffled, pool, runs, observer);
   if (!completed) return false;
   if (G.SaveOtherFiles)
     WriteShuffledDump(s.log, "shuf.prn", shuffled.matrix, G.QdMax, G.SpMax, shuffled.relAbund);

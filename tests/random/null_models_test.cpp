@@ -148,6 +148,61 @@ TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
   }
 }
 
+// Where DrawsOfShuffle tells the draws, a copy of the generator that skips
+// them stands where the shuffle leaves the generator; it tells them for the
+// shuffles that make one draw per individual, and for no other.
+TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
+  struct Case {
+    const char* name;
+    ShuffleData G;
+    ShuffleMethod method;
+    bool noReplace, incidencesOnly, onlyPooled;
+    std::int32_t forceInds;
+    bool told;
+  };
+  const ShuffleData abundances = MatrixData(kAbundances);
+  const ShuffleData incidences = MatrixData(kIncidences);
+  // Rounding leaves this pool 2 individuals short of the sizes' 12.
+  const ShuffleData shortPool = VectorData({5, 4, 3}, {0.2, 0.2, 0.2, 0.2, 0.2});
+  const ShuffleData emptyPool = VectorData({2, 1}, {0.0, 0.0});
+  const Case cases[] = {
+      {"sizes, without replacement", abundances, kRetainSampleSizes, true, false, false, 0, true},
+      {"sizes, with replacement", abundances, kRetainSampleSizes, false, false, false, 0, true},
+      {"IID", abundances, kMakeSamplesIID, true, false, false, 0, true},
+      {"sizes, short pool", shortPool, kRetainSampleSizes, true, false, false, 0, true},
+      {"IID, short pool", shortPool, kMakeSamplesIID, false, false, false, 0, true},
+      {"empty pool", emptyPool, kRetainSampleSizes, true, false, false, 0, false},
+      {"incidences only", incidences, kRetainSampleSizes, true, true, false, 0, false},
+      {"only pooled", abundances, kRetainSampleSizes, true, false, true, 0, false},
+      {"forced individuals", abundances, kRetainSampleSizes, true, false, false, 30, false},
+      {"patchy", abundances, kMakePatchy, false, false, false, 0, false},
+      {"aggregated", abundances, kMakeAggregated, false, false, false, 0, false},
+      {"exchangeable", abundances, kMakeSamplesExchangeable, true, false, false, 0, false},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    c.G.ShuffleOption = c.method;
+    c.G.NoReplace = c.noReplace;
+    c.G.ShufIncOnly = c.incidencesOnly;
+    c.G.ShufOnlyPooled = c.onlyPooled;
+    c.G.ForceInds = c.forceInds;
+    c.G.Patchiness = 0.5;
+    const std::optional<std::int64_t> draws = DrawsOfShuffle(c.G, c.G.SampleSizes);
+    ASSERT_EQ(draws.has_value(), c.told);
+    if (!draws) continue;
+    for (std::uint32_t seed : {1u, 77u, 2024u}) {
+      RandomGenerator shuffled, skipped;
+      shuffled.SeedGenerator(seed);
+      skipped.SeedGenerator(seed);
+      MessageLog log;
+      ASSERT_TRUE(Shuffle(c.G, shuffled, log, c.G.QdMax));
+      skipped.Skip(*draws);
+      EXPECT_EQ(skipped.GeneratorState(), shuffled.GeneratorState());
+      EXPECT_EQ(skipped.UniformDeviate(), shuffled.UniformDeviate());
+    }
+  }
+}
+
 class ShuffleInvariants : public ::testing::TestWithParam<ShuffleCase> {};
 
 TEST_P(ShuffleInvariants, HoldForEverySeed) {

@@ -73,13 +73,21 @@ TEST_P(PoolSizes, PipelineWalksEachRunAfterItsDrawAndBeforeItsSlotIsReused) {
   WorkerPool pool(GetParam());
   constexpr std::int32_t kRuns = 300;
   std::vector<std::int32_t> slots(static_cast<std::size_t>(PipelineSlots(pool)), -1);
-  std::vector<std::int32_t> seen(kRuns, -1), progress;
+  std::vector<std::int32_t> seen(kRuns, -1), progress, settled;
   RunPipelineSteps steps;
   steps.draw = [&](std::int32_t r, std::int32_t slot) { slots[slot] = r; };
   steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t) { seen[r] = slots[slot]; };
   steps.progress = [&](std::int32_t done) { progress.push_back(done); };
+  // Settled after its walk, while its slot still holds it.
+  steps.settled = [&](std::int32_t r) {
+    EXPECT_EQ(seen[r], r);
+    EXPECT_EQ(slots[r % PipelineSlots(pool)], r);
+    settled.push_back(r);
+  };
   RunPipeline(pool, kRuns, steps);
   for (std::int32_t r = 0; r < kRuns; ++r) EXPECT_EQ(seen[r], r);
+  ASSERT_EQ(settled.size(), static_cast<std::size_t>(kRuns));
+  for (std::int32_t r = 0; r < kRuns; ++r) EXPECT_EQ(settled[r], r);
   ASSERT_EQ(progress.size(), static_cast<std::size_t>(kRuns));
   for (std::int32_t i = 0; i < kRuns; ++i) EXPECT_EQ(progress[i], i + 1);
 }
@@ -89,15 +97,24 @@ TEST_P(PoolSizes, PipelineEndsOnAFailedDrawOrWalk) {
   RunPipelineSteps steps;
   steps.progress = [](std::int32_t) {};
   steps.walk = [](std::int32_t, std::int32_t, std::int32_t) {};
+  std::vector<std::int32_t> settled;
+  steps.settled = [&](std::int32_t r) { settled.push_back(r); };
   steps.draw = [](std::int32_t r, std::int32_t) {
     if (r == 20) throw std::runtime_error("draw");
   };
   EXPECT_THROW(RunPipeline(pool, 100, steps), std::runtime_error);
+  // Every run drawn is settled, in order, the failed draw's not.
+  ASSERT_EQ(settled.size(), 20u);
+  for (std::int32_t r = 0; r < 20; ++r) EXPECT_EQ(settled[r], r);
+  settled.clear();
   steps.draw = [](std::int32_t, std::int32_t) {};
   steps.walk = [](std::int32_t r, std::int32_t, std::int32_t) {
     if (r == 20) throw std::runtime_error("walk");
   };
   EXPECT_THROW(RunPipeline(pool, 100, steps), std::runtime_error);
+  // The runs drawn are settled in order, the failed walk's among them.
+  ASSERT_GE(settled.size(), 21u);
+  for (std::size_t i = 0; i < settled.size(); ++i) EXPECT_EQ(settled[i], static_cast<int>(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, PoolSizes, ::testing::Values(1, 2, 4));
