@@ -1,5 +1,7 @@
 #include "estimators/curve_walk.h"
 
+#include <cstdint>
+
 #include "estimators/estimate_at_sample_count.h"
 #include "estimators/frequency_counts.h"
 #include "estimators/lognormal.h"
@@ -17,7 +19,7 @@ class Closing {
 
   // A species with incidence y and n individuals at the point. Incidence 0
   // takes the row's +0.0. The deviation of a species without individuals is
-  // taken as 0 (its square adds +0.0) before it is squared, so that the
+  // made +0.0 (its square adds +0.0) before it is squared, so that the
   // square is formed as the plain driver forms it.
   void Add(std::int32_t y, std::int32_t n, const Log10OfCount& log10Of) {
     const auto i = static_cast<std::uint32_t>(y);  // y < 0 wraps past the row
@@ -76,7 +78,7 @@ void CurveWalk::Pass(std::span<const std::int32_t> sample, std::int32_t q, Count
     Inds += n;
     tally.Count(k, y, n);
     logged += n != 0 ? 1 : 0;
-    sum += n != 0 ? log10Of(n) : 0.0;
+    sum += log10Of(n);  // +0.0 for no individuals
   }
   if constexpr (kFinish) Close(closing.Boot(), closing.Squares());
   tally.Store(counts, Sobs, Sqd, Inds);

@@ -26,9 +26,16 @@ class PoolTally {
  public:
   static constexpr std::size_t kSmallClasses = 64;
 
+  // Only the slots in use are cleared: a pool of few species is counted at
+  // every point, and the arrays are mostly unused.
   explicit PoolTally(const CountRecord& record)
       : ubiqClasses_(std::min(record.Ubiq.size(), kSmallClasses)),
-        freqClasses_(std::min(record.Freq.size(), kSmallClasses)) {}
+        freqClasses_(std::min(record.Freq.size(), kSmallClasses)) {
+    for (Copy& copy : copies_) {
+      std::fill_n(copy.ubiq.begin(), ubiqClasses_ + 1, 0);
+      std::fill_n(copy.freq.begin(), freqClasses_ + 1, 0);
+    }
+  }
 
   // Species k, in the sample (present 1) or not (0), with incidence y and
   // n individuals in the pool once the sample is added. The caller sums
@@ -46,7 +53,7 @@ class PoolTally {
  private:
   static constexpr std::size_t kCopies = 4;
   struct Copy {
-    std::array<std::int32_t, kSmallClasses + 1> ubiq{}, freq{};
+    std::array<std::int32_t, kSmallClasses + 1> ubiq, freq;
   };
   // A class index, or the spare slot past the last class for values outside
   // them (negative ones included, which turn huge when unsigned).
@@ -56,7 +63,7 @@ class PoolTally {
 
   std::size_t ubiqClasses_;
   std::size_t freqClasses_;
-  std::array<Copy, kCopies> copies_{};
+  std::array<Copy, kCopies> copies_;
 };
 
 // Adds a sample to the pool without counting.

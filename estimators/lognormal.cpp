@@ -43,9 +43,9 @@ LognormalResult FitLogAbundances(std::span<const T> abundances, Log10 Log10Of) {
 const std::array<double, Log10OfCount::kCached>& Log10OfCount::Cache() {
   static const std::array<double, kCached> cache = [] {
     std::array<double, kCached> c{};
-    for (std::int32_t i = 0; i < kCached; ++i)
+    for (std::int32_t i = 1; i < kCached; ++i)
       c[static_cast<std::size_t>(i)] = std::log10(static_cast<double>(i));
-    return c;
+    return c;  // c[0] stays +0.0
   }();
   return cache;
 }

@@ -21,9 +21,10 @@ struct LognormalResult {
   double log2Variance = 0.0;  // sigma_2^2, variance of log2 abundance
 };
 
-// log10 of a count, exactly as std::log10 gives it. Pooled counts are
-// mostly small; their logarithms are looked up instead of recomputed for
-// every species at every point of every run.
+// log10 of a count, exactly as std::log10 gives it, except that a count of 0
+// gives +0.0 (it adds nothing to a sum of logarithms; the fits skip it).
+// Pooled counts are mostly small; their logarithms are looked up instead of
+// recomputed for every species at every point of every run.
 class Log10OfCount {
  public:
   Log10OfCount() : cache_(Cache()) {}

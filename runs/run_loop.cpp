@@ -336,6 +336,11 @@ bool RunsOverlapped(Session& s, const WalkInputs& in, RunData& run, ShuffledTabl
       if (draws) {
         walkers.HandDraws(run.sizes, s.random, slot);
         s.random.Skip(*draws);
+      } else if (!G.ShufInds && G.ShufSamples && !G.IsVectorInput) {
+        // The run's copy of the table is made afresh for every run, so the
+        // walk can have it rather than a copy of it.
+        std::swap(shuffled.matrix, run.table);
+        walkers.Hand(shuffled, slot);
       } else {
         RandomizeForSampleCount(z, run, shuffled, 0);
         walkers.Hand(shuffled, slot);
