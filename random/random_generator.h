@@ -57,6 +57,19 @@ class RandomGenerator {
   // values they are multiples of 2^31 - 1 (2147483647 and 2147483649).
   static bool SeedDrivesStateToZero(std::uint32_t seed);
 
+  // The next Park-Miller state, state * 16807 mod (2^31 - 1), by Schrage's
+  // decomposition in 32-bit arithmetic, as the generator was written for.
+  // A negative state (a seed above 2^31 - 1) lands in range too.
+  static std::int32_t SchrageProduct(std::int32_t state);
+  // The same for a state in 0 .. 2^31 - 1 by one 64-bit product and the
+  // Mersenne reduction (2^31 = 1 mod 2^31 - 1): the product's high bits are
+  // added to its low 31 bits and one modulus taken off if it is reached.
+  // Both compute the exact remainder there (16807 * (2^31 - 1) gives 0 both
+  // ways), so they agree; this one waits on half as many instructions.
+  // Seeding leaves the state in that range, and each step keeps it there,
+  // so the draws take this one.
+  static std::int32_t MersenneProduct(std::int32_t state);
+
  private:
   static constexpr std::int32_t kModulus = 2147483647;  // 2^31 - 1
   static constexpr std::int32_t kMultiplier = 16807;
@@ -65,7 +78,7 @@ class RandomGenerator {
   static constexpr std::int32_t kTableDivisor = 67108864;  // 2^26: states 1..2^31-2 map to 0..31
   static constexpr double kScale = 4.656612875245797e-10;  // 1 / (2^31 - 1)
 
-  void SchrageStep();
+  void SchrageStep() { state_ = SchrageProduct(state_); }
 
   std::int32_t state_ = 0;
   std::int32_t last_ = 0;
@@ -79,18 +92,25 @@ class RandomGenerator {
 // above 2^31 - 1 enters as a negative state; the step then still lands in
 // range after the correction. The products and differences wrap modulo
 // 2^32, as the 32-bit arithmetic it was written for.
-inline void RandomGenerator::SchrageStep() {
-  const std::int32_t k = state_ / kSchrageQ;
-  const std::int64_t next = static_cast<std::int64_t>(kMultiplier) * (state_ - k * kSchrageQ) -
+inline std::int32_t RandomGenerator::SchrageProduct(std::int32_t state) {
+  const std::int32_t k = state / kSchrageQ;
+  const std::int64_t next = static_cast<std::int64_t>(kMultiplier) * (state - k * kSchrageQ) -
                             static_cast<std::int64_t>(kSchrageR) * k;
-  state_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(next));
-  if (state_ < 0) state_ += kModulus;
+  state = static_cast<std::int32_t>(static_cast<std::uint32_t>(next));
+  return state < 0 ? state + kModulus : state;
+}
+
+inline std::int32_t RandomGenerator::MersenneProduct(std::int32_t state) {
+  constexpr std::uint64_t kMod = kModulus;
+  const std::uint64_t product = kMultiplier * static_cast<std::uint64_t>(state);
+  const std::uint64_t folded = (product & kMod) + (product >> 31);
+  return static_cast<std::int32_t>(folded >= kMod ? folded - kMod : folded);
 }
 
 // Bays-Durham: the previous output picks the table slot whose value is handed
 // out now, and the fresh state takes its place.
 inline double RandomGenerator::UniformDeviate() {
-  SchrageStep();
+  state_ = MersenneProduct(state_);
   const std::int32_t j = last_ / kTableDivisor;
   last_ = table_[j];
   table_[j] = state_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace tavo {
@@ -71,6 +72,25 @@ TEST(RandomGenerator, OnlyMultiplesOfTheModulusDriveTheStateToZero) {
   RandomGenerator g;
   g.SeedGenerator(2147483647u);
   EXPECT_NE(g.GeneratorState(), 0u);
+}
+
+// The draws step the state by the Mersenne reduction, seeding by Schrage's
+// decomposition: the two agree on every state seeding can leave, 0 to
+// 2^31 - 1, which the draws never leave.
+TEST(RandomGenerator, TheDrawsStepTheStateAsSchragesDecompositionDoes) {
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<std::int32_t> anyState(0, 2147483647);
+  std::vector<std::int32_t> states = {0, 1, 2, 127773, 127774, 2147483645, 2147483646, 2147483647};
+  for (int i = 0; i < 200000; ++i) states.push_back(anyState(random));
+  for (std::int32_t state : states)
+    ASSERT_EQ(RandomGenerator::MersenneProduct(state), RandomGenerator::SchrageProduct(state))
+        << state;
+  for (std::uint32_t seed : {0u, 1u, 2147483646u, 2147483647u, 2147483648u, 2147483649u,
+                             4294967295u, 3000000000u}) {
+    RandomGenerator g;
+    g.SeedGenerator(seed);
+    EXPECT_LE(g.GeneratorState(), 2147483647u) << seed;
+  }
 }
 
 TEST(RandomGenerator, DeviatesStayInsideTheOpenUnitIntervalCappedBelowOne) {
