@@ -167,6 +167,24 @@ class IndividualSource {
   double weights_total_ = 1.0;
 };
 
+// A sample is built in the pool's buffer, cleared first; the row of the
+// table lends the buffer its storage meanwhile (the two are swapped, both
+// SpMax long), so the sample lands in the row without being copied.
+class RowAsBuffer {
+ public:
+  RowAsBuffer(IndividualPool& p, std::vector<std::int32_t>& row) : p_(p), row_(row) {
+    std::swap(p_.buffer, row_);
+    std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
+  }
+  ~RowAsBuffer() { std::swap(p_.buffer, row_); }
+  RowAsBuffer(const RowAsBuffer&) = delete;
+  RowAsBuffer& operator=(const RowAsBuffer&) = delete;
+
+ private:
+  IndividualPool& p_;
+  std::vector<std::int32_t>& row_;
+};
+
 // The five procedures over one pool.
 class Shuffler {
  public:
@@ -228,12 +246,11 @@ std::int32_t Shuffler::FreshSpecies() const {
 void Shuffler::RetainSampleSizes(bool incidencesOnly) {
   bool shortSample = false;
   for (std::int32_t q = 0; q < nq_; ++q) {
-    std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
+    RowAsBuffer row(p_, out_.matrix[q]);
     if (incidencesOnly)
       shortSample |= !FillOnePerSpecies(p_.sizes[q]);
     else
       FillSample(p_.sizes[q]);
-    out_.matrix[q] = p_.buffer;
   }
   if (shortSample) {
     LogPrintf(log_, "Warning: a sample is larger than the number of species\n");
@@ -280,9 +297,8 @@ bool Shuffler::FillOnePerSpecies(std::int32_t size) {
 void Shuffler::MakeIid() {
   const std::int32_t m = RoundHalfUp(static_cast<double>(p_.total) / nq_);
   for (std::int32_t q = 0; q < nq_; ++q) {
-    std::fill(p_.buffer.begin(), p_.buffer.end(), 0);
+    RowAsBuffer row(p_, out_.matrix[q]);
     FillSample(m);
-    out_.matrix[q] = p_.buffer;
   }
 }
 
@@ -447,18 +463,20 @@ void RunOption(const GlobalRecord& G, Shuffler& shuffler) {
 }
 
 // Sizes, proportions and total of the filled rows. With no individual at all
-// the proportions stay 0 instead of becoming 0/0.
-void RecomputeShuffledTotals(const GlobalRecord& G, ShuffledTable& t, std::int32_t nq) {
+// the proportions stay 0 instead of becoming 0/0. A species' individuals in
+// the filled rows are those the shuffle placed (every procedure counts each
+// one it puts in a cell in drawn): the same whole number the column's sum
+// would give, exact in a double.
+void RecomputeShuffledTotals(const GlobalRecord& G, const IndividualPool& p, ShuffledTable& t,
+                             std::int32_t nq) {
   std::int64_t total = 0;
   for (std::int32_t q = 0; q < nq; ++q) {
     std::int64_t size = 0;
-    for (std::int32_t k = 0; k < G.SpMax; ++k) {
-      size += t.matrix[q][k];
-      t.relAbund[k] += t.matrix[q][k];
-    }
+    for (std::int32_t k = 0; k < G.SpMax; ++k) size += t.matrix[q][k];
     t.sizes[q] = Saturate(size);
     total += size;
   }
+  for (std::int32_t k = 0; k < G.SpMax; ++k) t.relAbund[k] = static_cast<double>(p.drawn[k]);
   t.totalInds = Saturate(total);
 }
 
@@ -510,7 +528,7 @@ std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGen
   for (std::int64_t d : p.drawn) most = std::max(most, d);
   LogPrintf(log, "..done shuffling..Most abundant species in shuffled data has %d individuals.\n",
             Saturate(most));
-  RecomputeShuffledTotals(G, t, nq);
+  RecomputeShuffledTotals(G, p, t, nq);
   LogPrintf(log, "....shuffled data has %d individuals.\n", t.totalInds);
   if (t.totalInds != 0)
     for (double& share : t.relAbund) share /= t.totalInds;
