@@ -76,7 +76,7 @@ void CurveWalk::Pass(std::span<const std::int32_t> sample, std::int32_t q, Count
     Sqd += present;
     Sobs += n > 0 ? 1 : 0;
     Inds += n;
-    tally.Count(k, y, n);
+    tally.Count(y, n);
     logged += n != 0 ? 1 : 0;
     sum += log10Of(n);  // +0.0 for no individuals
   }

@@ -20,16 +20,8 @@ void PoolTally::Store(CountRecord& record, std::int64_t Sobs, std::int64_t Sqd,
   record.Inds = static_cast<double>(Inds);
   std::fill(record.Ubiq.begin(), record.Ubiq.end(), 0.0);
   std::fill(record.Freq.begin(), record.Freq.end(), 0.0);
-  for (std::size_t c = 0; c < ubiqClasses_; ++c) {
-    std::int32_t species = 0;
-    for (const Copy& copy : copies_) species += copy.ubiq[c];
-    record.Ubiq[c] = species;
-  }
-  for (std::size_t c = 0; c < freqClasses_; ++c) {
-    std::int32_t species = 0;
-    for (const Copy& copy : copies_) species += copy.freq[c];
-    record.Freq[c] = species;
-  }
+  std::copy_n(ubiq_.begin(), ubiqClasses_, record.Ubiq.begin());
+  std::copy_n(freq_.begin(), freqClasses_, record.Freq.begin());
 }
 
 // One pass over the species: each species' class depends only on its own
@@ -46,7 +38,7 @@ void CountSampleIntoPool(std::span<const std::int32_t> sample, std::span<std::in
     Sqd += present;
     Sobs += n > 0 ? 1 : 0;
     Inds += n;
-    tally.Count(k, y, n);
+    tally.Count(y, n);
   }
   tally.Store(record, Sobs, Sqd, Inds);
   // Classes beyond the tally's (a cutoff past 63) are few species each;

@@ -16,10 +16,7 @@ namespace tavo {
 // The counts of a pool as integers while its species are walked, exact as
 // the doubles of the record would be, until Store. The class counts go to
 // arrays with one spare slot for the species in no class, so counting a
-// species takes no branch. Consecutive species often fall in one class (the
-// spare slot, late in a curve), and an increment of a count in memory waits
-// for the one before; so species take turns over a few copies of the
-// arrays, summed at the end. Kept for class arrays of up to kSmallClasses
+// species takes no branch. Kept for class arrays of up to kSmallClasses
 // entries (the usual cutoff of 10 gives 11); classes past those are in no
 // slot here.
 class PoolTally {
@@ -31,19 +28,16 @@ class PoolTally {
   explicit PoolTally(const CountRecord& record)
       : ubiqClasses_(std::min(record.Ubiq.size(), kSmallClasses)),
         freqClasses_(std::min(record.Freq.size(), kSmallClasses)) {
-    for (Copy& copy : copies_) {
-      std::fill_n(copy.ubiq.begin(), ubiqClasses_ + 1, 0);
-      std::fill_n(copy.freq.begin(), freqClasses_ + 1, 0);
-    }
+    std::fill_n(ubiq_.begin(), ubiqClasses_ + 1, 0);
+    std::fill_n(freq_.begin(), freqClasses_ + 1, 0);
   }
 
-  // Species k, in the sample (present 1) or not (0), with incidence y and
-  // n individuals in the pool once the sample is added. The caller sums
-  // Sobs, Sqd and Inds (in registers of its loop).
-  void Count(std::size_t k, std::int32_t y, std::int32_t n) {
-    Copy& copy = copies_[k % kCopies];
-    ++copy.ubiq[Slot(y, ubiqClasses_)];
-    ++copy.freq[Slot(n, freqClasses_)];
+  // A species with incidence y and n individuals in the pool once the
+  // sample is added. The caller sums Sobs, Sqd and Inds (in registers of
+  // its loop).
+  void Count(std::int32_t y, std::int32_t n) {
+    ++ubiq_[Slot(y, ubiqClasses_)];
+    ++freq_[Slot(n, freqClasses_)];
   }
   // The pool's counts into record: Sobs species with individuals, Sqd in
   // the sample, Inds individuals, and the class arrays (classes past
@@ -51,10 +45,6 @@ class PoolTally {
   void Store(CountRecord& record, std::int64_t Sobs, std::int64_t Sqd, std::int64_t Inds) const;
 
  private:
-  static constexpr std::size_t kCopies = 4;
-  struct Copy {
-    std::array<std::int32_t, kSmallClasses + 1> ubiq, freq;
-  };
   // A class index, or the spare slot past the last class for values outside
   // them (negative ones included, which turn huge when unsigned).
   static std::size_t Slot(std::int32_t value, std::size_t classes) {
@@ -63,7 +53,7 @@ class PoolTally {
 
   std::size_t ubiqClasses_;
   std::size_t freqClasses_;
-  std::array<Copy, kCopies> copies_;
+  std::array<std::int32_t, kSmallClasses + 1> ubiq_, freq_;
 };
 
 // Adds a sample to the pool without counting.
