@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+#include "estimators/curve_walk.h"
+
 // Counts the allocations of this test program, so a test can show that the
 // driver's usual call allocates nothing.
 namespace {
@@ -211,6 +213,23 @@ TEST(EstimateAtSampleCount, UsualCallAllocatesNothing) {
   std::vector<std::int32_t> pooled(10, 0), incidence(10, 0);
   const long before = g_allocations.load();
   Walk(s, curve, pooled, incidence);
+  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(curve.Counts[3].Sobs, 10);
+}
+
+// The run loop's one-pass walk of a curve allocates nothing either, once its
+// records and the job's bootstrap terms exist.
+TEST(EstimateAtSampleCount, TheRunLoopsOnePassWalkAllocatesNothing) {
+  const Survey s = MakeSurvey(kWorked, 10);
+  Curve curve = MakeCurve(s);
+  std::vector<std::int32_t> pooled(10, 0), incidence(10, 0);
+  const BootstrapTerms terms(static_cast<std::int32_t>(s.rows.size()));
+  ASSERT_TRUE(CurveWalk::Handles(s.settings));
+  const long before = g_allocations.load();
+  CurveWalk walk(pooled, incidence, s.settings, terms);
+  for (std::size_t q = 0; q < s.rows.size(); ++q)
+    walk.Add(s.rows[q], static_cast<std::int32_t>(q), curve.Counts[q], curve.Estimates[q]);
+  walk.Finish();
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(curve.Counts[3].Sobs, 10);
 }
