@@ -325,39 +325,47 @@ bool RunsOverlapped(Session& s, const WalkInputs& in, RunData& run, ShuffledTabl
   const GlobalRecord& G = s.G;
   CurveWalkers walkers(G, in, PipelineSlots(pool), pool.Threads());
   RunPipelineSteps steps;
+  std::int32_t drawing = -1;  // the run whose draw began last
+  std::int32_t settled = 0;   // the runs whose messages reached the log
   steps.draw = [&](std::int32_t r, std::int32_t slot) {
+    drawing = r;
     MessageLog& log = walkers.Log(slot);
     const Randomizer z{G, s.random, log};
-    try {
-      LogPrintf(log, "Run == %d.\n", r);
-      PrepareRunData(z, run, r);
-      const std::optional<std::int64_t> draws =
-          G.ShufInds ? DrawsOfShuffle(G, run.sizes) : std::nullopt;
-      if (draws) {
-        walkers.HandDraws(run.sizes, s.random, slot);
-        s.random.Skip(*draws);
-      } else if (!G.ShufInds && G.ShufSamples && !G.IsVectorInput) {
-        // The run's copy of the table is made afresh for every run, so the
-        // walk can have it rather than a copy of it.
-        std::swap(shuffled.matrix, run.table);
-        walkers.Hand(shuffled, slot);
-      } else {
-        RandomizeForSampleCount(z, run, shuffled, 0);
-        walkers.Hand(shuffled, slot);
-      }
-    } catch (...) {
-      walkers.Release(slot, s.log);
-      throw;
+    LogPrintf(log, "Run == %d.\n", r);
+    PrepareRunData(z, run, r);
+    const std::optional<std::int64_t> draws =
+        G.ShufInds ? DrawsOfShuffle(G, run.sizes) : std::nullopt;
+    if (draws) {
+      walkers.HandDraws(run.sizes, s.random, slot);
+      s.random.Skip(*draws);
+    } else if (!G.ShufInds && G.ShufSamples && !G.IsVectorInput) {
+      // The run's copy of the table is made afresh for every run, so the
+      // walk can have it rather than a copy of it.
+      std::swap(shuffled.matrix, run.table);
+      walkers.Hand(shuffled, slot);
+    } else {
+      RandomizeForSampleCount(z, run, shuffled, 0);
+      walkers.Hand(shuffled, slot);
     }
   };
   steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t thread) {
     walkers.Walk(slot, thread, RecordsOfRun(s.results, r));
   };
-  steps.settled = [&](std::int32_t r) { walkers.Release(r % PipelineSlots(pool), s.log); };
+  steps.settled = [&](std::int32_t r) {
+    walkers.Release(r % PipelineSlots(pool), s.log);
+    settled = r + 1;
+  };
   steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
   // Asked while the runs before are walked: those end, and nothing after them.
   steps.stop = [&](std::int32_t r) { return StopRequested(observer, r); };
-  if (!RunPipeline(pool, runs, steps)) return false;
+  try {
+    if (!RunPipeline(pool, runs, steps)) return false;
+  } catch (...) {
+    // A draw that failed was not settled: what it logged comes after the
+    // messages of the runs before it.
+    if (drawing >= settled) walkers.Release(drawing % PipelineSlots(pool), s.log);
+    throw;
+  }
   // The last run's table.
   if (runs > 0) walkers.TakeTable(shuffled, (runs - 1) % PipelineSlots(pool));
   return true;
