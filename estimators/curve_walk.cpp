@@ -1,5 +1,6 @@
 #include "estimators/curve_walk.h"
 
+#include <cassert>
 #include <cstdint>
 
 #include "estimators/estimate_at_sample_count.h"
@@ -88,6 +89,7 @@ void CurveWalk::Pass(std::span<const std::int32_t> sample, std::int32_t q, Count
 
 void CurveWalk::Add(std::span<const std::int32_t> sample, std::int32_t q, CountRecord& counts,
                     EstimateRecord& estimate) {
+  assert(sample.size() >= pooled_.size());  // a shorter row is a caller's bug
   if (open_.estimate)
     Pass<true>(sample, q, counts, estimate);
   else
