@@ -15,9 +15,11 @@ class QtPictures : public Pictures {
   QtPictures();
   ~QtPictures() override;
 
-  bool DrawRunPlots(const RunPlotRequests& requests, Session& session) override;
-  bool DrawRawSad(const PlotCommand& command, Session& session) override;
-  bool DrawJaccard(const PlotCommand& command, Session& session) override;
+  bool DrawRunResults(const RunPlotRequests& requests, Session& session) override;
+  bool DrawSad(const SadTables& tables, bool shuffled, const std::string& base,
+               const PictureLook& look, const std::string& file, Session& session) override;
+  bool DrawJaccard(const PlotCommand& command, const std::vector<double>& counts,
+                   Session& session) override;
   bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
                      Session& session) override;
   bool DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r, int order,

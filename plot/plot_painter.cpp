@@ -78,6 +78,7 @@ PlotPainter::PlotPainter(const PlotModel& model, QPainter& painter)
 void PlotPainter::RedrawAll() {
   DrawFrame();
   DrawSeries();
+  DrawTexts();
   DrawLegend();
   DrawPlotTitle();
 }
@@ -401,12 +402,8 @@ void PlotPainter::DrawTextAt(double x, double y, const std::string& text, HAlign
   painter_.setFont(previous);
 }
 
-void PlotPainter::DrawHistogram(const double* edges, const double* heights, std::size_t n,
-                                int offset) {
-  PlotSeries bars;
-  bars.histogram = true;
-  bars.style = style::kBars;
-  DrawHistogramBars(edges, heights, n, offset, LookOf(bars, 0));
+void PlotPainter::DrawTexts() {
+  for (const PlotText& t : model_.texts) DrawTextAt(t.x, t.y, t.text);
 }
 
 // The outline in the plot's pen (its style and width as set), the fill in
