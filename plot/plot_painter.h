@@ -54,9 +54,8 @@ class PlotPainter {
   void DrawCurve(const PlotSeries& s, const SeriesLook& look);
   void DrawBand(const PlotSeries& s, const SeriesLook& look);
   void DrawBars(const PlotSeries& s, const SeriesLook& look);
-  void DrawBarShapes(const double* edges, const double* heights, std::size_t n, int offset,
-                     bool open);
-  void DrawHistogramBars(const double* edges, const double* heights, std::size_t n, int offset,
+  void DrawBarShapes(const double* edges, const double* heights, std::size_t n, bool open);
+  void DrawHistogramBars(const double* edges, const double* heights, std::size_t n,
                          const SeriesLook& look);
   void DrawMarker(int px, int py, SeriesStyle marker, int size);
   void DrawLegendSamples(std::size_t row_series, int sx, int sy);
