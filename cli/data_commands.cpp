@@ -26,8 +26,7 @@ int RunSad(const PlotCommand& c, Session& session, Pictures* pictures) {
   const std::optional<SadTables> t = WriteSad("Raw ", G.RelAbund, c.base, G.TotalInds, session.log);
   if (!t) return kExitFailure;
   if (c.plotFile.empty()) return kExitSuccess;
-  return pictures->DrawSad(*t, false, c.base, c.look, c.plotFile, session) ? kExitSuccess
-                                                                           : kExitFailure;
+  return pictures->DrawSad(*t, false, c.look, c.plotFile, session) ? kExitSuccess : kExitFailure;
 }
 
 int RunJaccard(const PlotCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
@@ -56,7 +55,7 @@ bool ShuffledSad(const RunPlotRequests& r, Session& session, Pictures* pictures)
       WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
   if (!t) return false;
   if (r.sadPlotFile.empty() || pictures == nullptr) return true;
-  return pictures->DrawSad(*t, true, r.base, r.look, r.sadPlotFile, session);
+  return pictures->DrawSad(*t, true, r.look, r.sadPlotFile, session);
 }
 
 int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::FILE* out,

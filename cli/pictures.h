@@ -25,8 +25,8 @@ class Pictures {
   virtual bool DrawRunResults(const RunPlotRequests& requests, Session& session) = 0;
   // The SAD tables of the session's data set (shuffled: of the last
   // shuffle of its Run), saved to file.
-  virtual bool DrawSad(const SadTables& tables, bool shuffled, const std::string& base,
-                       const PictureLook& look, const std::string& file, Session& session) = 0;
+  virtual bool DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
+                       const std::string& file, Session& session) = 0;
   // "jaccard --plot": the histogram of the class counts, saved.
   virtual bool DrawJaccard(const PlotCommand& command, const std::vector<double>& counts,
                            Session& session) = 0;

@@ -45,10 +45,9 @@ class OffscreenGui {
 };
 
 // One picture: a plot of the main window's initial plot size, with the
-// Graphing page's initial options, the log base and the look asked for.
+// Graphing page's initial options and the look asked for.
 struct Canvas {
-  Canvas(const std::string& base, const PictureLook& look) {
-    options.LogBase = base;
+  explicit Canvas(const PictureLook& look) {
     options.LegendOutside = look.legendOutside;
     options.Theme = look.light ? PlotTheme::kLight : PlotTheme::kClassic;
     plot.SetTheme(options.Theme);
@@ -89,17 +88,17 @@ bool QtPictures::DrawRunResults(const RunPlotRequests& r, Session& session) {
     return false;
   }
   StartGui();
-  Canvas c(r.base, r.look);
+  Canvas c(r.look);
   ShowResults(c.plot, c.kind, c.options, session.stats, subject);
   LogPrintf(session.log, "Done plotting/printing results of run on %s\n\n",
             session.G.InputPath.c_str());
   return SavePlot(c.plot, r.plotFile, session.log);
 }
 
-bool QtPictures::DrawSad(const SadTables& tables, bool shuffled, const std::string& base,
-                         const PictureLook& look, const std::string& file, Session& session) {
+bool QtPictures::DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
+                         const std::string& file, Session& session) {
   StartGui();
-  Canvas c(base, look);
+  Canvas c(look);
   ShowSAD(c.plot, c.kind, c.options, tables, shuffled, session.G.InputPath);
   return SavePlot(c.plot, file, session.log);
 }
@@ -107,7 +106,7 @@ bool QtPictures::DrawSad(const SadTables& tables, bool shuffled, const std::stri
 bool QtPictures::DrawJaccard(const PlotCommand& command, const std::vector<double>& counts,
                              Session& session) {
   StartGui();
-  Canvas c(command.base, command.look);
+  Canvas c(command.look);
   ShowJaccard(c.plot, c.kind, c.options, counts, command.kind == "incidence", session.G.InputPath);
   return SavePlot(c.plot, command.plotFile, session.log);
 }
@@ -115,7 +114,7 @@ bool QtPictures::DrawJaccard(const PlotCommand& command, const std::vector<doubl
 bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& result,
                                Session& session) {
   StartGui();
-  Canvas c("2", job.look);
+  Canvas c(job.look);
   // The parser admits only the three kinds.
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
@@ -126,7 +125,7 @@ bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& r
 bool QtPictures::DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r,
                                      int order, Session& session) {
   StartGui();
-  Canvas c("2", job.look);
+  Canvas c(job.look);
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
   ShowSampleDiversity(c.plot, c.kind, c.options, r, curve, order, session.G.InputPath);

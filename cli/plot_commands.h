@@ -16,8 +16,8 @@ class QtPictures : public Pictures {
   ~QtPictures() override;
 
   bool DrawRunResults(const RunPlotRequests& requests, Session& session) override;
-  bool DrawSad(const SadTables& tables, bool shuffled, const std::string& base,
-               const PictureLook& look, const std::string& file, Session& session) override;
+  bool DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
+               const std::string& file, Session& session) override;
   bool DrawJaccard(const PlotCommand& command, const std::vector<double>& counts,
                    Session& session) override;
   bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
