@@ -1,0 +1,59 @@
+#include "thread_confinement.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/temp_dir.h"
+
+namespace tavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ThreadConfinement, SourceTreeStartsThreadsOnlyInItsThreadingLayer) {
+  const std::vector<std::string> found = ThreadsOutsideTheirLayer(TAVO_SOURCE_DIR);
+  for (const std::string& f : found) ADD_FAILURE() << f;
+  EXPECT_TRUE(found.empty());
+}
+
+struct ThreadCase {
+  const char* file;
+  const char* text;
+  bool refused;
+};
+
+// The names of the thread types are split in two below, so that this file
+// does not name them itself.
+TEST(ThreadConfinement, RefusesThreadsOutsideTheLayer) {
+  const ThreadCase cases[] = {
+      {"runs/a.cpp", "  std::vector<std::" "jthread> workers;\n", true},
+      {"diversity/a.cpp", "n = std::" "thread::hardware_concurrency();\n", true},
+      {"app/a.h", "#include <thread>\nstd::" "thread worker_;\n", true},
+      {"tests/runs/a.cpp", "std::" "thread t([] {});\n", true},
+      {"bench/a.cpp", "std::" "jthread t([] {});\n", true},
+      {"threads/a.cpp", "std::" "thread t([] {});\n", false},
+      {"tests/threads/a.cpp", "std::" "thread t([] {});\n", false},
+      {"app/b.cpp", "std::this_thread::yield();\n", false},
+      {"build/app/moc_a.cpp", "std::" "thread t;\n", false},
+      {"runs/notes.txt", "std::" "thread t;\n", false},
+  };
+  for (const ThreadCase& c : cases) {
+    TempDir dir;
+    fs::create_directories((dir.Path() / c.file).parent_path());
+    std::ofstream(dir.Path() / c.file) << c.text;
+    EXPECT_EQ(ThreadsOutsideTheirLayer(dir.Path()).size(), c.refused ? 1u : 0u)
+        << c.file << ": " << c.text;
+  }
+}
+
+TEST(ThreadConfinement, NamesFileAndLine) {
+  TempDir dir;
+  fs::create_directories(dir.Path() / "diversity");
+  std::ofstream(dir.Path() / "diversity/a.cpp") << "#include <thread>\n\nstd::" "jthread helper;\n";
+  EXPECT_EQ(ThreadsOutsideTheirLayer(dir.Path()),
+            std::vector<std::string>{"diversity/a.cpp:3: std::" "jthread helper;"});
+}
+
+}  // namespace
+}  // namespace tavo
