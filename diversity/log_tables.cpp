@@ -27,8 +27,9 @@ LogTables::LogTables(std::int64_t size) {
   };
   WorkerPool pool(length < kSharedFill ? 1 : 0);
   const auto parts = static_cast<std::size_t>(pool.Threads());
-  pool.ForEach(pool.Threads(),
-               [&](std::int32_t part, std::int32_t) { fill(static_cast<std::size_t>(part), parts); });
+  pool.ForEach(pool.Threads(), [&](std::int32_t part, std::int32_t) {
+    fill(static_cast<std::size_t>(part), parts);
+  });
   // A running sum: one thread, in order.
   for (std::size_t k = 1; k < length; ++k)
     harmonic_[k] = harmonic_[k - 1] + 1.0L / static_cast<long double>(k);

@@ -17,9 +17,9 @@
 #include "runs/curve_csv.h"
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
-#include "threads/pipeline.h"
 #include "runs/seed_text.h"
 #include "runs/statistics.h"
+#include "threads/pipeline.h"
 
 namespace tavo {
 namespace {

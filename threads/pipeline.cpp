@@ -85,8 +85,7 @@ bool StopBefore(const RunPipelineSteps& steps, std::int32_t item) {
 
 // Calls settled for the items from next on, in order, while which(item).
 template <class Which>
-void SettleRuns(const RunPipelineSteps& steps, std::int32_t& next, std::int32_t end,
-                Which which) {
+void SettleRuns(const RunPipelineSteps& steps, std::int32_t& next, std::int32_t end, Which which) {
   for (; next < end && which(next); ++next)
     if (steps.settled) steps.settled(next);
 }

@@ -17,26 +17,29 @@ TEST(ThreadConfinement, SourceTreeStartsThreadsOnlyInItsThreadingLayer) {
   EXPECT_TRUE(found.empty());
 }
 
+// The names of the thread types, put together so that this file does not
+// name them itself.
+const std::string kThread = std::string("std::") + "thread";
+const std::string kJThread = std::string("std::") + "jthread";
+
 struct ThreadCase {
   const char* file;
-  const char* text;
+  std::string text;
   bool refused;
 };
 
-// The names of the thread types are split in two below, so that this file
-// does not name them itself.
 TEST(ThreadConfinement, RefusesThreadsOutsideTheLayer) {
   const ThreadCase cases[] = {
-      {"runs/a.cpp", "  std::vector<std::" "jthread> workers;\n", true},
-      {"diversity/a.cpp", "n = std::" "thread::hardware_concurrency();\n", true},
-      {"app/a.h", "#include <thread>\nstd::" "thread worker_;\n", true},
-      {"tests/runs/a.cpp", "std::" "thread t([] {});\n", true},
-      {"bench/a.cpp", "std::" "jthread t([] {});\n", true},
-      {"threads/a.cpp", "std::" "thread t([] {});\n", false},
-      {"tests/threads/a.cpp", "std::" "thread t([] {});\n", false},
+      {"runs/a.cpp", "  std::vector<" + kJThread + "> workers;\n", true},
+      {"diversity/a.cpp", "n = " + kThread + "::hardware_concurrency();\n", true},
+      {"app/a.h", "#include <thread>\n" + kThread + " worker_;\n", true},
+      {"tests/runs/a.cpp", kThread + " t([] {});\n", true},
+      {"bench/a.cpp", kJThread + " t([] {});\n", true},
+      {"threads/a.cpp", kThread + " t([] {});\n", false},
+      {"tests/threads/a.cpp", kThread + " t([] {});\n", false},
       {"app/b.cpp", "std::this_thread::yield();\n", false},
-      {"build/app/moc_a.cpp", "std::" "thread t;\n", false},
-      {"runs/notes.txt", "std::" "thread t;\n", false},
+      {"build/app/moc_a.cpp", kThread + " t;\n", false},
+      {"runs/notes.txt", kThread + " t;\n", false},
   };
   for (const ThreadCase& c : cases) {
     TempDir dir;
@@ -50,9 +53,10 @@ TEST(ThreadConfinement, RefusesThreadsOutsideTheLayer) {
 TEST(ThreadConfinement, NamesFileAndLine) {
   TempDir dir;
   fs::create_directories(dir.Path() / "diversity");
-  std::ofstream(dir.Path() / "diversity/a.cpp") << "#include <thread>\n\nstd::" "jthread helper;\n";
+  std::ofstream(dir.Path() / "diversity/a.cpp")
+      << "#include <thread>\n\n" + kJThread + " helper;\n";
   EXPECT_EQ(ThreadsOutsideTheirLayer(dir.Path()),
-            std::vector<std::string>{"diversity/a.cpp:3: std::" "jthread helper;"});
+            std::vector<std::string>{"diversity/a.cpp:3: " + kJThread + " helper;"});
 }
 
 }  // namespace
