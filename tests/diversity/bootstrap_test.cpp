@@ -91,8 +91,10 @@ TEST(BootstrapTest, SameSeedSameBytesWhateverTheThreads) {
   for (const SurveyProfile& p : {abundance, incidence}) {
     options.threads = 1;
     const std::string single = AllCsv(Analyse(p, options, 42));
-    options.threads = 5;
-    EXPECT_EQ(single, AllCsv(Analyse(p, options, 42)));
+    for (const unsigned threads : {2u, 3u, 5u}) {
+      options.threads = threads;
+      EXPECT_EQ(single, AllCsv(Analyse(p, options, 42))) << threads << " threads";
+    }
     EXPECT_NE(single, AllCsv(Analyse(p, options, 43)));
   }
 }
