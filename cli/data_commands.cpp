@@ -1,5 +1,6 @@
 #include "cli/data_commands.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,7 @@ std::optional<SadTables> WriteSad(const char* which, const std::vector<double>& 
   return t;
 }
 
-int RunSad(const PlotCommand& c, Session& session, Pictures* pictures) {
+int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
   if (!c.plotFile.empty() && pictures == nullptr) return RefusePicture(session.log);
   const GlobalRecord& G = session.G;
   const std::optional<SadTables> t = WriteSad("Raw ", G.RelAbund, c.base, G.TotalInds, session.log);
@@ -29,16 +30,27 @@ int RunSad(const PlotCommand& c, Session& session, Pictures* pictures) {
   return pictures->DrawSad(*t, false, c.look, c.plotFile, session) ? kExitSuccess : kExitFailure;
 }
 
-int RunJaccard(const PlotCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
-  const bool incidence = c.kind == "incidence";
+int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
   std::vector<double> counts;
-  if (!JaccardCountsOf(incidence, session.G, counts, session.log)) return kExitFailure;
+  if (!JaccardCountsOf(c.incidence, session.G, counts, session.log)) return kExitFailure;
   if (!c.plotFile.empty()) {
     if (pictures == nullptr) return RefusePicture(session.log);
     if (!pictures->DrawJaccard(c, counts, session)) return kExitFailure;
   }
   for (double n : counts) std::fprintf(out, "%.0f\n", n);
   return kExitSuccess;
+}
+
+// Loads input and runs command on it. A file asked for (tavo_SAD.txt, a
+// plot) that was not written fails the command even when the rest was done.
+int OnLoaded(const std::string& input, const TableOptions& tableOptions, std::FILE* out,
+             const std::function<int(Session&)>& command) {
+  Session session;
+  session.log.SetListener(
+      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  if (!session.Load(input, tableOptions)) return kExitFailure;
+  const int status = command(session);
+  return session.log.UnwrittenFiles().empty() ? status : kExitFailure;
 }
 
 }  // namespace
@@ -58,17 +70,14 @@ bool ShuffledSad(const RunPlotRequests& r, Session& session, Pictures* pictures)
   return pictures->DrawSad(*t, true, r.look, r.sadPlotFile, session);
 }
 
-int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::FILE* out,
-                   Pictures* pictures) {
-  Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(c.input, tableOptions)) return kExitFailure;
-  const int status =
-      c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
-  // A file asked for (tavo_SAD.txt, a plot) that was not written fails the
-  // command even when the rest was done.
-  return session.log.UnwrittenFiles().empty() ? status : kExitFailure;
+int RunSadCommand(const SadCommand& c, std::FILE* out, Pictures* pictures) {
+  return OnLoaded(c.input, c.tableOptions, out,
+                  [&](Session& session) { return RunSad(c, session, pictures); });
+}
+
+int RunJaccardCommand(const JaccardCommand& c, std::FILE* out, Pictures* pictures) {
+  return OnLoaded(c.input, c.tableOptions, out,
+                  [&](Session& session) { return RunJaccard(c, session, out, pictures); });
 }
 
 }  // namespace tavo

@@ -28,16 +28,16 @@ class Pictures {
   virtual bool DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
                        const std::string& file, Session& session) = 0;
   // "jaccard --plot": the histogram of the class counts, saved.
-  virtual bool DrawJaccard(const PlotCommand& command, const std::vector<double>& counts,
+  virtual bool DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
                            Session& session) = 0;
   // "diversity --plot": the curves of the analysis of the session's data
   // set, as the job's --plot-kind asks, saved.
-  virtual bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+  virtual bool DrawDiversity(const DiversityCommand& command, const DiversityResult& result,
                              Session& session) = 0;
   // "diversity --per-sample --plot": every sample's curve of the order
   // given (the completeness picture: its coverage), saved.
-  virtual bool DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r, int order,
-                                   Session& session) = 0;
+  virtual bool DrawSampleDiversity(const DiversityCommand& command, const PerSampleDiversity& r,
+                                   int order, Session& session) = 0;
 };
 
 }  // namespace tavo

@@ -103,15 +103,15 @@ bool QtPictures::DrawSad(const SadTables& tables, bool shuffled, const PictureLo
   return SavePlot(c.plot, file, session.log);
 }
 
-bool QtPictures::DrawJaccard(const PlotCommand& command, const std::vector<double>& counts,
+bool QtPictures::DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
                              Session& session) {
   StartGui();
   Canvas c(command.look);
-  ShowJaccard(c.plot, c.kind, c.options, counts, command.kind == "incidence", session.G.InputPath);
+  ShowJaccard(c.plot, c.kind, c.options, counts, command.incidence, session.G.InputPath);
   return SavePlot(c.plot, command.plotFile, session.log);
 }
 
-bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+bool QtPictures::DrawDiversity(const DiversityCommand& job, const DiversityResult& result,
                                Session& session) {
   StartGui();
   Canvas c(job.look);
@@ -122,7 +122,7 @@ bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& r
   return SavePlot(c.plot, job.plotFile, session.log);
 }
 
-bool QtPictures::DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r,
+bool QtPictures::DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r,
                                      int order, Session& session) {
   StartGui();
   Canvas c(job.look);

@@ -18,11 +18,11 @@ class QtPictures : public Pictures {
   bool DrawRunResults(const RunPlotRequests& requests, Session& session) override;
   bool DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
                const std::string& file, Session& session) override;
-  bool DrawJaccard(const PlotCommand& command, const std::vector<double>& counts,
+  bool DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
                    Session& session) override;
-  bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+  bool DrawDiversity(const DiversityCommand& job, const DiversityResult& result,
                      Session& session) override;
-  bool DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r, int order,
+  bool DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r, int order,
                            Session& session) override;
 
  private:
