@@ -28,7 +28,7 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictur
   Session session;
   session.threads = job.threads;
   ProgressBar bar(progress, out);
-  session.log.SetListener([out, &bar](std::size_t, const std::string& appended) {
+  session.log.SetListener([out, &bar](const std::string& appended) {
     bar.BeforeLog();
     PrintLogText(out, appended);
     bar.AfterLog(!appended.empty() && appended.back() == '\n');

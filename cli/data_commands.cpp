@@ -59,8 +59,7 @@ bool WriteShuffledSadFile(const RunPlotRequests& r, Session& session) {
 int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::FILE* out,
                    Pictures* pictures) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (!session.Load(c.input, tableOptions)) return kExitFailure;
   const int status =
       c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);

@@ -197,8 +197,7 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
 int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out,
                     Pictures* pictures) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   DiversityOptions options;
   const OptionsCheck check = ReadOptions(job, options);
   if (check != OptionsCheck::kOk) {

@@ -87,8 +87,7 @@ void AddTableCommands(CLI::App& app, TableCommand& c, TableOptions& options) {
 
 int RunTableCommand(const TableCommand& c, const TableOptions& options, std::FILE* out) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (c.command == "convert" && !IsConvertOutput(c.output)) {
     LogPrintf(session.log, "Error: '%s' must end in .prn, .vec or .csv.\n", c.output.c_str());
     return kExitFailure;

@@ -9,8 +9,7 @@ namespace {
 
 bool CanCompute(bool incidence, LoadState load_state, MessageLog& log) {
   if (load_state >= kLoaded) return true;
-  LogPrintf(log, "Can't plot %s Jaccard Distribution.\nMust load input data first\n",
-            JaccardKindLabel(incidence));
+  LogPrintf(log, "Can't plot %s Jaccard Distribution.\n", JaccardKindLabel(incidence));
   return false;
 }
 

@@ -100,7 +100,8 @@ class ResultCurves {
 
   // Classes 1 to 5, never beyond the last class the records hold; red shades
   // for abundance classes, grey shades for incidence classes.
-  void AddClassCurves(const char* label, std::pmr::vector<double> CountRecord::*classes, bool grey) {
+  void AddClassCurves(const char* label, std::pmr::vector<double> CountRecord::*classes,
+                      bool grey) {
     const int last =
         std::min<int>(kClassCurves, static_cast<int>((LastCounts().*classes).size()) - 1);
     for (int k = 1; k <= last; ++k) {
@@ -168,14 +169,14 @@ void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   if (!options.DisplayLegend) plot.HideLegend(true);
   kind = kPlotResults;
   ResultCurves(plot, options, stats, g, n, options.Overlay ? run_file : std::string()).AddAll();
-  LogPrintf(log, "Done plotting/printing results of run on %s\n\n", g.InputPath.c_str());
+  LogPrintf(log, "Done plotting/printing results of run on %s\n", g.InputPath.c_str());
 }
 
 void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
                       const GraphingOptions& options, const RunStatistics& stats,
                       const GlobalRecord& g, MessageLog& log, const std::string& run_file) {
   if (load_state < kRun) {
-    LogPrintf(log, "Can't plot results.\nMust do a run first.\n");
+    LogPrintf(log, "Can't plot results.\n");
     return;
   }
   ShowResults(plot, kind, options, stats, g, log, run_file);

@@ -84,7 +84,7 @@ bool ComputeWriteAndShow(const char* which, Plot& plot, PlotKind& kind,
 bool OnRawSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
               const GlobalRecord& g, MessageLog& log, const std::string& sad_path) {
   if (load_state < kLoaded) {
-    LogPrintf(log, "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
+    LogPrintf(log, "Can't plot Raw Species Abundance Distribution.\n");
     return false;
   }
   return ComputeWriteAndShow(
@@ -96,7 +96,7 @@ bool OnShuffledSAD(LoadState load_state, Plot& plot, PlotKind& kind, const Graph
                    const ShuffledTable& last, const GlobalRecord& g, MessageLog& log,
                    const std::string& sad_path) {
   if (load_state < kRun) {
-    LogPrintf(log, "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
+    LogPrintf(log, "Can't plot Shuffled Species Abundance Distribution.\n");
     return false;
   }
   return ComputeWriteAndShow(

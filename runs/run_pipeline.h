@@ -16,10 +16,6 @@
 //   before in it ended. Nothing else crosses between the threads: each walk
 //   writes only its own run's records and slot, and reads what stays
 //   unchanged for the job.
-// - settled(r), when set, is called on the job's thread for every run drawn,
-//   in run order, once its walk has ended (or, after a failure, was
-//   skipped) and before its slot is drawn into again: where what a walk
-//   left in the slot (its messages, say) is taken in run order.
 // - progress(done) is called on the job's thread with the number of walks
 //   ended, each number once and in increasing order, the last being runs
 //   (or, after a stop, the runs drawn).
@@ -38,7 +34,6 @@ struct RunPipelineSteps {
   std::function<void(std::int32_t run, std::int32_t slot, std::int32_t thread)> walk;
   std::function<void(std::int32_t done)> progress;
   std::function<bool(std::int32_t run)> stop;
-  std::function<void(std::int32_t run)> settled;
 };
 
 // The slots a pipeline over this pool needs: one per thread and one more

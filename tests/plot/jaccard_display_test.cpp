@@ -69,10 +69,10 @@ TEST_F(JaccardDisplay, RefusesWithoutDataOrWithoutATable) {
   g.Matrix.clear();
   OnJaccard(false, kLoaded, plot, kind, options, g, log);
   EXPECT_EQ(log.Text(),
-            "Can't plot Incidence-based Jaccard Distribution.\r\n"
-            "Can't plot Abundance-based Jaccard Distribution.\r\n"
-            "Can't plot Abundance-based Jaccard Distribution.\r\n"
-            "A vector input file has no sample-by-species table.\r\n");
+            "Can't plot Incidence-based Jaccard Distribution.\n"
+            "Can't plot Abundance-based Jaccard Distribution.\n"
+            "Can't plot Abundance-based Jaccard Distribution.\n"
+            "A vector input file has no sample-by-species table.\n");
   EXPECT_EQ(kind, kPlotNothing);
 }
 

@@ -72,7 +72,7 @@ TEST_F(ResultsFixture, EverySeriesIsListedWithItsFinalValueInTableOrder) {
   EXPECT_EQ(plot.Model().plotTitle, "Estimation Results: demo.prn");
   EXPECT_EQ(plot.Model().xAxisTitle, "number of quadrats pooled");
   EXPECT_EQ(plot.Model().yAxisTitle, "# Species");
-  EXPECT_EQ(log.Text(), "Done plotting/printing results of run on demo.prn\r\n");
+  EXPECT_EQ(log.Text(), "Done plotting/printing results of run on demo.prn\n");
   EXPECT_TRUE(plot.Model().legendVisible);
   EXPECT_EQ(plot.Model().legendPosition, 0xF0);
 }
@@ -198,13 +198,13 @@ TEST_F(ResultsFixture, LegendSwitchAndMissingRun) {
   MessageLog fresh;
   kind = kPlotNothing;
   OnDisplayResults(kLoaded, plot, kind, options, stats, g, fresh);
-  EXPECT_EQ(fresh.Text(), "Can't plot results.\r\n");
+  EXPECT_EQ(fresh.Text(), "Can't plot results.\n");
   EXPECT_EQ(kind, kPlotNothing);
 
   MessageLog empty_tables;
   OnDisplayResults(kRun, plot, kind, options, RunStatistics{}, g, empty_tables);
   EXPECT_EQ(empty_tables.Text(),
-            "Can't plot results.\r\nThe result tables hold no run of this data set.\r\n");
+            "Can't plot results.\nThe result tables hold no run of this data set.\n");
 }
 
 }  // namespace

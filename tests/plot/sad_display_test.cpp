@@ -93,11 +93,11 @@ TEST_F(SadDisplay, RefusesEarlyStatesAndMeaninglessBases) {
     OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
   }
   const std::string refused =
-      "Can't plot Raw Species Abundance Distribution.\r\n"
-      "Log base must be a number greater than 1.\r\n";
+      "Can't plot Raw Species Abundance Distribution.\n"
+      "Log base must be a number greater than 1.\n";
   EXPECT_EQ(log.Text(),
-            "Can't plot Raw Species Abundance Distribution.\r\n"
-            "Can't plot Shuffled Species Abundance Distribution.\r\n" +
+            "Can't plot Raw Species Abundance Distribution.\n"
+            "Can't plot Shuffled Species Abundance Distribution.\n" +
                 refused + refused + refused + refused);
   EXPECT_EQ(kind, kPlotNothing);
   EXPECT_TRUE(plot.Model().series.empty());
@@ -108,8 +108,8 @@ TEST_F(SadDisplay, RefusesABaseThatMakesMillionsOfClasses) {
   options.LogBase = "1.000001";
   EXPECT_FALSE(OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path));
   EXPECT_EQ(log.Text(),
-            "Can't plot Raw Species Abundance Distribution.\r\n"
-            "Log base 1.000001 makes more than 10000 abundance classes.\r\n");
+            "Can't plot Raw Species Abundance Distribution.\n"
+            "Log base 1.000001 makes more than 10000 abundance classes.\n");
   options.LogBase = "1.001";  // about 2300 classes: still drawn
   EXPECT_TRUE(OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path));
 }
@@ -126,8 +126,8 @@ TEST_F(SadDisplay, AnUnwritableFileIsReportedAndThePlotStillDrawn) {
     std::string message;
   } cases[] = {
       {"/no/such/dir/tavo_SAD.txt",
-       "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n"},
-      {onFullDisk, "Error writing file '" + onFullDisk + "'.\r\n"},
+       "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\n"},
+      {onFullDisk, "Error writing file '" + onFullDisk + "'.\n"},
   };
   for (const auto& c : cases) {
     if (c.path == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
