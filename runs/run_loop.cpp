@@ -18,10 +18,10 @@
 #include "runs/curve_csv.h"
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
-#include "runs/run_pipeline.h"
 #include "runs/seed_text.h"
 #include "runs/shuffle_log.h"
 #include "runs/statistics.h"
+#include "threads/pipeline.h"
 
 namespace tavo {
 namespace {
@@ -224,16 +224,18 @@ bool RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, Run
 // When the run's shuffle of individuals makes a known number of draws, the
 // draw only copies the generator where the shuffle begins and skips those
 // draws; the walk makes the shuffle with the copy, the same draws in the
-// same order, so the same table (null_models.h, DrawsOfShuffle). What the
-// run has to tell stays in the slot as values (its number, its shuffle's
-// report) until the job's thread words it, in run order.
+// same order, so the same table (null_models.h, DrawsOfShuffle); the walk
+// checks that the shuffle drew just the draws skipped. What the run has to
+// tell stays in the slot as values (its number, its shuffle's report) until
+// the job's thread words it, in run order.
 struct RunSlot {
   std::int32_t run = -1;
   ShuffledTable table;  // the run's table (the matrix only, unless shuffled in the walk)
   bool shuffleInWalk = false;
   bool shuffled = false;            // table carries the report of the run's shuffle
-  std::vector<std::int32_t> sizes;  // shuffled in the walk: the run's sample sizes
-  RandomGenerator rng;              // and the generator where its shuffle begins
+  std::vector<std::int32_t> sizes;  // shuffled in the walk: the run's sample sizes,
+  RandomGenerator rng;              // the generator where its shuffle begins
+  std::int64_t draws = 0;           // and the draws skipped for it
 };
 
 // What each thread of the pool walks with: the pool of species of the curve
@@ -247,7 +249,7 @@ struct WalkerBuffers {
 // The walking side of RunsOverlapped and everything it owns: the slots of
 // the pipeline and the buffers of each thread of the pool.
 //
-// Threading contract (beside run_pipeline.h's and worker_pool.h's). The
+// Threading contract (beside threads/pipeline.h's and worker_pool.h's). The
 // job's thread, which calls the run loop, owns the generator, the log, the
 // observer and the randomizing buffers (the run's data and the shuffled
 // table being made); it alone draws from the generator, in order. A thread
@@ -287,13 +289,15 @@ class CurveWalkers {
     s.table.totalInds = shuffled.totalInds;
   }
   // Job's thread: the run of slot is shuffled in its walk, from these sizes
-  // with a copy of rng as it stands.
-  void HandDraws(const std::vector<std::int32_t>& sizes, const RandomGenerator& rng,
+  // with a copy of rng as it stands, which then skips the shuffle's draws.
+  void HandDraws(const std::vector<std::int32_t>& sizes, RandomGenerator& rng, std::int64_t draws,
                  std::int32_t slot) {
     RunSlot& s = slots_[slot];
     s.shuffleInWalk = true;
     s.sizes = sizes;
     s.rng = rng;
+    s.draws = draws;
+    rng.Skip(draws);
   }
 
   // A thread of the pool: shuffles the run of slot if it was left to the
@@ -305,6 +309,9 @@ class CurveWalkers {
       static const Table kNotRead;  // read only when shuffling only pooled samples
       s.table = MadeTable(ShuffleIndividuals(G_, s.rng, kNotRead, s.sizes, G_.QdMax,
                                              std::move(s.table), &b.shuffleWork));
+      // Otherwise the job's generator went on from the wrong place.
+      if (s.table.draws != s.draws)
+        throw std::logic_error("a shuffle left to the walk drew other than the draws skipped");
       s.shuffled = true;
     }
     WalkCurve(s.table.matrix, in_, b.pool, records);
@@ -363,8 +370,7 @@ bool RunsOverlapped(Session& s, const WalkInputs& in, RunData& run, ShuffledTabl
     const std::optional<std::int64_t> draws =
         G.ShufInds ? DrawsOfShuffle(G, run.sizes) : std::nullopt;
     if (draws) {
-      walkers.HandDraws(run.sizes, s.random, slot);
-      s.random.Skip(*draws);
+      walkers.HandDraws(run.sizes, s.random, *draws, slot);
     } else if (!G.ShufInds && G.ShufSamples && !G.IsVectorInput) {
       // The run's copy of the table is made afresh for every run, so the
       // walk can have it rather than a copy of it.
