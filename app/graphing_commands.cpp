@@ -45,13 +45,13 @@ void PlotRunResults(Session& session, const PlotTarget& target, const std::strin
     return;
   }
   ShowResults(target.plot, target.kind, target.options, session.stats, subject);
-  LogPrintf(session.log, "Done plotting/printing results of run on %s\n\n",
+  LogPrintf(session.log, "Done plotting/printing results of run on %s\n",
             session.G.InputPath.c_str());
 }
 
 void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_file) {
   if (session.loadState < kRun) {
-    LogPrintf(session.log, "Can't plot results.\nMust do a run first.\n");
+    LogPrintf(session.log, "Can't plot results.\n");
     return;
   }
   PlotRunResults(session, target, run_file);
@@ -59,8 +59,7 @@ void OnDisplayResults(Session& session, const PlotTarget& target, const std::str
 
 bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
   if (session.loadState < kLoaded) {
-    LogPrintf(session.log,
-              "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
+    LogPrintf(session.log, "Can't plot Raw Species Abundance Distribution.\n");
     return false;
   }
   return ComputeWriteAndShow("Raw ", false, session.G.RelAbund, session.G.TotalInds, session,
@@ -69,8 +68,7 @@ bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad
 
 bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
   if (session.loadState < kRun) {
-    LogPrintf(session.log,
-              "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
+    LogPrintf(session.log, "Can't plot Shuffled Species Abundance Distribution.\n");
     return false;
   }
   const ShuffledTable& last = session.lastShuffle;
@@ -80,8 +78,7 @@ bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string
 
 bool OnJaccard(bool incidence, Session& session, const PlotTarget& target) {
   if (session.loadState < kLoaded) {
-    LogPrintf(session.log, "Can't plot %s Jaccard Distribution.\nMust load input data first\n",
-              JaccardKindLabel(incidence));
+    LogPrintf(session.log, "Can't plot %s Jaccard Distribution.\n", JaccardKindLabel(incidence));
     return false;
   }
   std::vector<double> counts;

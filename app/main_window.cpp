@@ -124,9 +124,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildClientArea();
   BuildMenu();
   ConnectPages();
-  session_.log.SetListener([this](std::size_t trimmed, const std::string& appended) {
-    log_box_->Mirror(session_.log, trimmed, appended);
-  });
+  session_.log.SetListener([this](const std::string& piece) { log_box_->Append(piece); });
   SetMinimumClientSize();
   const DialogUnits du(font());
   QSize initial = QSize(du.X(kClientWidth), du.Y(kClientHeight)).expandedTo(client_->minimumSize());
@@ -563,7 +561,7 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
   ReportDiversity(result, out, session_.log);
   ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), result, curve,
                 session_.G.InputPath);
-  LogPrintf(session_.log, "Done plotting diversity of %s\n\n", session_.G.InputPath.c_str());
+  LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.G.InputPath.c_str());
 }
 
 void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
@@ -574,13 +572,13 @@ void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
   progress_->setValue(0);
   Command command(*this);
   if (r.stopped) {
-    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n\n");
+    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
     return;
   }
   ReportPerSampleDiversity(r, out, session_.log);
   ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
                       page.shownOrder, session_.G.InputPath);
-  LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n\n",
+  LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n",
             session_.G.InputPath.c_str());
 }
 

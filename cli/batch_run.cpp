@@ -29,7 +29,7 @@ int RunBatchJob(const RunCommand& job, std::FILE* out, std::FILE* progress, Pict
   Session session;
   session.threads = job.threads;
   ProgressBar bar(progress, out);
-  session.log.SetListener([out, &bar](std::size_t, const std::string& appended) {
+  session.log.SetListener([out, &bar](const std::string& appended) {
     bar.BeforeLog();
     PrintLogText(out, appended);
     bar.AfterLog(!appended.empty() && appended.back() == '\n');

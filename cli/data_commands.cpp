@@ -46,8 +46,7 @@ int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictur
 int OnLoaded(const std::string& input, const TableOptions& tableOptions, std::FILE* out,
              const std::function<int(Session&)>& command) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (!session.Load(input, tableOptions)) return kExitFailure;
   const int status = command(session);
   return session.log.UnwrittenFiles().empty() ? status : kExitFailure;

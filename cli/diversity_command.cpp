@@ -196,8 +196,7 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
 
 int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* pictures) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   DiversityOptions options;
   const OptionsCheck check = ReadOptions(job, options);
   if (check != OptionsCheck::kOk) {

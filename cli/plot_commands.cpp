@@ -90,7 +90,7 @@ bool QtPictures::DrawRunResults(const RunPlotRequests& r, Session& session) {
   StartGui();
   Canvas c(r.look);
   ShowResults(c.plot, c.kind, c.options, session.stats, subject);
-  LogPrintf(session.log, "Done plotting/printing results of run on %s\n\n",
+  LogPrintf(session.log, "Done plotting/printing results of run on %s\n",
             session.G.InputPath.c_str());
   return SavePlot(c.plot, r.plotFile, session.log);
 }

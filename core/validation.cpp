@@ -1,17 +1,15 @@
 #include "core/validation.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "core/dataset_ops.h"
 
 namespace tavo {
 namespace {
 
-// Logs each line with its own LogPrintf call (the log keeps only the first
-// line of a message) and fails.
-bool Fail(MessageLog& log, std::initializer_list<const char*> lines) {
-  for (const char* line : lines) LogPrintf(log, "%s", line);
+// Logs the message, of one or more lines, and fails.
+bool Fail(MessageLog& log, const char* message) {
+  log.Append(message);
   return false;
 }
 
@@ -47,19 +45,25 @@ bool CheckVectorInput(const GlobalRecord& G, MessageLog& log) {
   if (!G.IsVectorInput) return true;
   if (G.ShufInds == 0)
     return Fail(log,
-                {"Error: Shuffling of individuals required \n",
-                 "       for vector input file. Please\n", "       select a shuffling option.\n"});
+                "Error: Shuffling of individuals required \n"
+                "       for vector input file. Please\n"
+                "       select a shuffling option.\n");
   if (G.ShufOnlyPooled)
-    return Fail(
-        log, {"Error: Can't use shuffle only pooled option\n", "       with vector input file.\n"});
+    return Fail(log,
+                "Error: Can't use shuffle only pooled option\n"
+                "       with vector input file.\n");
   return true;
 }
 
 bool CheckShuffleOption(const GlobalRecord& G, MessageLog& log) {
   if (!G.ShufInds || IsShuffleMethod(G.ShuffleOption)) return true;
-  return Fail(log, {"Error: Invalid shuffling option.\n", "..If you select Shuffle Individuals,\n",
-                    "..you must also select one of the\n", "..methods of shuffling individuals:\n",
-                    "..Retain sample sizes, a Make IID, or \n", "..Make exchangeable.\n"});
+  return Fail(log,
+              "Error: Invalid shuffling option.\n"
+              "..If you select Shuffle Individuals,\n"
+              "..you must also select one of the\n"
+              "..methods of shuffling individuals:\n"
+              "..Retain sample sizes, a Make IID, or \n"
+              "..Make exchangeable.\n");
 }
 
 bool CheckIncidencesOnly(const GlobalRecord& G, MessageLog& log) {
@@ -68,41 +72,56 @@ bool CheckIncidencesOnly(const GlobalRecord& G, MessageLog& log) {
   // the incidences shuffle could never end on them.
   if (G.IsVectorInput)
     return Fail(log,
-                {"Error: Can't use shuffle incidences only\n", "       with vector input file.\n"});
+                "Error: Can't use shuffle incidences only\n"
+                "       with vector input file.\n");
   if (HasAbundanceInfo(G))
-    return Fail(
-        log, {"ERROR: input data contains abundance\n", "  information (cells other than 0/1).\n",
-              "  This file may not be used with the\n", "  'Shuffle Incidences Only' option.\n"});
+    return Fail(log,
+                "ERROR: input data contains abundance\n"
+                "  information (cells other than 0/1).\n"
+                "  This file may not be used with the\n"
+                "  'Shuffle Incidences Only' option.\n");
   const bool retainWithReplacement = G.NoReplace == 0 && G.ShuffleOption == kRetainSampleSizes;
   const bool exchangeableWithout = G.NoReplace == 1 && G.ShuffleOption == kMakeSamplesExchangeable;
   if (!retainWithReplacement && !exchangeableWithout)
-    return Fail(
-        log, {"Error: Invalid shuffling option.\n", "..If you select Shuffle Incidences\n",
-              "..Only, the only valid individual\n", "..shuffling methods are Retain Sample\n",
-              "..Sizes (with replacement only) or\n", "..Make Exchangeable (without repl only)\n"});
+    return Fail(log,
+                "Error: Invalid shuffling option.\n"
+                "..If you select Shuffle Incidences\n"
+                "..Only, the only valid individual\n"
+                "..shuffling methods are Retain Sample\n"
+                "..Sizes (with replacement only) or\n"
+                "..Make Exchangeable (without repl only)\n");
   if (G.ForceInds > G.TotalInds)  // the last line has no line feed
-    return Fail(log, {"Error: If you select Shuffle Incidences\n",
-                      "..Only, you may not set Force # Inds to\n",
-                      "..a value greater than the number of inds\n", "..in the input data set."});
+    return Fail(log,
+                "Error: If you select Shuffle Incidences\n"
+                "..Only, you may not set Force # Inds to\n"
+                "..a value greater than the number of inds\n"
+                "..in the input data set.");
   return true;
 }
 
 bool CheckForceInds(const GlobalRecord& G, MessageLog& log) {
-  if (G.ForceInds < 0) return Fail(log, {"Error: Force Inds must be >= 0.\n"});
+  if (G.ForceInds < 0) return Fail(log, "Error: Force Inds must be >= 0.\n");
   if (G.ForceInds == 0) return true;
   if (G.ShufIncOnly)
-    return Fail(log, {"Error: If Shuffle Incidences Only,\n", "..you must set Force Inds to 0.\n"});
+    return Fail(log,
+                "Error: If Shuffle Incidences Only,\n"
+                "..you must set Force Inds to 0.\n");
   if (G.ShufOnlyPooled)
-    return Fail(log, {"Error: If Shuffle Only Pooled,\n", "..you must set Force Inds to 0.\n"});
+    return Fail(log,
+                "Error: If Shuffle Only Pooled,\n"
+                "..you must set Force Inds to 0.\n");
   if (G.ShufInds == 0)
-    return Fail(
-        log, {"Error: If you don't Shuffle individuals,\n", "..you must set Force Inds to 0.\n"});
+    return Fail(log,
+                "Error: If you don't Shuffle individuals,\n"
+                "..you must set Force Inds to 0.\n");
   if (G.NoReplace)
-    return Fail(log, {"Error: If you resample without replacement,\n",
-                      "..you must set Force Inds to 0.\n"});
+    return Fail(log,
+                "Error: If you resample without replacement,\n"
+                "..you must set Force Inds to 0.\n");
   if (G.ShuffleOption == kMakeSamplesExchangeable)
     return Fail(log,
-                {"Error: If you select Make Exchangeable,\n", "..you must set Force Inds to 0.\n"});
+                "Error: If you select Make Exchangeable,\n"
+                "..you must set Force Inds to 0.\n");
   return true;
 }
 
@@ -153,7 +172,7 @@ bool ValidateSettings(GlobalRecord& G, const ActionsPageValues& actions,
   if (G.ShufOnlyPooled && G.ShufInds && G.ShufSamples && confirmShuffleOnlyPooled &&
       !confirmShuffleOnlyPooled())  // Cancel stops silently
     return false;
-  if (G.OutputName.empty()) return Fail(log, {"Error: Must have output file name.\n"});
+  if (G.OutputName.empty()) return Fail(log, "Error: Must have output file name.\n");
   return CheckForceInds(G, log);
 }
 

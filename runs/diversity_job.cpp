@@ -25,16 +25,6 @@ const char* ProfileMessage(ProfileCheck check) {
   }
 }
 
-// The log keeps only the first line of a message.
-void LogLines(MessageLog& log, const std::string& text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    LogPrintf(log, "%s\n", text.substr(start, end - start).c_str());
-    start = end + 1;
-  }
-}
-
 // The coverage table only when it has rows. Every table is tried, so that
 // each one that could not be written is named and none is left silently
 // from an earlier analysis beside the new ones.
@@ -77,7 +67,7 @@ bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assembl
 }
 
 bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log) {
-  LogLines(log, DiversitySummary(r));
+  log.Append(DiversitySummary(r));
   return WriteTables(name, CurvesCsv(r), AsymptoticCsv(r),
                      r.coverageBased.empty() ? "" : CoverageCsv(r), log);
 }
@@ -100,7 +90,7 @@ std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRec
 
 bool ReportPerSampleDiversity(const PerSampleDiversity& r, const std::string& name,
                               MessageLog& log) {
-  LogLines(log, PerSampleSummary(r));
+  log.Append(PerSampleSummary(r));
   const bool coverage = !r.samples.front().result.coverageBased.empty();
   return WriteTables(name, PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
                      coverage ? PerSampleCoverageCsv(r) : "", log);

@@ -77,17 +77,17 @@ TEST_F(GraphingCommands, RefuseEarlyStatesAndMeaninglessBases) {
   options.LogBase = "1.000001";
   EXPECT_FALSE(OnRawSad(session, Target(), sad_path));
   const std::string refused =
-      "Can't plot Raw Species Abundance Distribution.\r\n"
-      "Log base must be a number greater than 1.\r\n";
+      "Can't plot Raw Species Abundance Distribution.\n"
+      "Log base must be a number greater than 1.\n";
   EXPECT_EQ(session.log.Text(),
-            "Can't plot Raw Species Abundance Distribution.\r\n"
-            "Can't plot Incidence-based Jaccard Distribution.\r\n"
-            "Can't plot Abundance-based Jaccard Distribution.\r\n"
-            "Can't plot Shuffled Species Abundance Distribution.\r\n"
-            "Can't plot results.\r\n" +
+            "Can't plot Raw Species Abundance Distribution.\n"
+            "Can't plot Incidence-based Jaccard Distribution.\n"
+            "Can't plot Abundance-based Jaccard Distribution.\n"
+            "Can't plot Shuffled Species Abundance Distribution.\n"
+            "Can't plot results.\n" +
                 refused + refused + refused + refused +
-                "Can't plot Raw Species Abundance Distribution.\r\n"
-                "Log base 1.000001 makes more than 10000 abundance classes.\r\n");
+                "Can't plot Raw Species Abundance Distribution.\n"
+                "Log base 1.000001 makes more than 10000 abundance classes.\n");
   EXPECT_EQ(kind, kPlotNothing);
   EXPECT_TRUE(plot.Model().series.empty());
   EXPECT_FALSE(SadFileExists());
@@ -108,8 +108,8 @@ TEST_F(GraphingCommands, AnUnwritableSadFileIsReportedAndThePlotStillDrawn) {
     std::string message;
   } cases[] = {
       {"/no/such/dir/tavo_SAD.txt",
-       "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n"},
-      {onFullDisk, "Error writing file '" + onFullDisk + "'.\r\n"},
+       "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\n"},
+      {onFullDisk, "Error writing file '" + onFullDisk + "'.\n"},
   };
   for (const auto& c : cases) {
     if (c.path == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
@@ -132,8 +132,8 @@ TEST_F(GraphingCommands, JaccardNeedsASampleBySpeciesTable) {
   kind = kPlotNothing;
   EXPECT_FALSE(OnJaccard(false, session, Target()));
   EXPECT_EQ(session.log.Text(),
-            "Can't plot Abundance-based Jaccard Distribution.\r\n"
-            "A vector input file has no sample-by-species table.\r\n");
+            "Can't plot Abundance-based Jaccard Distribution.\n"
+            "A vector input file has no sample-by-species table.\n");
   EXPECT_EQ(kind, kPlotNothing);
 }
 
@@ -141,7 +141,7 @@ TEST_F(GraphingCommands, ResultsNeedTablesOfTheDataSet) {
   session.loadState = kRun;
   OnDisplayResults(session, Target(), "");
   EXPECT_EQ(session.log.Text(),
-            "Can't plot results.\r\nThe result tables hold no run of this data set.\r\n");
+            "Can't plot results.\nThe result tables hold no run of this data set.\n");
   EXPECT_EQ(kind, kPlotNothing);
 
   MessageLog log;
@@ -150,7 +150,7 @@ TEST_F(GraphingCommands, ResultsNeedTablesOfTheDataSet) {
   OnDisplayResults(session, Target(), "");
   EXPECT_EQ(kind, kPlotResults);
   EXPECT_EQ(session.log.Text().substr(before),
-            "Done plotting/printing results of run on five.prn\r\n");
+            "Done plotting/printing results of run on five.prn\n");
 }
 
 }  // namespace
