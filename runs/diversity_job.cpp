@@ -8,7 +8,6 @@
 #include "diversity/per_sample_report.h"
 
 namespace tavo {
-namespace {
 
 const char* ProfileMessage(ProfileCheck check) {
   switch (check) {
@@ -24,6 +23,8 @@ const char* ProfileMessage(ProfileCheck check) {
       return "";
   }
 }
+
+namespace {
 
 // The log keeps only the first line of a message.
 void LogLines(MessageLog& log, const std::string& text) {
@@ -55,8 +56,7 @@ bool NotEnoughMemory(MessageLog& log) {
 
 }  // namespace
 
-std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind kind,
-                                                MessageLog& log) {
+std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind, MessageLog& log) {
   SurveyProfile profile;
   const ProfileCheck check = ProfileFromDataSet(g, kind, profile);
   if (check == ProfileCheck::kOk) return profile;
@@ -82,7 +82,7 @@ bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageL
                      r.coverageBased.empty() ? "" : CoverageCsv(r), log);
 }
 
-std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRecord& g,
+std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& g,
                                                                  MessageLog& log) {
   if (g.IsVectorInput) {
     LogPrintf(log, "%s", ProfileMessage(ProfileCheck::kVectorInput));
