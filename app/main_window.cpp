@@ -23,6 +23,7 @@
 #include "app/actions_page.h"
 #include "app/advanced_page.h"
 #include "app/dialog_units.h"
+#include "app/graphing_commands.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
 #include "app/program_icon.h"
@@ -30,10 +31,8 @@
 #include "core/page_values.h"
 #include "core/validation.h"
 #include "plot/diversity_display.h"
-#include "plot/jaccard_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
-#include "plot/sad_display.h"
 #include "runs/diversity_job.h"
 #include "runs/out_file.h"
 #include "runs/run_loop.h"
@@ -209,9 +208,15 @@ void MainWindow::ConnectPages() {
   connect(graphing_, &GraphingPage::ResultsRequested, this, &MainWindow::DisplayResults);
   connect(graphing_, &GraphingPage::LegendToggled, this, &MainWindow::ToggleLegend);
   connect(graphing_, &GraphingPage::LegendOutsideToggled, this,
-          [this](bool outside) { plot_->GetPlot().SetLegendOutside(outside); });
+          [this](bool outside) {
+            plot_->GetPlot().SetLegendOutside(outside);
+            plot_->GetPlot().Redraw();
+          });
   connect(graphing_, &GraphingPage::ThemeChanged, this,
-          [this](PlotTheme theme) { plot_->GetPlot().SetTheme(theme); });
+          [this](PlotTheme theme) {
+            plot_->GetPlot().SetTheme(theme);
+            plot_->GetPlot().Redraw();
+          });
   connect(graphing_, &GraphingPage::RawSadRequested, this, &MainWindow::ShowRawSad);
   connect(graphing_, &GraphingPage::ShuffledSadRequested, this, &MainWindow::ShowShuffledSad);
   connect(graphing_, &GraphingPage::JaccardRequested, this, &MainWindow::ShowJaccardDisplay);
@@ -332,6 +337,7 @@ bool MainWindow::LoadChosenFile(const QString& path) {
 
 void MainWindow::ClearShownResults() {
   plot_->GetPlot().Reset();
+  plot_->GetPlot().Redraw();
   plot_kind_ = kPlotNothing;
   last_output_file_.clear();
   progress_->setRange(0, 100);
@@ -449,38 +455,35 @@ bool MainWindow::ConfirmOnThisThread() {
   return confirmed;
 }
 
-void MainWindow::ShowRunResults() {
-  ShowResults(plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.stats, session_.G,
-              session_.log, last_output_file_);
+PlotTarget MainWindow::Target() {
+  return {plot_->GetPlot(), plot_kind_, graphing_->Options()};
 }
+
+void MainWindow::ShowRunResults() { PlotRunResults(session_, Target(), last_output_file_); }
 
 void MainWindow::DisplayResults() {
   Command command(*this);
-  OnDisplayResults(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
-                   session_.stats, session_.G, session_.log, last_output_file_);
+  OnDisplayResults(session_, Target(), last_output_file_);
 }
 
 void MainWindow::ToggleLegend(bool) {
   Command command(*this);
-  OnDisplayLegend(plot_->GetPlot(), graphing_->Options());
+  ShowLegendAsChosen(plot_->GetPlot(), graphing_->Options());
 }
 
 void MainWindow::ShowRawSad() {
   Command command(*this);
-  OnRawSAD(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.G,
-           session_.log);
+  OnRawSad(session_, Target());
 }
 
 void MainWindow::ShowShuffledSad() {
   Command command(*this);
-  OnShuffledSAD(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
-                session_.lastShuffle, session_.G, session_.log);
+  OnShuffledSad(session_, Target());
 }
 
 void MainWindow::ShowJaccardDisplay(bool incidence) {
   Command command(*this);
-  OnJaccard(incidence, session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
-            session_.G, session_.log);
+  OnJaccard(incidence, session_, Target());
 }
 
 // The checks and the copies happen here, on this thread; a failing one

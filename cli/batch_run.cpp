@@ -18,8 +18,9 @@ RunObserver ProgressObserver(ProgressBar& bar) {
 }
 
 bool AfterRun(const RunPlotRequests& plots, Session& session, Pictures* pictures) {
-  if (pictures != nullptr) return pictures->DrawRunPlots(plots, session);
-  return WriteShuffledSadFile(plots, session);
+  if (pictures != nullptr && !plots.plotFile.empty() && !pictures->DrawRunResults(plots, session))
+    return false;
+  return ShuffledSad(plots, session, pictures);
 }
 
 }  // namespace

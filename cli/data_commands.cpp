@@ -12,24 +12,22 @@
 namespace tavo {
 namespace {
 
-// The SAD display writes its file and still draws when the file cannot be
-// written (the log says why); the tables alone do the same.
-bool WriteSad(const char* which, const std::vector<double>& rel, const std::string& base,
-              double total, MessageLog& log) {
-  const std::optional<SadTables> t = SadOf(which, rel, ParseLogBase(base), total, log);
-  if (!t) return false;
-  WriteSadFile(*t, kSadFileName, log);
-  return true;
+// The tables, written to tavo_SAD.txt; a file that cannot be written (the
+// log says why) still leaves the tables to draw.
+std::optional<SadTables> WriteSad(const char* which, const std::vector<double>& rel,
+                                  const std::string& base, double total, MessageLog& log) {
+  std::optional<SadTables> t = SadOf(which, rel, ParseLogBase(base), total, log);
+  if (t) WriteSadFile(*t, kSadFileName, log);
+  return t;
 }
 
 int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
-  if (!c.plotFile.empty()) {
-    if (pictures == nullptr) return RefusePicture(session.log);
-    return pictures->DrawRawSad(c, session) ? kExitSuccess : kExitFailure;
-  }
+  if (!c.plotFile.empty() && pictures == nullptr) return RefusePicture(session.log);
   const GlobalRecord& G = session.G;
-  return WriteSad("Raw ", G.RelAbund, c.base, G.TotalInds, session.log) ? kExitSuccess
-                                                                        : kExitFailure;
+  const std::optional<SadTables> t = WriteSad("Raw ", G.RelAbund, c.base, G.TotalInds, session.log);
+  if (!t) return kExitFailure;
+  if (c.plotFile.empty()) return kExitSuccess;
+  return pictures->DrawSad(*t, false, c.look, c.plotFile, session) ? kExitSuccess : kExitFailure;
 }
 
 int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
@@ -37,7 +35,7 @@ int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictur
   if (!JaccardCountsOf(c.incidence, session.G, counts, session.log)) return kExitFailure;
   if (!c.plotFile.empty()) {
     if (pictures == nullptr) return RefusePicture(session.log);
-    if (!pictures->DrawJaccard(c, session)) return kExitFailure;
+    if (!pictures->DrawJaccard(c, counts, session)) return kExitFailure;
   }
   for (double n : counts) std::fprintf(out, "%.0f\n", n);
   return kExitSuccess;
@@ -62,10 +60,14 @@ int RefusePicture(MessageLog& log) {
   return kExitFailure;
 }
 
-bool WriteShuffledSadFile(const RunPlotRequests& r, Session& session) {
+bool ShuffledSad(const RunPlotRequests& r, Session& session, Pictures* pictures) {
   if (!r.shuffledSad) return true;
   const ShuffledTable& last = session.lastShuffle;
-  return WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
+  const std::optional<SadTables> t =
+      WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
+  if (!t) return false;
+  if (r.sadPlotFile.empty() || pictures == nullptr) return true;
+  return pictures->DrawSad(*t, true, r.look, r.sadPlotFile, session);
 }
 
 int RunSadCommand(const SadCommand& c, std::FILE* out, Pictures* pictures) {
