@@ -57,7 +57,7 @@ DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
   DiversityOutcome done;
   done.result = AnalyseDiversity(profile, options, rng);
   const DiversityResult& r = done.result;
-  done.tables = {CurvesCsv(r), AsymptoticCsv(r), r.coverageBased.empty() ? "" : CoverageCsv(r)};
+  done.tables = TablesOf(r);
   done.summary = DiversitySummary(r);
   return done;
 }
@@ -78,9 +78,7 @@ PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOption
   done.messages = LogLines(log);
   done.result = AnalysePerSample(*assemblages, options, commonCoverage, seed, watch);
   const PerSampleDiversity& r = done.result;
-  const bool coverage = !r.samples.front().result.coverageBased.empty();
-  done.tables = {PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
-                 coverage ? PerSampleCoverageCsv(r) : ""};
+  done.tables = TablesOf(r);
   done.summary = PerSampleSummary(r);
   return done;
 }

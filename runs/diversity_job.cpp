@@ -36,18 +36,6 @@ void LogLines(MessageLog& log, const std::string& text) {
   }
 }
 
-// The coverage table only when it has rows. Every table is tried, so that
-// each one that could not be written is named and none is left silently
-// from an earlier analysis beside the new ones.
-bool WriteTables(const std::string& name, const std::string& curves, const std::string& asymptotic,
-                 const std::string& coverage, MessageLog& log) {
-  const bool curvesWritten = ReplaceFileContents(name + "_curves.csv", curves, log);
-  const bool asymptoticWritten = ReplaceFileContents(name + "_asymptotic.csv", asymptotic, log);
-  const bool coverageWritten =
-      coverage.empty() || ReplaceFileContents(name + "_coverage.csv", coverage, log);
-  return curvesWritten && asymptoticWritten && coverageWritten;
-}
-
 bool NotEnoughMemory(MessageLog& log) {
   LogPrintf(log, "Error: Not enough memory for the diversity analysis.\n");
   LogPrintf(log, "..Reduce the bootstrap replicates, the knots or the sizes.\n");
@@ -76,10 +64,31 @@ bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assembl
          NotEnoughMemory(log);
 }
 
+// Every table is tried, so that each one that could not be written is
+// named and none is left silently from an earlier analysis beside the new
+// ones.
+bool WriteDiversityTables(const DiversityTables& tables, const std::string& name, MessageLog& log) {
+  const bool curvesWritten = ReplaceFileContents(name + "_curves.csv", tables.curves, log);
+  const bool asymptoticWritten =
+      ReplaceFileContents(name + "_asymptotic.csv", tables.asymptotic, log);
+  const bool coverageWritten =
+      tables.coverage.empty() || ReplaceFileContents(name + "_coverage.csv", tables.coverage, log);
+  return curvesWritten && asymptoticWritten && coverageWritten;
+}
+
+DiversityTables TablesOf(const DiversityResult& r) {
+  return {CurvesCsv(r), AsymptoticCsv(r), r.coverageBased.empty() ? "" : CoverageCsv(r)};
+}
+
+DiversityTables TablesOf(const PerSampleDiversity& r) {
+  const bool coverage = !r.samples.front().result.coverageBased.empty();
+  return {PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
+          coverage ? PerSampleCoverageCsv(r) : ""};
+}
+
 bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log) {
   LogLines(log, DiversitySummary(r));
-  return WriteTables(name, CurvesCsv(r), AsymptoticCsv(r),
-                     r.coverageBased.empty() ? "" : CoverageCsv(r), log);
+  return WriteDiversityTables(TablesOf(r), name, log);
 }
 
 std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& g,
@@ -101,9 +110,7 @@ std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& 
 bool ReportPerSampleDiversity(const PerSampleDiversity& r, const std::string& name,
                               MessageLog& log) {
   LogLines(log, PerSampleSummary(r));
-  const bool coverage = !r.samples.front().result.coverageBased.empty();
-  return WriteTables(name, PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
-                     coverage ? PerSampleCoverageCsv(r) : "", log);
+  return WriteDiversityTables(TablesOf(r), name, log);
 }
 
 }  // namespace tavo

@@ -29,6 +29,23 @@ std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind,
 bool DiversityFitsInMemory(const SurveyProfile& profile, const DiversityOptions& options,
                            MessageLog& log);
 
+// The three tables as written to NAME_curves.csv, NAME_asymptotic.csv and
+// NAME_coverage.csv; coverage is empty when no coverage level was asked for
+// (and then no file is written).
+struct DiversityTables {
+  std::string curves;
+  std::string asymptotic;
+  std::string coverage;
+};
+
+DiversityTables TablesOf(const DiversityResult& r);
+// With the first column "assemblage".
+DiversityTables TablesOf(const PerSampleDiversity& r);
+
+// Writes the tables under the base name; false, with each file named in the
+// log, when a table could not be written.
+bool WriteDiversityTables(const DiversityTables& tables, const std::string& name, MessageLog& log);
+
 // The summary, a log line each, then NAME_curves.csv, NAME_asymptotic.csv
 // and, with coverage levels, NAME_coverage.csv. False, with each file named
 // in the log, when a table could not be written.

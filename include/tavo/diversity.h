@@ -17,6 +17,7 @@
 #include "diversity/diversity_analysis.h"   // DiversityOptions, DiversityResult, OptionsCheck
 #include "diversity/per_sample_analysis.h"  // PerSampleDiversity, PerSampleWatch
 #include "diversity/survey_profile.h"       // DataKind
+#include "runs/diversity_job.h"             // DiversityTables, WriteDiversityTables
 #include "tavo/data_set.h"
 
 namespace tavo {
@@ -30,15 +31,6 @@ enum class DiversityStatus {
   kTooFewSamples,      // incidence data with T < 2
   kNoUsableSample,     // per sample: none has 2 or more individuals
   kNotEnoughMemory,
-};
-
-// The three tables as tavo-cli writes them to NAME_curves.csv,
-// NAME_asymptotic.csv and NAME_coverage.csv; coverage is empty when no
-// coverage level was asked for (and then no file is written).
-struct DiversityTables {
-  std::string curves;
-  std::string asymptotic;
-  std::string coverage;
 };
 
 struct DiversityOutcome {
