@@ -6,8 +6,9 @@
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
-#include "estimators/jaccard.h"
 #include "estimators/sad_tables.h"
+#include "tavo/abundance_distribution.h"
+#include "tavo/jaccard.h"
 
 namespace tavo {
 namespace {
@@ -21,23 +22,31 @@ std::optional<SadTables> WriteSad(const char* which, const std::vector<double>& 
   return t;
 }
 
+void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
+}
+
 int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
   if (!c.plotFile.empty() && pictures == nullptr) return RefusePicture(session.log);
-  const GlobalRecord& G = session.G;
-  const std::optional<SadTables> t = WriteSad("Raw ", G.RelAbund, c.base, G.TotalInds, session.log);
-  if (!t) return kExitFailure;
+  const SadOutcome sad = SpeciesAbundanceDistribution(session.G, ParseLogBase(c.base));
+  LogEachLine(session.log, sad.messages);
+  if (!sad.ok) return kExitFailure;
+  WriteSadFile(sad.tables, kSadFileName, session.log);
   if (c.plotFile.empty()) return kExitSuccess;
-  return pictures->DrawSad(*t, false, c.look, c.plotFile, session) ? kExitSuccess : kExitFailure;
+  return pictures->DrawSad(sad.tables, false, c.look, c.plotFile, session) ? kExitSuccess
+                                                                           : kExitFailure;
 }
 
 int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
-  std::vector<double> counts;
-  if (!JaccardCountsOf(c.incidence, session.G, counts, session.log)) return kExitFailure;
+  const JaccardOutcome jaccard =
+      JaccardSummary(session.G, c.incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
+  LogEachLine(session.log, jaccard.messages);
+  if (!jaccard.ok) return kExitFailure;
   if (!c.plotFile.empty()) {
     if (pictures == nullptr) return RefusePicture(session.log);
-    if (!pictures->DrawJaccard(c, counts, session)) return kExitFailure;
+    if (!pictures->DrawJaccard(c, jaccard.classCounts, session)) return kExitFailure;
   }
-  for (double n : counts) std::fprintf(out, "%.0f\n", n);
+  for (double n : jaccard.classCounts) std::fprintf(out, "%.0f\n", n);
   return kExitSuccess;
 }
 
