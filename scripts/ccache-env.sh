@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Sourced by the build scripts: compiles through ccache when it is installed,
 # so that a second build of the same sources (a rerun of test.sh, another
 # checkout) takes the objects from the cache. Sets `launcher` to the cmake
