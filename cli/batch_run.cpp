@@ -24,7 +24,7 @@ bool AfterRun(const RunPlotRequests& plots, Session& session, Pictures* pictures
 
 }  // namespace
 
-int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictures* pictures) {
+int RunBatchJob(const RunCommand& job, std::FILE* out, std::FILE* progress, Pictures* pictures) {
   Session session;
   session.threads = job.threads;
   ProgressBar bar(progress, out);
@@ -33,7 +33,7 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictur
     PrintLogText(out, appended);
     bar.AfterLog(!appended.empty() && appended.back() == '\n');
   });
-  if (pictures == nullptr && WantsPicture(job)) return RefusePicture(session.log);
+  if (pictures == nullptr && WantsPicture(job.plots)) return RefusePicture(session.log);
   // As if an earlier Run had switched the auxiliary files on: the quadrat
   // file is written at load.
   session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;

@@ -294,8 +294,12 @@ bool Shuffler::FillOnePerSpecies(std::int32_t size) {
 
 // I: every sample receives m = N / nq individuals, rounded half up, so
 // nq * m may differ from N.
+std::int32_t IidSampleSize(std::int32_t total, std::int32_t nq) {
+  return RoundHalfUp(static_cast<double>(total) / nq);
+}
+
 void Shuffler::MakeIid() {
-  const std::int32_t m = RoundHalfUp(static_cast<double>(p_.total) / nq_);
+  const std::int32_t m = IidSampleSize(p_.total, nq_);
   for (std::int32_t q = 0; q < nq_; ++q) {
     RowAsBuffer row(p_, out_.matrix[q]);
     FillSample(m);
@@ -498,8 +502,7 @@ std::optional<std::int64_t> DrawsOfShuffle(const GlobalRecord& G,
   // Otherwise every individual placed is one pick, and so one draw: the
   // individuals left never fall below one, so a pick always draws.
   if (G.ShuffleOption == kMakeSamplesIID)
-    return static_cast<std::int64_t>(G.QdMax) *
-           RoundHalfUp(static_cast<double>(G.TotalInds) / G.QdMax);
+    return static_cast<std::int64_t>(G.QdMax) * IidSampleSize(G.TotalInds, G.QdMax);
   std::int64_t draws = 0;
   for (std::int32_t q = 0; q < G.QdMax; ++q) draws += std::max(srcSizes[q], 0);
   return draws;
@@ -515,6 +518,7 @@ std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGen
     LogPrintf(log, "Error: Invalid shuffling option.\n");
     return std::nullopt;
   }
+  const std::int64_t drawsBefore = rng.Draws();
   ShuffleWorkspace own;
   ShuffleWorkspace::Parts& work = (workspace ? *workspace : own).parts();
   IndividualPool& p = work.pool;
@@ -532,6 +536,7 @@ std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGen
   LogPrintf(log, "....shuffled data has %d individuals.\n", t.totalInds);
   if (t.totalInds != 0)
     for (double& share : t.relAbund) share /= t.totalInds;
+  t.draws = rng.Draws() - drawsBefore;
   return t;
 }
 

@@ -16,7 +16,7 @@
 #include "core/validation.h"
 #include "runs/run_observer.h"
 #include "runs/session.h"
-#include "runs/worker_pool.h"
+#include "threads/worker_pool.h"
 
 namespace tavo {
 

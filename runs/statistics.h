@@ -8,7 +8,7 @@
 #include "core/dataset.h"
 #include "core/debug_file.h"
 #include "runs/result_records.h"
-#include "runs/worker_pool.h"
+#include "threads/worker_pool.h"
 
 namespace tavo {
 

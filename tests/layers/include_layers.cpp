@@ -18,16 +18,17 @@ struct Layer {
 
 const std::map<std::string, Layer>& Layers() {
   static const std::map<std::string, Layer> layers{
-      {"core", {{}, true}},
-      {"random", {{"core"}, true}},
-      {"estimators", {{"core", "random"}, true}},
-      {"diversity", {{"core", "random"}, true}},
-      {"runs", {{"core", "random", "estimators", "diversity"}, true}},
-      {"plot", {{"core", "random", "estimators", "diversity", "runs"}, false}},
-      {"app", {{"core", "random", "estimators", "diversity", "runs", "plot"}, false}},
-      {"cli", {{"core", "random", "estimators", "diversity", "runs", "plot"}, false}},
+      {"threads", {{}, true}},
+      {"core", {{"threads"}, true}},
+      {"random", {{"threads", "core"}, true}},
+      {"estimators", {{"threads", "core", "random"}, true}},
+      {"diversity", {{"threads", "core", "random"}, true}},
+      {"runs", {{"threads", "core", "random", "estimators", "diversity"}, true}},
+      {"plot", {{"threads", "core", "random", "estimators", "diversity", "runs"}, false}},
+      {"app", {{"threads", "core", "random", "estimators", "diversity", "runs", "plot"}, false}},
+      {"cli", {{"threads", "core", "random", "estimators", "diversity", "runs", "plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
-      {"fuzz", {{"core", "random", "estimators", "diversity", "runs", "cli"}, true}},
+      {"fuzz", {{"threads", "core", "random", "estimators", "diversity", "runs", "cli"}, true}},
   };
   return layers;
 }
