@@ -1,0 +1,64 @@
+// Loads a survey file and prints its diversity: the observed species, the
+// sample coverage and the asymptotic Hill numbers of orders 0, 1 and 2 with
+// their bootstrap intervals.
+//
+// Usage: tavo_api_example SURVEY.prn
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/input_file.h"
+#include "diversity/diversity_analysis.h"
+#include "tavo/version.h"
+
+namespace {
+
+bool Load(const char* path, tavo::GlobalRecord& data) {
+  // The loader keeps a trace of its numerical routines; this program wants
+  // none of it in the working directory.
+  const auto trace = std::filesystem::temp_directory_path() / "tavo_api_example.dbg";
+  tavo::LoadState state = tavo::kNotLoaded;
+  tavo::MessageLog log;
+  tavo::DebugFile debug(trace.string());
+  const bool loaded = tavo::LoadFromPath(data, state, log, debug, path);
+  if (!loaded) std::fputs(log.Text().c_str(), stderr);
+  debug.Close();
+  std::filesystem::remove(trace);
+  return loaded;
+}
+
+void Print(const tavo::DiversityResult& result) {
+  std::printf("observed species: %lld of %lld individuals\n",
+              static_cast<long long>(result.profile.observed),
+              static_cast<long long>(result.profile.size));
+  std::printf("sample coverage: %.4f\n", result.sampleCoverage);
+  for (const tavo::AsymptoticRow& row : result.asymptotic)
+    std::printf("order %d: observed %.2f, estimated %.2f (%.0f%% interval %.2f to %.2f)\n",
+                row.order, row.observed, row.estimate.value, 100.0 * result.level,
+                row.estimate.lower, row.estimate.upper);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s SURVEY.prn\n", argv[0]);
+    return 2;
+  }
+  std::printf("tavo %.*s\n", static_cast<int>(tavo::kVersion.size()), tavo::kVersion.data());
+  tavo::GlobalRecord data;
+  if (!Load(argv[1], data)) return 1;
+
+  tavo::SurveyProfile profile;
+  if (tavo::ProfileFromDataSet(data, tavo::DataKind::kAbundance, profile) !=
+      tavo::ProfileCheck::kOk) {
+    std::fprintf(stderr, "%s: no abundance data to analyse\n", argv[1]);
+    return 1;
+  }
+  tavo::DiversityOptions options;
+  options.replicates = 100;
+  tavo::RandomGenerator rng;
+  rng.SeedGenerator(1);
+  Print(tavo::AnalyseDiversity(profile, options, rng));
+  return 0;
+}
