@@ -25,10 +25,9 @@
 #include "app/dialog_units.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
+#include "app/page_values.h"
 #include "app/program_icon.h"
 #include "core/input_file.h"
-#include "core/page_values.h"
-#include "core/validation.h"
 #include "plot/diversity_display.h"
 #include "plot/jaccard_display.h"
 #include "plot/plot_window.h"
@@ -37,7 +36,10 @@
 #include "runs/diversity_job.h"
 #include "runs/out_file.h"
 #include "runs/run_loop.h"
-#include "runs/seed_text.h"
+#include "wording/load_wording.h"
+#include "wording/run_request.h"
+#include "wording/seed_text.h"
+#include "wording/settings_wording.h"
 
 namespace tavo {
 namespace {
@@ -317,7 +319,7 @@ bool MainWindow::LoadChosenFile(const QString& path) {
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
   };
-  const std::optional<DataSetFigures> figures = session_.Load(path.toStdString(), tableOptions);
+  const std::optional<DataSetFigures> figures = session_.Load(path.toStdString(), {session_.settings.SaveOtherFiles, tableOptions});
   actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
   ClearShownResults();
   if (figures) {
@@ -348,8 +350,8 @@ void MainWindow::StartRun() {
   Command command(*this);
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  if (session_.loadState < kLoaded) {
-    tavo::StartRun(session_, actions, advanced);
+  if (session_.State() < LoadState::kLoaded) {
+    tavo::StartRun(session_, session_.settings, actions.SeedText);
     actions_->SetSeedText(QString::fromStdString(actions.SeedText));
     return;
   }
@@ -365,7 +367,8 @@ void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
   // The worker gets copies of the pages' values and the observer; the
   // Session it works on is left alone here until FinishRun.
   worker_ = std::thread([this, advanced, observer = MakeRunObserver()] {
-    const RunOutcome outcome = tavo::StartRun(session_, run_actions_, advanced, observer,
+    const RunSettings requested = RequestedSettings(run_actions_, advanced, session_.settings);
+    const RunOutcome outcome = tavo::StartRun(session_, requested, run_actions_.SeedText, observer,
                                               [this] { return ConfirmOnThisThread(); });
     QMetaObject::invokeMethod(
         this, [this, outcome] { FinishRun(outcome); }, Qt::QueuedConnection);
@@ -433,7 +436,7 @@ RunObserver MainWindow::MakeRunObserver() {
   observer.progress_position = [this](std::int32_t position) { PostProgress(position); };
   // The worker waits while its tables are drawn, so they hold still.
   observer.batch_written = [this](std::int32_t f) {
-    const std::string file = ReportFileName(session_.G.OutputName, f, ".out");
+    const std::string file = ReportFileName(session_.settings.OutputName, f, ".out");
     QMetaObject::invokeMethod(
         this,
         [this, file] {
@@ -474,14 +477,15 @@ bool MainWindow::ConfirmOnThisThread() {
 }
 
 void MainWindow::ShowRunResults() {
-  ShowResults(plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.stats, session_.G,
-              session_.log, last_output_file_);
+  ShowResults(plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.stats, session_.Data(),
+              session_.settings, session_.log, last_output_file_);
 }
 
 void MainWindow::DisplayResults() {
   Command command(*this);
-  OnDisplayResults(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
-                   session_.stats, session_.G, session_.log, last_output_file_);
+  OnDisplayResults(session_.State(), plot_->GetPlot(), plot_kind_, graphing_->Options(),
+                   session_.stats, session_.Data(), session_.settings, session_.log,
+                   last_output_file_);
 }
 
 void MainWindow::ToggleLegend(bool) {
@@ -491,20 +495,20 @@ void MainWindow::ToggleLegend(bool) {
 
 void MainWindow::ShowRawSad() {
   Command command(*this);
-  OnRawSAD(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.G,
+  OnRawSAD(session_.State(), plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.Data(),
            session_.log);
 }
 
 void MainWindow::ShowShuffledSad() {
   Command command(*this);
-  OnShuffledSAD(session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
-                session_.lastShuffle, session_.G, session_.log);
+  OnShuffledSAD(session_.State(), plot_->GetPlot(), plot_kind_, graphing_->Options(),
+                session_.lastShuffle, session_.Data(), session_.log);
 }
 
 void MainWindow::ShowJaccardDisplay(bool incidence) {
   Command command(*this);
-  OnJaccard(incidence, session_.loadState, plot_->GetPlot(), plot_kind_, graphing_->Options(),
-            session_.G, session_.log);
+  OnJaccard(incidence, session_.State(), plot_->GetPlot(), plot_kind_, graphing_->Options(),
+            session_.Data(), session_.log);
 }
 
 // The checks and the copies happen here, on this thread; a failing one
@@ -512,7 +516,7 @@ void MainWindow::ShowJaccardDisplay(bool incidence) {
 void MainWindow::PlotDiversity() {
   if (Working()) return;
   Command command(*this);
-  if (session_.loadState < kLoaded) {
+  if (session_.State() < LoadState::kLoaded) {
     LogPrintf(session_.log, "Can't compute diversity.\n");
     LogPrintf(session_.log, "Must load input data first\n");
     return;
@@ -527,21 +531,21 @@ void MainWindow::PlotDiversity() {
     return;
   }
   const std::optional<SurveyProfile> profile =
-      DiversityProfileOf(session_.G, page.data, session_.log);
+      DiversityProfileOf(session_.Data(), page.data, session_.log);
   if (!profile || !DiversityFitsInMemory(*profile, page.options, session_.log)) return;
-  LogPrintf(session_.log, "Computing diversity of %s...\n", session_.G.InputPath.c_str());
+  LogPrintf(session_.log, "Computing diversity of %s...\n", session_.Data().InputPath.c_str());
   BeginDiversity(page, *profile, *seed, actions.OutputName);
 }
 
 void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,
                                      const std::string& out) {
   const std::optional<std::vector<SampleAssemblage>> assemblages =
-      SampleAssemblagesOf(session_.G, session_.log);
+      SampleAssemblagesOf(session_.Data(), session_.log);
   if (!assemblages ||
       !PerSampleDiversityFitsInMemory(*assemblages, page.options, false, session_.log))
     return;
   LogPrintf(session_.log, "Computing the diversity of every sample of %s...\n",
-            session_.G.InputPath.c_str());
+            session_.Data().InputPath.c_str());
   diversity_working_ = true;
   stop_requested_ = false;
   LockControls(true, true);
@@ -589,8 +593,8 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
   // shows what was computed.
   ReportDiversity(result, out, session_.log);
   ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), result, curve,
-                session_.G.InputPath);
-  LogPrintf(session_.log, "Done plotting diversity of %s\n\n", session_.G.InputPath.c_str());
+                session_.Data().InputPath);
+  LogPrintf(session_.log, "Done plotting diversity of %s\n\n", session_.Data().InputPath.c_str());
 }
 
 void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
@@ -607,9 +611,9 @@ void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
   }
   ReportPerSampleDiversity(r, out, session_.log);
   ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
-                      page.shownOrder, session_.G.InputPath);
+                      page.shownOrder, session_.Data().InputPath);
   LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n\n",
-            session_.G.InputPath.c_str());
+            session_.Data().InputPath.c_str());
 }
 
 void MainWindow::ShowAbout() {

@@ -21,8 +21,8 @@ constexpr std::int32_t kIndividuals = 1000000;
 
 // Uneven abundances: cells of 0 to 2 individuals, the last cell absorbing
 // the difference to exactly kIndividuals.
-tavo::GlobalRecord LargeDataSet() {
-  tavo::GlobalRecord G;
+tavo::DataSet LargeDataSet() {
+  tavo::DataSet G;
   G.QdMax = kSamples;
   G.SpMax = kSpecies;
   tavo::RandomGenerator rng;
@@ -41,16 +41,17 @@ tavo::GlobalRecord LargeDataSet() {
     }
   G.TotalInds = kIndividuals;
   for (double& r : G.RelAbund) r /= kIndividuals;
-  G.ShufInds = 1;
-  G.NoReplace = 1;
-  G.ShuffleOption = tavo::kRetainSampleSizes;
   return G;
 }
 
 }  // namespace
 
 int main() {
-  tavo::GlobalRecord G = LargeDataSet();
+  const tavo::DataSet G = LargeDataSet();
+  tavo::RunSettings settings;
+  settings.ShufInds = true;
+  settings.NoReplace = true;
+  settings.ShuffleOption = tavo::ShuffleMethod::kRetainSampleSizes;
   tavo::RandomGenerator rng;
   rng.SeedGenerator(1);
   // Wall time suffers when the machine is shared; processor time does not.
@@ -60,7 +61,7 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     const std::optional<tavo::ShuffledTable> shuffled =
-        tavo::ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, kSamples);
+        tavo::ShuffleIndividuals(G, settings, rng, log, G.Matrix, G.SampleSizes, kSamples);
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     bestWall = std::min(bestWall, wall.count());

@@ -1,7 +1,6 @@
 #pragma once
-// What one call of tavo-cli asks for: the input file and the values of the
-// two pages, filled from the command line exactly as the window's pages
-// would hold them, and the plots or tables asked for.
+// What one call of tavo-cli asks for: the input file, the settings of the
+// Run filled from the command line, and the plots or tables asked for.
 
 #include <cstdint>
 #include <iosfwd>
@@ -11,7 +10,7 @@
 #include "cli/diversity_command.h"
 #include "cli/picture_look.h"
 #include "cli/table_commands.h"
-#include "core/page_values.h"
+#include "core/settings.h"
 
 namespace tavo {
 
@@ -36,8 +35,8 @@ struct PlotCommand {
 
 struct BatchJob {
   std::string input;  // used as InputPath exactly as given
-  ActionsPageValues actions;
-  AdvancedPageValues advanced;
+  RunSettings settings;
+  std::string seedText = "0";  // --seed, read when the Run starts
   RunPlotRequests plots;      // run: --plot, --shuffled-sad, --base, --sad-plot
   PlotCommand plotCommand;    // the sad or jaccard command, when given instead of run
   DiversityJob diversity;     // the diversity command, when given instead of run

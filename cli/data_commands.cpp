@@ -26,7 +26,7 @@ int RunSad(const PlotCommand& c, Session& session, Pictures* pictures) {
     if (pictures == nullptr) return RefusePicture(session.log);
     return pictures->DrawRawSad(c, session) ? kExitSuccess : kExitFailure;
   }
-  const GlobalRecord& G = session.G;
+  const DataSet& G = session.Data();
   return WriteSad("Raw ", G.RelAbund, c.base, G.TotalInds, session.log) ? kExitSuccess
                                                                         : kExitFailure;
 }
@@ -34,7 +34,7 @@ int RunSad(const PlotCommand& c, Session& session, Pictures* pictures) {
 int RunJaccard(const PlotCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
   const bool incidence = c.kind == "incidence";
   std::vector<double> counts;
-  if (!JaccardCountsOf(incidence, session.G, counts, session.log)) return kExitFailure;
+  if (!JaccardCountsOf(incidence, session.Data(), counts, session.log)) return kExitFailure;
   if (!c.plotFile.empty()) {
     if (pictures == nullptr) return RefusePicture(session.log);
     if (!pictures->DrawJaccard(c, session)) return kExitFailure;
@@ -61,7 +61,7 @@ int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(c.input, tableOptions)) return kExitFailure;
+  if (!session.Load(c.input, {false, tableOptions})) return kExitFailure;
   const int status =
       c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
   // A file asked for (tavo_SAD.txt, a plot) that was not written fails the

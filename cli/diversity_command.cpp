@@ -12,7 +12,7 @@
 #include "cli/table_commands.h"
 #include "diversity/diversity_analysis.h"
 #include "runs/diversity_job.h"
-#include "runs/seed_text.h"
+#include "wording/seed_text.h"
 #include "runs/session.h"
 
 namespace tavo {
@@ -132,7 +132,7 @@ int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, 
     if (!order) return kExitFailure;
   }
   const std::optional<std::vector<SampleAssemblage>> assemblages =
-      SampleAssemblagesOf(session.G, session.log);
+      SampleAssemblagesOf(session.Data(), session.log);
   if (!assemblages ||
       !PerSampleDiversityFitsInMemory(*assemblages, options, job.commonCoverage, session.log))
     return kExitFailure;
@@ -207,10 +207,10 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
   }
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
-  if (!session.Load(job.input, tableOptions)) return kExitFailure;
+  if (!session.Load(job.input, {false, tableOptions})) return kExitFailure;
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  const std::optional<SurveyProfile> profile = DiversityProfileOf(session.G, kind, session.log);
+  const std::optional<SurveyProfile> profile = DiversityProfileOf(session.Data(), kind, session.log);
   if (!profile || !DiversityFitsInMemory(*profile, options, session.log)) return kExitFailure;
   session.random.SeedGenerator(*seed);
   const DiversityResult result = AnalyseDiversity(*profile, options, session.random);

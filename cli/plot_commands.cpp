@@ -79,11 +79,12 @@ bool QtPictures::DrawRunPlots(const RunPlotRequests& r, Session& session) {
   StartGui();
   Canvas c(r.base, r.look);
   if (!r.plotFile.empty()) {
-    ShowResults(c.plot, c.kind, c.options, session.stats, session.G, session.log);
+    ShowResults(c.plot, c.kind, c.options, session.stats, session.Data(), session.settings,
+                session.log);
     if (c.kind != kPlotResults || !SavePlot(c.plot, r.plotFile, session.log)) return false;
   }
   if (!r.shuffledSad) return true;
-  return OnShuffledSAD(session.loadState, c.plot, c.kind, c.options, session.lastShuffle, session.G,
+  return OnShuffledSAD(session.State(), c.plot, c.kind, c.options, session.lastShuffle, session.Data(),
                        session.log) &&
          SaveIfAsked(c.plot, r.sadPlotFile, session.log);
 }
@@ -91,14 +92,14 @@ bool QtPictures::DrawRunPlots(const RunPlotRequests& r, Session& session) {
 bool QtPictures::DrawRawSad(const PlotCommand& command, Session& session) {
   StartGui();
   Canvas c(command.base, command.look);
-  return OnRawSAD(session.loadState, c.plot, c.kind, c.options, session.G, session.log) &&
+  return OnRawSAD(session.State(), c.plot, c.kind, c.options, session.Data(), session.log) &&
          SaveIfAsked(c.plot, command.plotFile, session.log);
 }
 
 bool QtPictures::DrawJaccard(const PlotCommand& command, Session& session) {
   StartGui();
   Canvas c(command.base, command.look);
-  OnJaccard(command.kind == "incidence", session.loadState, c.plot, c.kind, c.options, session.G,
+  OnJaccard(command.kind == "incidence", session.State(), c.plot, c.kind, c.options, session.Data(),
             session.log);
   return SavePlot(c.plot, command.plotFile, session.log);
 }
@@ -110,7 +111,7 @@ bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& r
   // The parser admits only the three kinds.
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
-  ShowDiversity(c.plot, c.kind, c.options, result, curve, session.G.InputPath);
+  ShowDiversity(c.plot, c.kind, c.options, result, curve, session.Data().InputPath);
   return SavePlot(c.plot, job.plotFile, session.log);
 }
 
@@ -120,7 +121,7 @@ bool QtPictures::DrawSampleDiversity(const DiversityJob& job, const PerSampleDiv
   Canvas c("2", job.look);
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
-  ShowSampleDiversity(c.plot, c.kind, c.options, r, curve, order, session.G.InputPath);
+  ShowSampleDiversity(c.plot, c.kind, c.options, r, curve, order, session.Data().InputPath);
   return SavePlot(c.plot, job.plotFile, session.log);
 }
 

@@ -14,7 +14,7 @@
 
 #include "cli/batch_job.h"
 #include "core/validation.h"
-#include "runs/seed_text.h"
+#include "wording/seed_text.h"
 
 namespace {
 

@@ -65,8 +65,8 @@ void LoadAsMatrix(const std::string& bytes) {
   tavo::fuzz::WriteBytes("survey.prn", bytes);
   std::remove("survey.vec");
   tavo::Session session;
-  session.G.SaveOtherFiles = true;
-  if (session.Load("survey.prn")) CheckQuadratFileReloads(session.G);
+  session.Data().SaveOtherFiles = true;
+  if (session.Load("survey.prn")) CheckQuadratFileReloads(session.Data());
 }
 
 void LoadAsTable(const std::string& bytes) {

@@ -148,12 +148,12 @@ std::optional<std::string> RunJob(const Job& job, std::int32_t threads) {
   RemoveReports();
   tavo::Session session;
   session.threads = threads;
-  session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;
+  session.Data().SaveOtherFiles = job.advanced.SaveOtherFiles;
   if (!session.Load(job.path)) return std::nullopt;
   const bool confirmed = job.confirmed;
   if (!tavo::StartRun(session, job.actions, job.advanced, {}, [confirmed] { return confirmed; }).ok)
     return std::nullopt;
-  return Reports(session.G);
+  return Reports(session.Data());
 }
 
 }  // namespace

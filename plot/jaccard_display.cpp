@@ -8,7 +8,7 @@ namespace tavo {
 namespace {
 
 bool CanCompute(bool incidence, LoadState load_state, MessageLog& log) {
-  if (load_state >= kLoaded) return true;
+  if (load_state >= LoadState::kLoaded) return true;
   LogPrintf(log, "Can't plot %s Jaccard Distribution.\nMust load input data first\n",
             JaccardKindLabel(incidence));
   return false;
@@ -41,7 +41,7 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
 }
 
 bool OnJaccard(bool incidence, LoadState load_state, Plot& plot, PlotKind& kind,
-               const GraphingOptions& options, const GlobalRecord& g, MessageLog& log) {
+               const GraphingOptions& options, const DataSet& g, MessageLog& log) {
   if (!CanCompute(incidence, load_state, log)) return false;
   JaccardMatrices jm;
   if (!JaccardOf(incidence, g, jm, log)) return false;

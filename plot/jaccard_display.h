@@ -22,6 +22,6 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
 // "Incidence-based" (incidence true) and "Abundance-based": need a loaded
 // matrix data set. True when drawn.
 bool OnJaccard(bool incidence, LoadState load_state, Plot& plot, PlotKind& kind,
-               const GraphingOptions& options, const GlobalRecord& g, MessageLog& log);
+               const GraphingOptions& options, const DataSet& g, MessageLog& log);
 
 }  // namespace tavo

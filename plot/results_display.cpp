@@ -53,8 +53,14 @@ constexpr int kClassCurves = 5;  // Freq1..5 and Ubiq1..5
 class ResultCurves {
  public:
   ResultCurves(Plot& plot, const GraphingOptions& options, const RunStatistics& stats,
-               const GlobalRecord& g, std::size_t n, std::string tag)
-      : plot_(plot), options_(options), stats_(stats), g_(g), n_(n), tag_(std::move(tag)) {
+               const DataSet& g, const RunSettings& settings, std::size_t n, std::string tag)
+      : plot_(plot),
+        options_(options),
+        stats_(stats),
+        g_(g),
+        settings_(settings),
+        n_(n),
+        tag_(std::move(tag)) {
     for (std::size_t q = 0; q < n_; ++q) pooled_.push_back(static_cast<double>(q + 1));
   }
 
@@ -62,10 +68,11 @@ class ResultCurves {
     AddCounts();
     for (const auto& row : kEstimateRows) AddEstimate(row);
     for (const auto& row : kSaturationRows)
-      AddFit(row, g_.CalcF3F5F6 ? FormatString("%s\t%.2f", row.label, Last(row))
-                                : FormatString("%s\t<OFF>", row.label));
+      AddFit(row, settings_.CalcF3F5F6 ? FormatString("%s\t%.2f", row.label, Last(row))
+                                       : FormatString("%s\t<OFF>", row.label));
     AddFit(kMMRow, FormatString("MMm\t%.2f", Last(kMMRow)));
-    if (g_.CalcMMFitted) AddFit(kMMFittedRow, FormatString("MMFm\t%.2f", Last(kMMFittedRow)));
+    if (settings_.CalcMMFitted)
+      AddFit(kMMFittedRow, FormatString("MMFm\t%.2f", Last(kMMFittedRow)));
   }
 
  private:
@@ -100,7 +107,8 @@ class ResultCurves {
 
   // Classes 1 to 5, never beyond the last class the records hold; red shades
   // for abundance classes, grey shades for incidence classes.
-  void AddClassCurves(const char* label, std::pmr::vector<double> CountRecord::*classes, bool grey) {
+  void AddClassCurves(const char* label, std::pmr::vector<double> CountRecord::*classes,
+                      bool grey) {
     const int last =
         std::min<int>(kClassCurves, static_cast<int>((LastCounts().*classes).size()) - 1);
     for (int k = 1; k <= last; ++k) {
@@ -133,7 +141,8 @@ class ResultCurves {
   Plot& plot_;
   const GraphingOptions& options_;
   const RunStatistics& stats_;
-  const GlobalRecord& g_;
+  const DataSet& g_;
+  const RunSettings& settings_;
   std::size_t n_;
   std::string tag_;
   std::vector<double> pooled_;
@@ -146,8 +155,8 @@ bool TablesHold(const RunStatistics& stats, std::size_t n) {
 }  // namespace
 
 void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
-                 const RunStatistics& stats, const GlobalRecord& g, MessageLog& log,
-                 const std::string& run_file) {
+                 const RunStatistics& stats, const DataSet& g, const RunSettings& settings,
+                 MessageLog& log, const std::string& run_file) {
   const std::size_t n = g.QdMax > 0 ? static_cast<std::size_t>(g.QdMax) : 0;
   if (!TablesHold(stats, n)) {
     LogPrintf(log, "Can't plot results.\n");
@@ -167,18 +176,19 @@ void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   plot.ShowLegendAt(LegendPlace(options, legend::kRight | legend::kBottom));
   if (!options.DisplayLegend) plot.HideLegend(true);
   kind = kPlotResults;
-  ResultCurves(plot, options, stats, g, n, options.Overlay ? run_file : std::string()).AddAll();
+  ResultCurves(plot, options, stats, g, settings, n, options.Overlay ? run_file : std::string())
+      .AddAll();
   LogPrintf(log, "Done plotting/printing results of run on %s\n\n", g.InputPath.c_str());
 }
 
 void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
-                      const GraphingOptions& options, const RunStatistics& stats,
-                      const GlobalRecord& g, MessageLog& log, const std::string& run_file) {
-  if (load_state < kRun) {
+                      const GraphingOptions& options, const RunStatistics& stats, const DataSet& g,
+                      const RunSettings& settings, MessageLog& log, const std::string& run_file) {
+  if (load_state < LoadState::kRun) {
     LogPrintf(log, "Can't plot results.\nMust do a run first.\n");
     return;
   }
-  ShowResults(plot, kind, options, stats, g, log, run_file);
+  ShowResults(plot, kind, options, stats, g, settings, log, run_file);
 }
 
 void OnDisplayLegend(Plot& plot, const GraphingOptions& options) {

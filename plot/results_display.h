@@ -9,6 +9,7 @@
 
 #include "core/dataset.h"
 #include "core/message_log.h"
+#include "core/settings.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
@@ -17,17 +18,18 @@
 namespace tavo {
 
 // Draws the mean curves of the statistics; reads QdMax, SobsTotal,
-// InputPath, CalcF3F5F6 and CalcMMFitted of g. With the overlay box checked,
+// InputPath of g, CalcF3F5F6 and CalcMMFitted of settings. With the overlay box checked,
 // each legend name carries run_file (the output file the statistics were
 // written to, when given), so that overlaid Runs can be told apart.
 void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
-                 const RunStatistics& stats, const GlobalRecord& g, MessageLog& log,
-                 const std::string& run_file = {});
+                 const RunStatistics& stats, const DataSet& g, const RunSettings& settings,
+                 MessageLog& log, const std::string& run_file = {});
 
 // "Display Results" and the estimator boxes: needs a completed Run.
 void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
-                      const GraphingOptions& options, const RunStatistics& stats,
-                      const GlobalRecord& g, MessageLog& log, const std::string& run_file = {});
+                      const GraphingOptions& options, const RunStatistics& stats, const DataSet& g,
+                      const RunSettings& settings, MessageLog& log,
+                      const std::string& run_file = {});
 
 // "Display Legend": shows or hides the legend, whatever the plot shows.
 void OnDisplayLegend(Plot& plot, const GraphingOptions& options);

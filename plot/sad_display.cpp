@@ -82,8 +82,8 @@ bool ComputeWriteAndShow(const char* which, Plot& plot, PlotKind& kind,
 }  // namespace
 
 bool OnRawSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
-              const GlobalRecord& g, MessageLog& log, const std::string& sad_path) {
-  if (load_state < kLoaded) {
+              const DataSet& g, MessageLog& log, const std::string& sad_path) {
+  if (load_state < LoadState::kLoaded) {
     LogPrintf(log, "Can't plot Raw Species Abundance Distribution.\nMust load input data first\n");
     return false;
   }
@@ -93,9 +93,9 @@ bool OnRawSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOp
 }
 
 bool OnShuffledSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
-                   const ShuffledTable& last, const GlobalRecord& g, MessageLog& log,
+                   const ShuffledTable& last, const DataSet& g, MessageLog& log,
                    const std::string& sad_path) {
-  if (load_state < kRun) {
+  if (load_state < LoadState::kRun) {
     LogPrintf(log, "Can't plot Shuffled Species Abundance Distribution.\nMust do a run first\n");
     return false;
   }

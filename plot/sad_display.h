@@ -28,11 +28,11 @@ void ShowSAD(Plot& plot, PlotKind& kind, const GraphingOptions& options, const S
 // not a number above 1 gives the messages and nothing else; otherwise the
 // tables are written to sad_path and drawn. True when drawn.
 bool OnRawSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
-              const GlobalRecord& g, MessageLog& log, const std::string& sad_path = kSadFileName);
+              const DataSet& g, MessageLog& log, const std::string& sad_path = kSadFileName);
 // "Shuffled SAD": the abundances of the last shuffle of a Run of g's data
 // set. Needs a Run.
 bool OnShuffledSAD(LoadState load_state, Plot& plot, PlotKind& kind, const GraphingOptions& options,
-                   const ShuffledTable& last, const GlobalRecord& g, MessageLog& log,
+                   const ShuffledTable& last, const DataSet& g, MessageLog& log,
                    const std::string& sad_path = kSadFileName);
 
 }  // namespace tavo

@@ -27,6 +27,7 @@
 
 #include "core/dataset.h"
 #include "core/message_log.h"
+#include "core/settings.h"
 #include "random/random_generator.h"
 
 namespace tavo {
@@ -55,32 +56,33 @@ class ShuffleWorkspace {
   std::unique_ptr<Parts> parts_;
 };
 
-// Shuffles rows 0 .. nq-1 with individuals of the data set of G under the
-// null model of G's settings. nq is QdMax, or the number of samples pooled
+// Shuffles rows 0 .. nq-1 with individuals of the data set under the null
+// model of the settings. nq is QdMax, or the number of samples pooled
 // so far with ShufOnlyPooled (the pool is then built from rows 0 .. nq-1 of
 // src). src is the run's copy of the table (read only with ShufOnlyPooled;
 // may be empty for vector data) and srcSizes its QdMax sample sizes. Rows
 // from nq on are left at -15000 (R, I) or 0 (P, N, X). Nothing,
-// having logged why, only when the arguments do not fit G.
+// having logged why, only when the arguments do not fit the data set.
 //
 // reuse lends its storage to the result (its contents are not read): a run
 // loop moves its last table in and the next one out again, so that the
 // table is returned as a value and still allocates nothing once its rows
 // have grown.
-std::optional<ShuffledTable> ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng,
-                                                MessageLog& log, const Table& src,
+std::optional<ShuffledTable> ShuffleIndividuals(const DataSet& data, const RunSettings& settings,
+                                                RandomGenerator& rng, MessageLog& log,
+                                                const Table& src,
                                                 const std::vector<std::int32_t>& srcSizes,
                                                 std::int32_t nq, ShuffledTable reuse = {},
                                                 ShuffleWorkspace* workspace = nullptr);
 
-// The draws that ShuffleIndividuals(G, rng, log, src, srcSizes, QdMax) will
-// make, when they are known before it is made: retaining sample sizes or
+// The draws that ShuffleIndividuals(data, settings, rng, log, src, srcSizes,
+// QdMax) will make, when they are known before it is made: retaining sample sizes or
 // making the samples IID, by counts (no ForceInds), without "incidences
 // only" or "shuffle only pooled", from a pool that is not empty. Each
 // individual placed is then one draw, whatever is picked. A caller can so
 // hand a copy of the generator to a shuffle made on another thread and
 // Skip the draws on its own. Nothing in every other case.
-std::optional<std::int64_t> DrawsOfShuffle(const GlobalRecord& G,
+std::optional<std::int64_t> DrawsOfShuffle(const DataSet& data, const RunSettings& settings,
                                            const std::vector<std::int32_t>& srcSizes);
 
 }  // namespace tavo

@@ -55,7 +55,7 @@ bool NotEnoughMemory(MessageLog& log) {
 
 }  // namespace
 
-std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind kind,
+std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind,
                                                 MessageLog& log) {
   SurveyProfile profile;
   const ProfileCheck check = ProfileFromDataSet(g, kind, profile);
@@ -82,7 +82,7 @@ bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageL
                      r.coverageBased.empty() ? "" : CoverageCsv(r), log);
 }
 
-std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRecord& g,
+std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& g,
                                                                  MessageLog& log) {
   if (g.IsVectorInput) {
     LogPrintf(log, "%s", ProfileMessage(ProfileCheck::kVectorInput));

@@ -18,7 +18,7 @@ namespace tavo {
 
 // The profile of g as kind; none, with the reason in the log, when g holds
 // no counts (a vector file) or too few of them.
-std::optional<SurveyProfile> DiversityProfileOf(const GlobalRecord& g, DataKind kind,
+std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind,
                                                 MessageLog& log);
 
 // Whether the analysis of profile with options fits in the machine's memory
@@ -35,7 +35,7 @@ bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageL
 // sample with fewer than 2 individuals is named in the log and left out;
 // none, with the reason in the log, when g holds no counts or no sample is
 // left.
-std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const GlobalRecord& g,
+std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& g,
                                                                  MessageLog& log);
 
 // As DiversityFitsInMemory, for the analyses of every sample.

@@ -23,11 +23,12 @@ const std::map<std::string, Layer>& Layers() {
       {"estimators", {{"core", "random"}, true}},
       {"diversity", {{"core", "random"}, true}},
       {"runs", {{"core", "random", "estimators", "diversity"}, true}},
+      {"wording", {{"core", "random", "estimators", "diversity", "runs"}, true}},
       {"plot", {{"core", "random", "estimators", "diversity", "runs"}, false}},
-      {"app", {{"core", "random", "estimators", "diversity", "runs", "plot"}, false}},
-      {"cli", {{"core", "random", "estimators", "diversity", "runs", "plot"}, false}},
+      {"app", {{"core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
+      {"cli", {{"core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
-      {"fuzz", {{"core", "random", "estimators", "diversity", "runs", "cli"}, true}},
+      {"fuzz", {{"core", "random", "estimators", "diversity", "runs", "wording", "cli"}, true}},
   };
   return layers;
 }

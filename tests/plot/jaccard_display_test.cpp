@@ -5,6 +5,7 @@
 #include "gui_application.h"
 #include "image_probe.h"
 #include "plot/axis_scaling.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
@@ -20,7 +21,7 @@ struct JaccardDisplay : testing::GuiTest {
     g.Matrix = kTable;
     g.InputPath = "pairs.prn";
   }
-  GlobalRecord g;
+  DataAndSettings g;
   GraphingOptions options;
   Plot plot{470, 535};
   PlotKind kind = kPlotNothing;
@@ -29,7 +30,7 @@ struct JaccardDisplay : testing::GuiTest {
 
 TEST_F(JaccardDisplay, XAxisRunsZeroToOneInTenthsAndTheHistogramSurvivesRedraws) {
   plot.AddCurve({1, 2}, {1, 2}, "older", 0, Colour{255, 0, 0}, true);
-  OnJaccard(true, kLoaded, plot, kind, options, g, log);
+  OnJaccard(true, LoadState::kLoaded, plot, kind, options, g, log);
   const PlotModel& m = plot.Model();
   EXPECT_EQ(kind, kPlotJaccard);
   EXPECT_EQ(m.xMin, 0);
@@ -50,24 +51,24 @@ TEST_F(JaccardDisplay, XAxisRunsZeroToOneInTenthsAndTheHistogramSurvivesRedraws)
 }
 
 TEST_F(JaccardDisplay, OverlayOntoAJaccardPlotKeepsTheFirstHistogram) {
-  OnJaccard(true, kLoaded, plot, kind, options, g, log);
+  OnJaccard(true, LoadState::kLoaded, plot, kind, options, g, log);
   options.Overlay = true;
-  OnJaccard(false, kLoaded, plot, kind, options, g, log);
+  OnJaccard(false, LoadState::kLoaded, plot, kind, options, g, log);
   ASSERT_EQ(plot.Model().series.size(), 2u);
   EXPECT_EQ(plot.Model().xAxisTitle, "Abundance-based Jaccard Association Index");
   EXPECT_EQ(plot.Model().plotTitle, "Pairwise abundance-based Jaccard indices: pairs.prn");
 
   kind = kPlotResults;  // overlay onto another kind of plot starts afresh
-  OnJaccard(false, kLoaded, plot, kind, options, g, log);
+  OnJaccard(false, LoadState::kLoaded, plot, kind, options, g, log);
   EXPECT_EQ(plot.Model().series.size(), 1u);
 }
 
 TEST_F(JaccardDisplay, RefusesWithoutDataOrWithoutATable) {
-  OnJaccard(true, kNotLoaded, plot, kind, options, g, log);
-  OnJaccard(false, kNotLoaded, plot, kind, options, g, log);
+  OnJaccard(true, LoadState::kNotLoaded, plot, kind, options, g, log);
+  OnJaccard(false, LoadState::kNotLoaded, plot, kind, options, g, log);
   g.IsVectorInput = 1;
   g.Matrix.clear();
-  OnJaccard(false, kLoaded, plot, kind, options, g, log);
+  OnJaccard(false, LoadState::kLoaded, plot, kind, options, g, log);
   EXPECT_EQ(log.Text(),
             "Can't plot Incidence-based Jaccard Distribution.\r\n"
             "Can't plot Abundance-based Jaccard Distribution.\r\n"

@@ -8,6 +8,7 @@
 #include "gui_application.h"
 #include "image_probe.h"
 #include "plot/axis_scaling.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
@@ -53,7 +54,7 @@ struct ResultsFixture : testing::GuiTest {
     throw std::runtime_error("no series " + name);
   }
 
-  GlobalRecord g;
+  DataAndSettings g;
   RunStatistics stats;
   GraphingOptions options;
   Plot plot{470, 535};
@@ -62,7 +63,7 @@ struct ResultsFixture : testing::GuiTest {
 };
 
 TEST_F(ResultsFixture, EverySeriesIsListedWithItsFinalValueInTableOrder) {
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   const std::vector<std::string> expected = {
       "Sobs\t7.00", "zeta\t10",    "Inds\t40",    "FA\t1.25",   "Jack1\t8.00",  "Jack2\t0.00",
       "BO\t0.00",   "Chao1\t0.00", "Chao2\t9.00", "ACE\t0.00",  "ICE\t0.00",    "Boot\t0.00",
@@ -79,7 +80,7 @@ TEST_F(ResultsFixture, EverySeriesIsListedWithItsFinalValueInTableOrder) {
 
 TEST_F(ResultsFixture, BoxesChooseWhatIsDrawnNotWhatIsListed) {
   options = GraphingOptions{};
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   const struct {
     const char* name;
     bool visible;
@@ -96,7 +97,7 @@ TEST_F(ResultsFixture, BoxesChooseWhatIsDrawnNotWhatIsListed) {
 TEST_F(ResultsFixture, ClassCurvesOnlyWithTheirBoxAndOnlyAsFarAsClassesExist) {
   options.Frequency = true;
   options.Ubiquity = true;
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   for (int k = 1; k <= 5; ++k) {
     const PlotSeries& s = Series(FormatString("Freq%d\t%.0f", k, stats.CountMean[3].Freq[k]));
     EXPECT_EQ(s.colour, (Colour{static_cast<std::uint8_t>(255 - 20 * k), 0, 0}));
@@ -108,31 +109,31 @@ TEST_F(ResultsFixture, ClassCurvesOnlyWithTheirBoxAndOnlyAsFarAsClassesExist) {
   for (const std::string& name : Names()) EXPECT_NE(name.rfind("Ubiq3", 0), 0u) << name;
 
   options.Frequency = false;
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   for (const std::string& name : Names()) EXPECT_NE(name.rfind("Freq", 0), 0u) << name;
 }
 
 TEST_F(ResultsFixture, SaturationFitsShowValuesWhenComputed) {
   g.CalcF3F5F6 = true;
   g.CalcMMFitted = false;
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   EXPECT_NO_THROW(Series("F3m\t9.00"));
   EXPECT_NO_THROW(Series("F5m\t0.00"));
   EXPECT_EQ(Names().back(), "MMm\t1000.00");  // no MMFm at all
 }
 
 TEST_F(ResultsFixture, OverlayKeepsSeriesAndOnlyChangesWhatIsDrawn) {
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   const std::size_t count = plot.Model().series.size();
   options.Overlay = true;
   options.Jack1 = true;
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   EXPECT_EQ(plot.Model().series.size(), count);
   EXPECT_TRUE(Series("Jack1\t8.00").visible);
 
   // A different final value is a different name: added after the others.
   stats.CountMean[3].Sobs = 8;
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   EXPECT_EQ(Names().back(), "Sobs\t8.00");
 }
 
@@ -141,7 +142,7 @@ TEST_F(ResultsFixture, TwoSamplesAndNothingShownGiveTheRoundedDefaultAxis) {
   options = GraphingOptions{};
   options.Sobs = options.BO = options.Chao2 = options.ICE = false;
   options.F3 = options.F5 = options.F6 = options.MichMenten = options.MMFitted = false;
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   EXPECT_EQ(plot.Model().xMin, 0);
   EXPECT_NEAR(plot.Model().xMax, 2, 1e-12);
   EXPECT_NEAR(plot.Model().xStep, 0.2, 1e-12);
@@ -150,7 +151,7 @@ TEST_F(ResultsFixture, TwoSamplesAndNothingShownGiveTheRoundedDefaultAxis) {
 
 TEST_F(ResultsFixture, OneSampleGivesOnePointCurvesAndEmptyFits) {
   g.QdMax = 1;
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   EXPECT_EQ(Series("Sobs\t4.00").x.size(), 1u);
   EXPECT_TRUE(Series("F3m\t<OFF>").x.empty());
   EXPECT_EQ(plot.Model().xMin, 0);
@@ -161,7 +162,7 @@ TEST_F(ResultsFixture, OneSampleGivesOnePointCurvesAndEmptyFits) {
 // The values start in one column, 56 pixels right of the samples unless a
 // name reaches that far: then one space right of the longest name ("MMFm").
 TEST_F(ResultsFixture, LegendValuesLineUpOneSpaceClearOfTheNames) {
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   const QImage& image = plot.Image();
   const Colour background{0, 0, 64};
   const PixelRect box = *plot.Model().LegendBox();
@@ -188,7 +189,7 @@ TEST_F(ResultsFixture, LegendValuesLineUpOneSpaceClearOfTheNames) {
 
 TEST_F(ResultsFixture, LegendSwitchAndMissingRun) {
   options.DisplayLegend = false;
-  ShowResults(plot, kind, options, stats, g, log);
+  ShowResults(plot, kind, options, stats, g, g, log);
   EXPECT_FALSE(plot.Model().legendVisible);
   options.DisplayLegend = true;
   OnDisplayLegend(plot, options);
@@ -197,12 +198,12 @@ TEST_F(ResultsFixture, LegendSwitchAndMissingRun) {
 
   MessageLog fresh;
   kind = kPlotNothing;
-  OnDisplayResults(kLoaded, plot, kind, options, stats, g, fresh);
+  OnDisplayResults(LoadState::kLoaded, plot, kind, options, stats, g, g, fresh);
   EXPECT_EQ(fresh.Text(), "Can't plot results.\r\n");
   EXPECT_EQ(kind, kPlotNothing);
 
   MessageLog empty_tables;
-  OnDisplayResults(kRun, plot, kind, options, RunStatistics{}, g, empty_tables);
+  OnDisplayResults(LoadState::kRun, plot, kind, options, RunStatistics{}, g, g, empty_tables);
   EXPECT_EQ(empty_tables.Text(),
             "Can't plot results.\r\nThe result tables hold no run of this data set.\r\n");
 }

@@ -11,6 +11,7 @@
 #include "plot/plot_geometry.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
@@ -36,7 +37,7 @@ struct SadDisplay : testing::GuiTest {
 
   QTemporaryDir dir;
   std::string sad_path;
-  GlobalRecord g;
+  DataAndSettings g;
   ShuffledTable last;
   GraphingOptions options;
   Plot plot{470, 535};
@@ -45,7 +46,7 @@ struct SadDisplay : testing::GuiTest {
 };
 
 TEST_F(SadDisplay, RawSadDrawsBarsAndCurvesAndWritesTheFile) {
-  OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
+  OnRawSAD(LoadState::kLoaded, plot, kind, options, g, log, sad_path);
   EXPECT_EQ(log.Text(), "");
   EXPECT_EQ(kind, kPlotSad);
   const PlotModel& m = plot.Model();
@@ -78,19 +79,19 @@ TEST_F(SadDisplay, RawSadDrawsBarsAndCurvesAndWritesTheFile) {
 
 TEST_F(SadDisplay, OverlayReplacesTheSixSeriesInPlace) {
   options.Overlay = true;
-  OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
-  OnShuffledSAD(kRun, plot, kind, options, last, g, log, sad_path);
+  OnRawSAD(LoadState::kLoaded, plot, kind, options, g, log, sad_path);
+  OnShuffledSAD(LoadState::kRun, plot, kind, options, last, g, log, sad_path);
   EXPECT_EQ(plot.Model().series.size(), 6u);
   EXPECT_EQ(plot.Model().series[0].y, (std::vector<double>{2, 0, 2, 0, 1}));
   EXPECT_EQ(plot.Model().plotTitle, "Species abundance distribution (last shuffle): five.prn");
 }
 
 TEST_F(SadDisplay, RefusesEarlyStatesAndMeaninglessBases) {
-  OnRawSAD(kNotLoaded, plot, kind, options, g, log, sad_path);
-  OnShuffledSAD(kLoaded, plot, kind, options, last, g, log, sad_path);
+  OnRawSAD(LoadState::kNotLoaded, plot, kind, options, g, log, sad_path);
+  OnShuffledSAD(LoadState::kLoaded, plot, kind, options, last, g, log, sad_path);
   for (const char* base : {"1", "0.5", "abc", "-2"}) {
     options.LogBase = base;
-    OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path);
+    OnRawSAD(LoadState::kLoaded, plot, kind, options, g, log, sad_path);
   }
   const std::string refused =
       "Can't plot Raw Species Abundance Distribution.\r\n"
@@ -106,12 +107,12 @@ TEST_F(SadDisplay, RefusesEarlyStatesAndMeaninglessBases) {
 
 TEST_F(SadDisplay, RefusesABaseThatMakesMillionsOfClasses) {
   options.LogBase = "1.000001";
-  EXPECT_FALSE(OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path));
+  EXPECT_FALSE(OnRawSAD(LoadState::kLoaded, plot, kind, options, g, log, sad_path));
   EXPECT_EQ(log.Text(),
             "Can't plot Raw Species Abundance Distribution.\r\n"
             "Log base 1.000001 makes more than 10000 abundance classes.\r\n");
   options.LogBase = "1.001";  // about 2300 classes: still drawn
-  EXPECT_TRUE(OnRawSAD(kLoaded, plot, kind, options, g, log, sad_path));
+  EXPECT_TRUE(OnRawSAD(LoadState::kLoaded, plot, kind, options, g, log, sad_path));
 }
 
 // The file is named once, listed as not written, and the plot still drawn:
@@ -133,7 +134,7 @@ TEST_F(SadDisplay, AnUnwritableFileIsReportedAndThePlotStillDrawn) {
     if (c.path == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
     MessageLog fresh;
     Plot drawn{470, 535};
-    OnRawSAD(kLoaded, drawn, kind, options, g, fresh, c.path);
+    OnRawSAD(LoadState::kLoaded, drawn, kind, options, g, fresh, c.path);
     EXPECT_EQ(fresh.Text(), c.message);
     EXPECT_EQ(fresh.UnwrittenFiles(), std::vector<std::string>{c.path});
     EXPECT_EQ(drawn.Model().series.size(), 6u);

@@ -12,18 +12,19 @@
 
 #include "core/rounding.h"
 #include "random/deviates.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
 
 // A data set with its settings, and what the last shuffle of it made.
-struct ShuffleData : GlobalRecord {
+struct ShuffleData : DataAndSettings {
   ShuffledTable out;
 };
 
 // Shuffles the data set's own table and sizes; false when refused.
 bool Shuffle(ShuffleData& G, RandomGenerator& rng, MessageLog& log, std::int32_t nq) {
-  std::optional<ShuffledTable> t = ShuffleIndividuals(G, rng, log, G.Matrix, G.SampleSizes, nq);
+  std::optional<ShuffledTable> t = ShuffleIndividuals(G, G, rng, log, G.Matrix, G.SampleSizes, nq);
   if (t) G.out = std::move(*t);
   return t.has_value();
 }
@@ -118,10 +119,10 @@ TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
     std::int32_t forceInds;
   };
   const Step steps[] = {
-      {kRetainSampleSizes, true, false, 0}, {kMakeAggregated, false, false, 40},
-      {kRetainSampleSizes, false, true, 0}, {kMakeSamplesExchangeable, true, false, 0},
-      {kMakePatchy, false, false, 0},       {kRetainSampleSizes, true, false, 25},
-      {kMakeSamplesIID, true, false, 0},    {kRetainSampleSizes, true, false, 0}};
+      {ShuffleMethod::kRetainSampleSizes, true, false, 0}, {ShuffleMethod::kMakeAggregated, false, false, 40},
+      {ShuffleMethod::kRetainSampleSizes, false, true, 0}, {ShuffleMethod::kMakeSamplesExchangeable, true, false, 0},
+      {ShuffleMethod::kMakePatchy, false, false, 0},       {ShuffleMethod::kRetainSampleSizes, true, false, 25},
+      {ShuffleMethod::kMakeSamplesIID, true, false, 0},    {ShuffleMethod::kRetainSampleSizes, true, false, 0}};
   RandomGenerator kept;
   RandomGenerator fresh;
   kept.SeedGenerator(99);
@@ -138,9 +139,9 @@ TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
     MessageLog keptLog;
     MessageLog freshLog;
     const std::optional<ShuffledTable> a =
-        ShuffleIndividuals(G, kept, keptLog, G.Matrix, G.SampleSizes, nq, {}, &workspace);
+        ShuffleIndividuals(G, G, kept, keptLog, G.Matrix, G.SampleSizes, nq, {}, &workspace);
     const std::optional<ShuffledTable> b =
-        ShuffleIndividuals(G, fresh, freshLog, G.Matrix, G.SampleSizes, nq);
+        ShuffleIndividuals(G, G, fresh, freshLog, G.Matrix, G.SampleSizes, nq);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->matrix, b->matrix) << static_cast<int>(step.method);
     EXPECT_EQ(a->relAbund, b->relAbund);
@@ -166,18 +167,18 @@ TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
   const ShuffleData shortPool = VectorData({5, 4, 3}, {0.2, 0.2, 0.2, 0.2, 0.2});
   const ShuffleData emptyPool = VectorData({2, 1}, {0.0, 0.0});
   const Case cases[] = {
-      {"sizes, without replacement", abundances, kRetainSampleSizes, true, false, false, 0, true},
-      {"sizes, with replacement", abundances, kRetainSampleSizes, false, false, false, 0, true},
-      {"IID", abundances, kMakeSamplesIID, true, false, false, 0, true},
-      {"sizes, short pool", shortPool, kRetainSampleSizes, true, false, false, 0, true},
-      {"IID, short pool", shortPool, kMakeSamplesIID, false, false, false, 0, true},
-      {"empty pool", emptyPool, kRetainSampleSizes, true, false, false, 0, false},
-      {"incidences only", incidences, kRetainSampleSizes, true, true, false, 0, false},
-      {"only pooled", abundances, kRetainSampleSizes, true, false, true, 0, false},
-      {"forced individuals", abundances, kRetainSampleSizes, true, false, false, 30, false},
-      {"patchy", abundances, kMakePatchy, false, false, false, 0, false},
-      {"aggregated", abundances, kMakeAggregated, false, false, false, 0, false},
-      {"exchangeable", abundances, kMakeSamplesExchangeable, true, false, false, 0, false},
+      {"sizes, without replacement", abundances, ShuffleMethod::kRetainSampleSizes, true, false, false, 0, true},
+      {"sizes, with replacement", abundances, ShuffleMethod::kRetainSampleSizes, false, false, false, 0, true},
+      {"IID", abundances, ShuffleMethod::kMakeSamplesIID, true, false, false, 0, true},
+      {"sizes, short pool", shortPool, ShuffleMethod::kRetainSampleSizes, true, false, false, 0, true},
+      {"IID, short pool", shortPool, ShuffleMethod::kMakeSamplesIID, false, false, false, 0, true},
+      {"empty pool", emptyPool, ShuffleMethod::kRetainSampleSizes, true, false, false, 0, false},
+      {"incidences only", incidences, ShuffleMethod::kRetainSampleSizes, true, true, false, 0, false},
+      {"only pooled", abundances, ShuffleMethod::kRetainSampleSizes, true, false, true, 0, false},
+      {"forced individuals", abundances, ShuffleMethod::kRetainSampleSizes, true, false, false, 30, false},
+      {"patchy", abundances, ShuffleMethod::kMakePatchy, false, false, false, 0, false},
+      {"aggregated", abundances, ShuffleMethod::kMakeAggregated, false, false, false, 0, false},
+      {"exchangeable", abundances, ShuffleMethod::kMakeSamplesExchangeable, true, false, false, 0, false},
   };
   for (Case c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,7 +188,7 @@ TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
     c.G.ShufOnlyPooled = c.onlyPooled;
     c.G.ForceInds = c.forceInds;
     c.G.Patchiness = 0.5;
-    const std::optional<std::int64_t> draws = DrawsOfShuffle(c.G, c.G.SampleSizes);
+    const std::optional<std::int64_t> draws = DrawsOfShuffle(c.G, c.G, c.G.SampleSizes);
     ASSERT_EQ(draws.has_value(), c.told);
     if (!draws) continue;
     for (std::uint32_t seed : {1u, 77u, 2024u}) {
@@ -356,7 +357,7 @@ TEST(ShuffleIndividuals, LogsTheOptionsMessagesAndTheTotals) {
   }
   // Option 4 places exactly the pool: 23 individuals, the largest species 4.
   ShuffleData G = MatrixData(kIncidences);
-  G.ShuffleOption = kMakeSamplesExchangeable;
+  G.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
   EXPECT_EQ(ShuffleLog(G),
             "....shuffling: making quadrats exchangeable.\r\n"
             "..done shuffling..Most abundant species in shuffled data has 4 individuals.\r\n"
@@ -365,7 +366,7 @@ TEST(ShuffleIndividuals, LogsTheOptionsMessagesAndTheTotals) {
 
 TEST(ShuffleIndividuals, CountsDownEveryThousandRemovedOnOneLine) {
   ShuffleData G = MatrixData({{700, 300, 250}, {0, 1000, 250}});  // 2500 individuals
-  G.ShuffleOption = kRetainSampleSizes;
+  G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   G.NoReplace = 1;
   EXPECT_EQ(ShuffleLog(G),
             "....shuffling: making quadrats independent.\r\n"
@@ -378,7 +379,7 @@ TEST(ShuffleIndividuals, CountsDownEveryThousandRemovedOnOneLine) {
 // the individual does not join its species' last sample.
 TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
   ShuffleData G = MatrixData(kAbundances);
-  G.ShuffleOption = kMakePatchy;
+  G.ShuffleOption = ShuffleMethod::kMakePatchy;
   G.Patchiness = 0.5;
   RandomGenerator rng, twin;
   rng.SeedGenerator(17);
@@ -405,7 +406,7 @@ TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
 TEST(ShuffleIndividuals, AggregatedDrawsEveryCellSpeciesBySpecies) {
   for (std::int32_t force : {0, 90}) {
     ShuffleData G = MatrixData(kAbundances);
-    G.ShuffleOption = kMakeAggregated;
+    G.ShuffleOption = ShuffleMethod::kMakeAggregated;
     G.AggregNB_k = 0.7;
     G.ForceInds = force;
     RandomGenerator rng, twin;
@@ -424,7 +425,7 @@ TEST(ShuffleIndividuals, AggregatedDrawsEveryCellSpeciesBySpecies) {
 // ForceInds rescales the sample sizes and draws by proportions.
 TEST(ShuffleIndividuals, ForcedTotalRescalesSampleSizes) {
   ShuffleData G = MatrixData({{6, 4}, {20, 10}});
-  G.ShuffleOption = kRetainSampleSizes;
+  G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   G.ForceInds = 100;  // sizes 10 and 30 of 40 become 25 and 75
   ShuffleLog(G);
   EXPECT_EQ(G.out.sizes, (std::vector<std::int32_t>{25, 75}));
@@ -468,7 +469,7 @@ TEST(ShuffleIndividuals, VectorDataWithAShortPoolNeverPicksPastTheLastSpecies) {
 
 TEST(ShuffleIndividuals, EmptyPoolIsReportedAndLeavesTheSamplesEmpty) {
   ShuffleData G = VectorData({100, 100}, {0.001, 0.002});
-  G.ShuffleOption = kRetainSampleSizes;
+  G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   const std::string text = ShuffleLog(G);
   EXPECT_NE(text.find("Error: no individuals to shuffle: every species\r\n"), std::string::npos);
   EXPECT_EQ(G.out.totalInds, 0);
@@ -480,7 +481,7 @@ TEST(ShuffleIndividuals, EmptyPoolIsReportedAndLeavesTheSamplesEmpty) {
 // species occupies every sample once.
 TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
   ShuffleData vec = VectorData({5, 5}, {0.4, 0.3, 0.3});
-  vec.ShuffleOption = kRetainSampleSizes;
+  vec.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   vec.ShufIncOnly = true;
   EXPECT_NE(ShuffleLog(vec).find("Warning: a sample is larger than the number of species"),
             std::string::npos);
@@ -489,13 +490,13 @@ TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
   // Abundances summing to more than 1: the pool (2 + 2 + 2) exceeds the
   // total (4), so picks reach only the first two species.
   ShuffleData over = VectorData({4}, {0.5, 0.5, 0.5});
-  over.ShuffleOption = kRetainSampleSizes;
+  over.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   over.ShufIncOnly = true;
   EXPECT_NE(ShuffleLog(over).find("Warning: a sample is larger"), std::string::npos);
   EXPECT_EQ(over.out.matrix, (Table{{1, 1, 0}}));
 
   ShuffleData crowded = MatrixData({{3, 1}, {0, 0}});
-  crowded.ShuffleOption = kMakeSamplesExchangeable;
+  crowded.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
   crowded.NoReplace = 1;
   crowded.ShufIncOnly = true;
   EXPECT_NE(ShuffleLog(crowded).find("Warning: a species has more individuals than there are"),
@@ -533,7 +534,7 @@ TEST(ShuffleIndividuals, EmptyPooledSamplesShuffleQuietly) {
 
 TEST(ShuffleIndividuals, NoIndividualsLeavesProportionsAtZero) {
   ShuffleData G = MatrixData({{0, 0}, {2, 3}});
-  G.ShuffleOption = kMakeSamplesExchangeable;
+  G.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
   G.ShufOnlyPooled = true;
   RandomGenerator rng;
   rng.SeedGenerator(1);

@@ -1,4 +1,4 @@
-#include "runs/run_loop.h"
+#include "wording/run_request.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "random/sample_order.h"
-#include "runs/seed_text.h"
+#include "runs/session.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
+#include "wording/run_request.h"
+#include "wording/seed_text.h"
 
 namespace tavo {
 namespace {
@@ -58,31 +60,31 @@ class RunLoopTest : public ::testing::Test {
   bool Load(Session& session) { return session.Load("survey.prn").has_value(); }
   // As a front end does: the seed box shows where the next Run continues.
   bool Run(Session& session, const RunObserver& observer = {}) {
-    const RunOutcome outcome = StartRun(session, actions, advanced, observer, [] { return true; });
-    if (outcome.nextSeed) actions.SeedText = SeedText(*outcome.nextSeed);
+    const RunOutcome outcome = StartRun(session, settings, seedText, observer, [] { return true; });
+    if (outcome.nextSeed) seedText = SeedText(*outcome.nextSeed);
     return outcome.ok;
   }
 
   TempDir dir;
   fs::path previous;
-  ActionsPageValues actions;
-  AdvancedPageValues advanced;
+  RunSettings settings;
+  std::string seedText = "0";
 };
 
 TEST_F(RunLoopTest, RunBeforeLoadIsRefused) {
   Session session;
   EXPECT_FALSE(Run(session));
   EXPECT_EQ(session.log.Text(), "Can't run. Must load input data before running. Aborting.\r\n");
-  EXPECT_EQ(session.loadState, kNotLoaded);
+  EXPECT_EQ(session.State(), LoadState::kNotLoaded);
   EXPECT_FALSE(fs::exists("temp0.out"));
 }
 
 TEST_F(RunLoopTest, ThreeRunsInOneFile) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.Runs = 3;
-  actions.SeedText = "12345";
-  actions.ShuffleSampleOrder = true;
+  settings.Runs = 3;
+  seedText = "12345";
+  settings.ShufSamples = true;
   std::vector<std::int32_t> progress;
   RunObserver observer;
   observer.progress_range = [&](std::int32_t runs) { progress.push_back(-runs); };
@@ -99,9 +101,9 @@ TEST_F(RunLoopTest, ThreeRunsInOneFile) {
   EXPECT_TRUE(fs::exists("temp0.sum"));
   EXPECT_FALSE(fs::exists("temp1.out"));
   EXPECT_EQ(HeaderSeed("temp0.out"), "12345");
-  EXPECT_EQ(actions.SeedText, std::to_string(session.random.GeneratorState()));
-  EXPECT_EQ(session.G.Seed, session.random.GeneratorState());
-  EXPECT_EQ(session.loadState, kRun);
+  EXPECT_EQ(seedText, std::to_string(session.random.GeneratorState()));
+  EXPECT_EQ(session.settings.Seed, session.random.GeneratorState());
+  EXPECT_EQ(session.State(), LoadState::kRun);
   EXPECT_EQ(session.results.R, 3);
 }
 
@@ -119,11 +121,11 @@ TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
       Session session;
       session.threads = threads;
       ASSERT_TRUE(Load(session));
-      actions.Runs = 50;
-      actions.SeedText = "777";
-      actions.ShuffleSampleOrder = true;
-      actions.ShuffleIndividuals = pooled;
-      advanced.ShuffleOnlyPooled = pooled;
+      settings.Runs = 50;
+      seedText = "777";
+      settings.ShufSamples = true;
+      settings.ShufInds = pooled;
+      settings.ShufOnlyPooled = pooled;
       std::int32_t done = 0;
       RunObserver observer;
       observer.progress_position = [&](std::int32_t position) { done = position; };
@@ -141,8 +143,8 @@ TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
           std::vector<std::string>{"Run stopped: temp0.out and its summary were not written."});
       EXPECT_FALSE(fs::exists("temp0.out"));
       EXPECT_FALSE(fs::exists("temp0.sum"));
-      EXPECT_EQ(actions.SeedText, "777");
-      EXPECT_EQ(session.loadState, kLoaded);
+      EXPECT_EQ(seedText, "777");
+      EXPECT_EQ(session.State(), LoadState::kLoaded);
     }
   }
 }
@@ -152,10 +154,10 @@ TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
 TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.Runs = 3;
-  actions.SeedText = "777";
-  actions.ShuffleSampleOrder = true;
-  advanced.SeparateOutputFiles = true;
+  settings.Runs = 3;
+  seedText = "777";
+  settings.ShufSamples = true;
+  settings.SepOutfiles = true;
   ASSERT_TRUE(Run(session));
 
   EXPECT_EQ(LogLines(session.log, "Starting run"),
@@ -169,14 +171,14 @@ TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
   const std::string seed1 = HeaderSeed("temp1.out");
   EXPECT_NE(seed1, "777");
   EXPECT_NE(HeaderSeed("temp2.out"), seed1);
-  EXPECT_NE(actions.SeedText, HeaderSeed("temp2.out"));
+  EXPECT_NE(seedText, HeaderSeed("temp2.out"));
 
   const auto file1 = Lines(ReadFile("temp1.out"));
   Session again;
   ASSERT_TRUE(Load(again));
-  actions.Runs = 1;
-  actions.SeedText = seed1;
-  actions.OutputName = "again";
+  settings.Runs = 1;
+  seedText = seed1;
+  settings.OutputName = "again";
   ASSERT_TRUE(Run(again));
   const auto replay = Lines(ReadFile("again0.out"));
   ASSERT_EQ(replay.size(), file1.size());
@@ -191,17 +193,17 @@ TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
 TEST_F(RunLoopTest, SecondRunContinuesFromTheAdvancedSeed) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.ShuffleSampleOrder = true;
-  actions.ShuffleIndividuals = true;
-  actions.Runs = 2;
-  actions.SeedText = "0";
+  settings.ShufSamples = true;
+  settings.ShufInds = true;
+  settings.Runs = 2;
+  seedText = "0";
   ASSERT_TRUE(Run(session));
   const std::string first = ReadFile("temp0.out");
-  const std::string advancedSeed = actions.SeedText;
+  const std::string advancedSeed = seedText;
   ASSERT_TRUE(Run(session));
   EXPECT_EQ(HeaderSeed("temp0.out"), advancedSeed);
   EXPECT_NE(ReadFile("temp0.out"), first);
-  actions.SeedText = "0";
+  seedText = "0";
   ASSERT_TRUE(Run(session));
   EXPECT_EQ(ReadFile("temp0.out"), first);
 }
@@ -209,13 +211,13 @@ TEST_F(RunLoopTest, SecondRunContinuesFromTheAdvancedSeed) {
 TEST_F(RunLoopTest, SeedTextThatIsNotAnUnsignedNumberRefusesTheRun) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.SeedText = "42";
+  seedText = "42";
   ASSERT_TRUE(Run(session));
-  const std::uint32_t seed = session.G.Seed;
+  const std::uint32_t seed = session.settings.Seed;
   for (const char* text : {"", "abc", "-5", "12x", "4294967296"}) {
-    actions.SeedText = text;
+    seedText = text;
     EXPECT_FALSE(Run(session)) << text;
-    EXPECT_EQ(session.G.Seed, seed) << text;
+    EXPECT_EQ(session.settings.Seed, seed) << text;
   }
   EXPECT_EQ(LogLines(session.log, "Error: Random Seed").size(), 5u);
   EXPECT_EQ(LogLines(session.log, "Error: Random Seed")[0],
@@ -225,12 +227,12 @@ TEST_F(RunLoopTest, SeedTextThatIsNotAnUnsignedNumberRefusesTheRun) {
 TEST_F(RunLoopTest, UnwritableOutputFailsTheRunAndNamesTheFile) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.OutputName = "no_such_dir/temp";
+  settings.OutputName = "no_such_dir/temp";
   EXPECT_FALSE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Error opening file"),
             std::vector<std::string>{"Error opening file 'no_such_dir/temp0.out' for writing."});
   EXPECT_TRUE(LogLines(session.log, "Run using").empty());
-  EXPECT_EQ(session.loadState, kLoaded);
+  EXPECT_EQ(session.State(), LoadState::kLoaded);
 }
 
 // A summary that cannot be written fails the Run, after the ".out" file.
@@ -243,7 +245,7 @@ TEST_F(RunLoopTest, UnwritableSummaryFailsTheRun) {
             std::vector<std::string>{"Error writing file 'temp0.sum'."});
   EXPECT_TRUE(fs::exists("temp0.out"));
   EXPECT_TRUE(fs::is_directory("temp0.sum/taken"));
-  EXPECT_EQ(session.loadState, kLoaded);
+  EXPECT_EQ(session.State(), LoadState::kLoaded);
 }
 
 // Files of a Run on a disk without room. The reports are put in place by a
@@ -259,7 +261,7 @@ TEST_P(RunWriteFailure, ReportsFailTheRunAndAreNamed) {
   Session session;
   ASSERT_TRUE(Load(session));
   const std::string out = (folder.Path() / "temp0.out").string();
-  actions.OutputName = (folder.Path() / "temp").string();
+  settings.OutputName = (folder.Path() / "temp").string();
   EXPECT_FALSE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Error writing file"),
             std::vector<std::string>{"Error writing file '" + out + "'."});
@@ -275,8 +277,8 @@ TEST_P(RunWriteFailure, DebugFileIsWarnedOfOnceAndTheRunSucceeds) {
   Session session;
   session.debug = DebugFile(dbg);
   ASSERT_TRUE(Load(session));
-  actions.Runs = 3;
-  advanced.SeparateOutputFiles = true;
+  settings.Runs = 3;
+  settings.SepOutfiles = true;
   EXPECT_TRUE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Warning"),
             std::vector<std::string>{"Warning: could not write " + dbg +
@@ -295,7 +297,7 @@ TEST_F(RunLoopTest, ShuffledDumpThatCannotBeWrittenIsListed) {
   fs::create_symlink("/dev/full", "shuf.prn");
   Session session;
   ASSERT_TRUE(Load(session));
-  advanced.SaveOtherFiles = true;
+  settings.SaveOtherFiles = true;
   EXPECT_TRUE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Warning"),
             std::vector<std::string>{
@@ -310,10 +312,10 @@ TEST_F(RunLoopTest, SampleOrderShufflesDrawOnePermutationPerRunOrPerPoint) {
   for (const bool onlyPooled : {false, true}) {
     Session session;
     ASSERT_TRUE(Load(session));
-    actions.ShuffleSampleOrder = true;
-    actions.Runs = 2;
-    actions.SeedText = "99";
-    advanced.ShuffleOnlyPooled = onlyPooled;
+    settings.ShufSamples = true;
+    settings.Runs = 2;
+    seedText = "99";
+    settings.ShufOnlyPooled = onlyPooled;
     ASSERT_TRUE(Run(session));
     RandomGenerator expected;
     expected.SeedGenerator(99);
@@ -321,7 +323,7 @@ TEST_F(RunLoopTest, SampleOrderShufflesDrawOnePermutationPerRunOrPerPoint) {
       if (!onlyPooled) RandomPermutation(expected, 6);
       for (int k = 0; onlyPooled && k < 6; ++k) RandomPermutation(expected, k + 1);
     }
-    EXPECT_EQ(actions.SeedText, std::to_string(expected.GeneratorState())) << onlyPooled;
+    EXPECT_EQ(seedText, std::to_string(expected.GeneratorState())) << onlyPooled;
   }
 }
 
@@ -345,8 +347,8 @@ TEST_F(RunLoopTest, BothWaysOfWalkingGiveTheSameCurve) {
   for (const bool onlyPooled : {false, true}) {
     Session session;
     ASSERT_TRUE(Load(session));
-    actions.Runs = 2;
-    advanced.ShuffleOnlyPooled = onlyPooled;
+    settings.Runs = 2;
+    settings.ShufOnlyPooled = onlyPooled;
     ASSERT_TRUE(Run(session));
     walked[onlyPooled] = session.stats;
   }
@@ -381,13 +383,13 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
     for (std::string& text : files) {
       Session session;
       ASSERT_TRUE(Load(session));
-      actions.ShuffleSampleOrder = c.samples;
-      actions.ShuffleIndividuals = c.individuals;
-      actions.SampleWithReplacement = false;
-      actions.Runs = 3;
-      actions.SeedText = "2024";
-      advanced.ShuffleOnlyPooled = c.onlyPooled;
-      advanced.SaveOtherFiles = true;
+      settings.ShufSamples = c.samples;
+      settings.ShufInds = c.individuals;
+      settings.NoReplace = true;
+      settings.Runs = 3;
+      seedText = "2024";
+      settings.ShufOnlyPooled = c.onlyPooled;
+      settings.SaveOtherFiles = true;
       ASSERT_TRUE(Run(session)) << c.name;
       session.Clear();  // closes "tavo.dbg"
       text = ReadFile("temp0.out") + ReadFile("temp0.sum") + ReadFile("tavo.dbg") +
@@ -404,9 +406,9 @@ TEST_F(RunLoopTest, VectorDataSetRetainsItsSampleSizes) {
   dir.Write("sizes.vec", "Sizes and abundances\n4 3\n 10 0.4\n 20 0.3\n 30 0.2\n    0.1\n");
   Session session;
   ASSERT_TRUE(session.Load("sizes.vec"));
-  actions.ShuffleIndividuals = true;
-  actions.ShuffleSampleOrder = true;
-  actions.Runs = 5;
+  settings.ShufInds = true;
+  settings.ShufSamples = true;
+  settings.Runs = 5;
   ASSERT_TRUE(Run(session));
   EXPECT_EQ(session.stats.CountMean[2].Inds, 60.0);
   EXPECT_EQ(session.stats.CountVar[2].Inds, 0.0);
@@ -421,7 +423,7 @@ TEST_F(RunLoopTest, OneSampleDataSet) {
   dir.Write("one.prn", "One sample\n3 1\n2 0 1\n");
   Session session;
   ASSERT_TRUE(session.Load("one.prn"));
-  actions.ShuffleIndividuals = true;
+  settings.ShufInds = true;
   ASSERT_TRUE(Run(session));
   const auto lines = Lines(ReadFile("temp0.out"));
   ASSERT_EQ(lines.size(), 3u);
