@@ -120,7 +120,8 @@ class MainWindow::Command {
   bool outer_;
 };
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), job_(this, [this](int position) { progress_->setValue(position); }) {
   setWindowTitle(QStringLiteral("tavo"));
   setWindowIcon(ProgramIcon());
   BuildClientArea();
@@ -144,7 +145,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 // queued calls it may be waiting on.
 MainWindow::~MainWindow() {
   if (Working()) {
-    stop_requested_ = true;
+    job_.RequestStop();
     while (Working()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   session_.log.SetListener({});
@@ -344,7 +345,7 @@ void MainWindow::ClearShownResults() {
 void MainWindow::StartRun() {
   // While a Run or the diversity of every sample works, the button is Stop.
   if (run_working_ || diversity_working_) {
-    stop_requested_ = true;
+    job_.RequestStop();
     return;
   }
   Command command(*this);
@@ -362,26 +363,23 @@ void MainWindow::StartRun() {
 
 void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
   run_working_ = true;
-  stop_requested_ = false;
   LockControls(true, true);
   // The worker gets copies of the pages' values and the observer; the
   // Session it works on is left alone here until FinishRun.
-  worker_ = std::thread([this, advanced, observer = MakeRunObserver()] {
+  job_.Start([this, advanced, observer = MakeRunObserver()] {
     const RunSettings requested = RequestedSettings(run_actions_, advanced, session_.settings);
     const RunOutcome outcome = tavo::StartRun(session_, requested, run_actions_.SeedText, observer,
                                               [this] { return ConfirmOnThisThread(); });
-    QMetaObject::invokeMethod(
-        this, [this, outcome] { FinishRun(outcome); }, Qt::QueuedConnection);
+    return [this, outcome] { FinishRun(outcome); };
   });
 }
 
 void MainWindow::FinishRun(const RunOutcome& outcome) {
-  worker_.join();
   run_working_ = false;
   log_box_->ShowPending();
   // A stopped Run keeps the seed box as it was; a Run that failed after
   // writing some batches carries on from the last one written.
-  if (outcome.nextSeed && !stop_requested_)
+  if (outcome.nextSeed && !job_.StopRequested())
     actions_->SetSeedText(QString::fromStdString(SeedText(*outcome.nextSeed)));
   LockControls(false, true);
   if (close_pending_) close();
@@ -425,54 +423,32 @@ void MainWindow::LockControls(bool locked, bool stoppable) {
 RunObserver MainWindow::MakeRunObserver() {
   RunObserver observer;
   observer.progress_range = [this](std::int32_t runs) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, runs] {
-          progress_->setRange(0, runs);
-          progress_->setValue(0);
-        },
-        Qt::QueuedConnection);
+    job_.Post([this, runs] {
+      progress_->setRange(0, runs);
+      progress_->setValue(0);
+    });
   };
-  observer.progress_position = [this](std::int32_t position) { PostProgress(position); };
+  observer.progress_position = [this](std::int32_t position) { job_.PostProgress(position); };
   // The worker waits while its tables are drawn, so they hold still.
   observer.batch_written = [this](std::int32_t f) {
     const std::string file = ReportFileName(session_.settings.OutputName, f, ".out");
-    QMetaObject::invokeMethod(
-        this,
-        [this, file] {
-          log_box_->ShowPending();
-          last_output_file_ = file;
-          ShowRunResults();
-        },
-        Qt::BlockingQueuedConnection);
+    job_.Ask([this, file] {
+      log_box_->ShowPending();
+      last_output_file_ = file;
+      ShowRunResults();
+    });
   };
-  observer.stop_requested = [this] { return stop_requested_.load(); };
+  observer.stop_requested = [this] { return job_.StopRequested(); };
   return observer;
-}
-
-// Only the newest position matters: one queued update at a time.
-void MainWindow::PostProgress(int position) {
-  progress_position_ = position;
-  if (progress_posted_.exchange(true)) return;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        progress_posted_ = false;
-        progress_->setValue(progress_position_);
-      },
-      Qt::QueuedConnection);
 }
 
 bool MainWindow::ConfirmOnThisThread() {
   bool confirmed = false;
-  QMetaObject::invokeMethod(
-      this,
-      [this, &confirmed] {
-        confirmed = QMessageBox::question(this, QStringLiteral("tavo"),
-                                          QString::fromLatin1(kShuffleOnlyPooledConfirmation),
-                                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-      },
-      Qt::BlockingQueuedConnection);
+  job_.Ask([this, &confirmed] {
+    confirmed = QMessageBox::question(this, QStringLiteral("tavo"),
+                                      QString::fromLatin1(kShuffleOnlyPooledConfirmation),
+                                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  });
   return confirmed;
 }
 
@@ -547,22 +523,19 @@ void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint3
   LogPrintf(session_.log, "Computing the diversity of every sample of %s...\n",
             session_.Data().InputPath.c_str());
   diversity_working_ = true;
-  stop_requested_ = false;
   LockControls(true, true);
   progress_->setRange(0, static_cast<int>(assemblages->size()));
   progress_->setValue(0);
   // The worker owns its copies; each sample seeds a generator of its own,
   // so the Session is not touched until FinishSampleDiversity.
-  worker_ = std::thread([this, page, assemblages = *assemblages, seed, out] {
+  job_.Start([this, page, assemblages = *assemblages, seed, out] {
     PerSampleWatch watch;
     watch.sampleDone = [this](std::size_t done, std::size_t) {
-      PostProgress(static_cast<int>(done));
+      job_.PostProgress(static_cast<int>(done));
     };
-    watch.stopRequested = [this] { return stop_requested_.load(); };
+    watch.stopRequested = [this] { return job_.StopRequested(); };
     PerSampleDiversity r = AnalysePerSample(assemblages, page.options, false, seed, watch);
-    QMetaObject::invokeMethod(
-        this, [this, r = std::move(r), page, out] { FinishSampleDiversity(r, page, out); },
-        Qt::QueuedConnection);
+    return [this, r = std::move(r), page, out] { FinishSampleDiversity(r, page, out); };
   });
 }
 
@@ -573,18 +546,15 @@ void MainWindow::BeginDiversity(const DiversityPageValues& page, const SurveyPro
   // The worker owns its copies of the profile and the options; of the
   // Session it uses the generator alone, which nothing here touches until
   // FinishDiversity.
-  worker_ = std::thread([this, page, profile, seed, out] {
+  job_.Start([this, page, profile, seed, out] {
     session_.random.SeedGenerator(seed);
     const DiversityResult result = AnalyseDiversity(profile, page.options, session_.random);
-    QMetaObject::invokeMethod(
-        this, [this, result, curve = page.curve, out] { FinishDiversity(result, curve, out); },
-        Qt::QueuedConnection);
+    return [this, result, curve = page.curve, out] { FinishDiversity(result, curve, out); };
   });
 }
 
 void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKind curve,
                                  const std::string& out) {
-  worker_.join();
   diversity_working_ = false;
   LockControls(false, false);
   // A close asked for meanwhile follows this command.
@@ -599,7 +569,6 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
 
 void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
                                        const DiversityPageValues& page, const std::string& out) {
-  worker_.join();
   diversity_working_ = false;
   LockControls(false, true);
   progress_->setRange(0, 100);
@@ -662,12 +631,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       return;
     }
     close_pending_ = true;
-    stop_requested_ = true;
+    job_.RequestStop();
     return;
   }
   if (busy_ || diversity_working_) {
     close_pending_ = true;
-    stop_requested_ = true;  // the diversity of every sample ends at its next sample
+    job_.RequestStop();  // the diversity of every sample ends at its next sample
     event->ignore();
     return;
   }

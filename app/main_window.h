@@ -5,11 +5,11 @@
 // and dispatches every user action to the core's entry points; it computes
 // nothing itself.
 //
-// A Run works on a thread of its own, so the window stays live: it repaints,
-// resizes, shows the log and the progress as they come, and its Run button
-// becomes "Stop". Every control that could change the Run's inputs, load a
-// file, start another Run or write to the log it is writing is disabled
-// meanwhile. Threads: while the Run works, the worker alone touches the
+// A Run works off the event loop, on the worker of job_thread.h, so the
+// window stays live: it repaints, resizes, shows the log and the progress as
+// they come, and its Run button becomes "Stop". Every control that could
+// change the Run's inputs, load a file, start another Run or write to the
+// log it is writing is disabled meanwhile. Threads: while the Run works, the worker alone touches the
 // Session (G, tables, log model, generator, debug file); this thread touches
 // only the widgets. What the worker reports (log lines, progress) is relayed
 // to this thread by queued calls; where it needs this thread's answer (the
@@ -29,13 +29,12 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/diversity_group.h"
+#include "app/job_thread.h"
 #include "app/page_values.h"
 #include "plot/plot_kind.h"
 #include "runs/run_loop.h"
@@ -138,8 +137,6 @@ class MainWindow : public QMainWindow {
                            const std::string& out);
   void FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
                              const std::string& out);
-  // Moves the progress bar to position, from any thread.
-  void PostProgress(int position);
   bool Working() const { return run_working_ || diversity_working_; }
   // Disables what the worker's task could be disturbed by; the Run button
   // stays, as "Stop", when the task can be stopped.
@@ -171,17 +168,14 @@ class MainWindow : public QMainWindow {
   QPushButton* save_ = nullptr;
   QAction* quit_ = nullptr;
 
-  // The Run at work: its thread, the page values it reads and writes (the
-  // next seed), the stop request, and the controls it disabled with their
+  // The thread of a Run or a diversity analysis, with its stop request and
+  // its progress; which of the two works; the page values a Run reads and
+  // writes (the next seed); and the controls the work disabled with their
   // earlier states.
-  std::thread worker_;
+  JobThread job_;
   bool run_working_ = false;
   ActionsPageValues run_actions_;
-  std::atomic<bool> stop_requested_{false};
-  std::atomic<int> progress_position_{0};
-  std::atomic<bool> progress_posted_{false};
   std::vector<std::pair<QWidget*, bool>> locked_controls_;
-  // The diversity analysis at work on worker_.
   bool diversity_working_ = false;
 
   // One command at a time: set while a command works; a close asked for

@@ -1,15 +1,18 @@
 #pragma once
-// What one call of tavo-cli asks for: the input file, the settings of the
-// Run filled from the command line, and the plots or tables asked for.
+// What one call of tavo-cli asks for: one command, each with its own
+// options as typed. The run command holds the settings of the Run, filled
+// from the command line.
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "cli/diversity_command.h"
 #include "cli/picture_look.h"
 #include "cli/table_commands.h"
+#include "core/community_table.h"
 #include "core/settings.h"
 
 namespace tavo {
@@ -23,36 +26,47 @@ struct RunPlotRequests {
   PictureLook look;
 };
 
-// The sad and jaccard commands; command stays empty when neither was given.
-struct PlotCommand {
-  std::string command;  // "sad" or "jaccard"
+// "run INPUT [options]".
+struct RunCommand {
+  std::string input;  // used as InputPath exactly as given
+  TableOptions tableOptions;
+  RunSettings settings;
+  std::string seedText = "0";  // --seed, read when the Run starts
+  std::int32_t threads = 0;  // --threads, 0 for the cores available
+  RunPlotRequests plots;     // --plot, --shuffled-sad, --base, --sad-plot
+};
+
+// "sad INPUT [options]".
+struct SadCommand {
   std::string input;
+  TableOptions tableOptions;
   std::string base = "2";
-  std::string kind;  // "incidence" or "abundance"
   std::string plotFile;
   PictureLook look;
 };
 
-struct BatchJob {
-  std::string input;  // used as InputPath exactly as given
-  RunSettings settings;
-  std::string seedText = "0";  // --seed, read when the Run starts
-  RunPlotRequests plots;      // run: --plot, --shuffled-sad, --base, --sad-plot
-  PlotCommand plotCommand;    // the sad or jaccard command, when given instead of run
-  DiversityJob diversity;     // the diversity command, when given instead of run
-  TableCommand tableCommand;  // the info or convert command, when given instead of run
-  TableOptions tableOptions;  // how a community table INPUT is read, for every command
-  std::int32_t threads = 0;   // run: --threads, 0 for the cores available
+// "jaccard INPUT --kind incidence|abundance [options]".
+struct JaccardCommand {
+  std::string input;
+  TableOptions tableOptions;
+  bool incidence = false;
+  std::string plotFile;
+  PictureLook look;
 };
 
+using Command = std::variant<RunCommand, SadCommand, JaccardCommand, InfoCommand, ConvertCommand,
+                             DiversityCommand>;
+
 // Reads "tavo-cli run INPUT [options]" (or another command) into
-// job. Returns an exit status when the program is to end at once: 0 after
-// --help (usage on out), 2 for a usage error (message and usage on err);
-// nothing when the job is to run.
-std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob& job,
+// command. Returns an exit status when the program is to end at once: 0
+// after --help (usage on out), 2 for a usage error (message and usage on
+// err); nothing when the command is to run.
+std::optional<int> ParseCommandLine(int argc, const char* const argv[], Command& command,
                                     std::ostream& out, std::ostream& err);
 
-// Whether the job saves a picture: only the plotting program draws.
-bool WantsPicture(const BatchJob& job);
+// Whether the command (the run's plot flags) saves a picture: only the
+// plotting program draws.
+bool WantsPicture(const Command& command);
+bool WantsPicture(const RunPlotRequests& plots);
 
 }  // namespace tavo

@@ -25,7 +25,7 @@ bool AfterRun(const RunPlotRequests& plots, Session& session, Pictures* pictures
 
 }  // namespace
 
-int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictures* pictures) {
+int RunBatchJob(const RunCommand& job, std::FILE* out, std::FILE* progress, Pictures* pictures) {
   Session session;
   session.threads = job.threads;
   ProgressBar bar(progress, out);
@@ -34,7 +34,7 @@ int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress, Pictur
     PrintLogText(out, appended);
     bar.AfterLog(!appended.empty() && appended.back() == '\n');
   });
-  if (pictures == nullptr && WantsPicture(job)) return RefusePicture(session.log);
+  if (pictures == nullptr && WantsPicture(job.plots)) return RefusePicture(session.log);
   // The auxiliary files are asked for before the load: the quadrat file is
   // written then.
   const LoadOptions load{job.settings.SaveOtherFiles, job.tableOptions};

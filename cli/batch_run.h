@@ -10,13 +10,13 @@
 
 namespace tavo {
 
-// Runs job in the working directory. The log goes to out as it is written,
+// Runs the command in the working directory. The log goes to out as it is written,
 // each line break a "\n", and after a successful Run the new seed as
 // "seed: N". progress, when given, receives the bar of the runs done.
 // pictures draws the plots asked for; without it (tavo-cli) only
 // tavo_SAD.txt of --shuffled-sad is written, and a job that asks for a
 // picture is refused.
-int RunBatchJob(const BatchJob& job, std::FILE* out, std::FILE* progress,
+int RunBatchJob(const RunCommand& command, std::FILE* out, std::FILE* progress,
                 Pictures* pictures = nullptr);
 
 }  // namespace tavo

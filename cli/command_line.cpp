@@ -1,6 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <map>
 #include <ostream>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "cli/batch_job.h"
 #include "cli/exit_status.h"
@@ -98,30 +101,68 @@ void AddRunPlotOptions(CLI::App& run, RunPlotRequests& r) {
   AddLookOptions(run, r.look);
 }
 
-void AddPlotCommands(CLI::App& app, PlotCommand& c, TableOptions& tableOptions) {
+CLI::App* AddRunCommand(CLI::App& app, RunCommand& c) {
+  CLI::App* run = app.add_subcommand(
+      "run", "Load INPUT, run it and write the output files into the working directory");
+  run->add_option("INPUT", c.input,
+                  "matrix (.prn), vector (.vec) or community table (.csv, .tsv, .txt) file")
+      ->required();
+  AddTableOptions(*run, c.tableOptions);
+  AddShuffleOptions(*run, c.settings, c.seedText);
+  AddEstimatorOptions(*run, c.settings);
+  run->add_option("--threads", c.threads,
+                  "threads of the Run, 1 or more; any number gives the same files "
+                  "(default: the cores available)")
+      ->check(CLI::PositiveNumber);
+  AddRunPlotOptions(*run, c.plots);
+  return run;
+}
+
+CLI::App* AddSadCommand(CLI::App& app, SadCommand& c) {
   CLI::App* sad = app.add_subcommand(
       "sad", "Load INPUT, show its species-abundance distribution and write tavo_SAD.txt");
   sad->add_option("INPUT", c.input,
                   "matrix (.prn), vector (.vec) or community table (.csv, .tsv, .txt) file")
       ->required();
-  AddTableOptions(*sad, tableOptions);
+  AddTableOptions(*sad, c.tableOptions);
   sad->add_option("--base", c.base, "log base of the abundance classes (default 2)")
       ->type_name("B");
   sad->add_option("--plot", c.plotFile, "save the plot to FILE (.png or .pdf)")->type_name("FILE");
   AddLookOptions(*sad, c.look);
-  sad->callback([&c] { c.command = "sad"; });
+  return sad;
+}
 
+CLI::App* AddJaccardCommand(CLI::App& app, JaccardCommand& c) {
   CLI::App* jaccard = app.add_subcommand(
       "jaccard", "Load INPUT and print the 30 class counts of its pairwise Jaccard indices");
   jaccard->add_option("INPUT", c.input, "matrix (.prn) or community table file")->required();
-  AddTableOptions(*jaccard, tableOptions);
-  jaccard->add_option("--kind", c.kind, "incidence or abundance")
+  AddTableOptions(*jaccard, c.tableOptions);
+  jaccard
+      ->add_option_function<std::string>(
+          "--kind", [&c](const std::string& kind) { c.incidence = kind == "incidence"; },
+          "incidence or abundance")
       ->required()
       ->check(CLI::IsMember({"incidence", "abundance"}));
   jaccard->add_option("--plot", c.plotFile, "save the histogram to FILE (.png or .pdf)")
       ->type_name("FILE");
   AddLookOptions(*jaccard, c.look);
-  jaccard->callback([&c] { c.command = "jaccard"; });
+  return jaccard;
+}
+
+// Every command's options are parsed into a draft of their own; the one
+// command given becomes the parsed command when its parse completes.
+struct Drafts {
+  RunCommand run;
+  SadCommand sad;
+  JaccardCommand jaccard;
+  InfoCommand info;
+  ConvertCommand convert;
+  DiversityCommand diversity;
+};
+
+template <class Draft>
+void ChooseWhenParsed(CLI::App* subcommand, Draft& draft, Command& command) {
+  subcommand->callback([&draft, &command] { command = std::move(draft); });
 }
 
 }  // namespace
@@ -143,28 +184,21 @@ void AddLookOptions(CLI::App& command, PictureLook& look) {
       ->check(CLI::IsMember({"classic", "light"}));
 }
 
-std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob& job,
+std::optional<int> ParseCommandLine(int argc, const char* const argv[], Command& command,
                                     std::ostream& out, std::ostream& err) {
   CLI::App app{"tavo-cli: species-richness estimation from survey data, in batch", "tavo-cli"};
   app.require_subcommand(1);
   app.failure_message(CLI::FailureMessage::help);
-  CLI::App* run = app.add_subcommand(
-      "run", "Load INPUT, run it and write the output files into the working directory");
+  Drafts drafts;
+  ChooseWhenParsed(AddRunCommand(app, drafts.run), drafts.run, command);
+  // The commands added from here on take the footer too; run's own help
+  // needs none.
   app.footer("See \"tavo-cli run --help\" for the options of a Run.");
-  run->add_option("INPUT", job.input,
-                  "matrix (.prn), vector (.vec) or community table (.csv, .tsv, .txt) file")
-      ->required();
-  AddTableOptions(*run, job.tableOptions);
-  AddShuffleOptions(*run, job.settings, job.seedText);
-  AddEstimatorOptions(*run, job.settings);
-  run->add_option("--threads", job.threads,
-                  "threads of the Run, 1 or more; any number gives the same files "
-                  "(default: the cores available)")
-      ->check(CLI::PositiveNumber);
-  AddRunPlotOptions(*run, job.plots);
-  AddPlotCommands(app, job.plotCommand, job.tableOptions);
-  AddTableCommands(app, job.tableCommand, job.tableOptions);
-  AddDiversityCommand(app, job.diversity, job.tableOptions);
+  ChooseWhenParsed(AddSadCommand(app, drafts.sad), drafts.sad, command);
+  ChooseWhenParsed(AddJaccardCommand(app, drafts.jaccard), drafts.jaccard, command);
+  ChooseWhenParsed(AddInfoCommand(app, drafts.info), drafts.info, command);
+  ChooseWhenParsed(AddConvertCommand(app, drafts.convert), drafts.convert, command);
+  ChooseWhenParsed(AddDiversityCommand(app, drafts.diversity), drafts.diversity, command);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -173,10 +207,23 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], BatchJob
   return std::nullopt;
 }
 
-bool WantsPicture(const BatchJob& job) {
-  if (job.diversity.requested) return !job.diversity.plotFile.empty();
-  if (!job.plotCommand.command.empty()) return !job.plotCommand.plotFile.empty();
-  return !job.plots.plotFile.empty() || (job.plots.shuffledSad && !job.plots.sadPlotFile.empty());
+bool WantsPicture(const RunPlotRequests& plots) {
+  return !plots.plotFile.empty() || (plots.shuffledSad && !plots.sadPlotFile.empty());
+}
+
+bool WantsPicture(const Command& command) {
+  return std::visit(
+      [](const auto& c) {
+        using C = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<C, RunCommand>) {
+          return WantsPicture(c.plots);
+        } else if constexpr (std::is_same_v<C, InfoCommand> || std::is_same_v<C, ConvertCommand>) {
+          return false;
+        } else {
+          return !c.plotFile.empty();
+        }
+      },
+      command);
 }
 
 }  // namespace tavo

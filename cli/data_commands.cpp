@@ -1,5 +1,6 @@
 #include "cli/data_commands.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,7 @@ bool WriteSad(const char* which, const std::vector<double>& rel, const std::stri
   return true;
 }
 
-int RunSad(const PlotCommand& c, Session& session, Pictures* pictures) {
+int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
   if (!c.plotFile.empty()) {
     if (pictures == nullptr) return RefusePicture(session.log);
     return pictures->DrawRawSad(c, session) ? kExitSuccess : kExitFailure;
@@ -31,16 +32,27 @@ int RunSad(const PlotCommand& c, Session& session, Pictures* pictures) {
                                                                         : kExitFailure;
 }
 
-int RunJaccard(const PlotCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
-  const bool incidence = c.kind == "incidence";
+int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
   std::vector<double> counts;
-  if (!JaccardCountsOf(incidence, session.Data(), counts, session.log)) return kExitFailure;
+  if (!JaccardCountsOf(c.incidence, session.Data(), counts, session.log)) return kExitFailure;
   if (!c.plotFile.empty()) {
     if (pictures == nullptr) return RefusePicture(session.log);
     if (!pictures->DrawJaccard(c, session)) return kExitFailure;
   }
   for (double n : counts) std::fprintf(out, "%.0f\n", n);
   return kExitSuccess;
+}
+
+// Loads input and runs command on it. A file asked for (tavo_SAD.txt, a
+// plot) that was not written fails the command even when the rest was done.
+int OnLoaded(const std::string& input, const TableOptions& tableOptions, std::FILE* out,
+             const std::function<int(Session&)>& command) {
+  Session session;
+  session.log.SetListener(
+      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  if (!session.Load(input, {false, tableOptions})) return kExitFailure;
+  const int status = command(session);
+  return session.log.UnwrittenFiles().empty() ? status : kExitFailure;
 }
 
 }  // namespace
@@ -56,17 +68,14 @@ bool WriteShuffledSadFile(const RunPlotRequests& r, Session& session) {
   return WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
 }
 
-int RunPlotCommand(const PlotCommand& c, const TableOptions& tableOptions, std::FILE* out,
-                   Pictures* pictures) {
-  Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(c.input, {false, tableOptions})) return kExitFailure;
-  const int status =
-      c.command == "sad" ? RunSad(c, session, pictures) : RunJaccard(c, session, out, pictures);
-  // A file asked for (tavo_SAD.txt, a plot) that was not written fails the
-  // command even when the rest was done.
-  return session.log.UnwrittenFiles().empty() ? status : kExitFailure;
+int RunSadCommand(const SadCommand& c, std::FILE* out, Pictures* pictures) {
+  return OnLoaded(c.input, c.tableOptions, out,
+                  [&](Session& session) { return RunSad(c, session, pictures); });
+}
+
+int RunJaccardCommand(const JaccardCommand& c, std::FILE* out, Pictures* pictures) {
+  return OnLoaded(c.input, c.tableOptions, out,
+                  [&](Session& session) { return RunJaccard(c, session, out, pictures); });
 }
 
 }  // namespace tavo

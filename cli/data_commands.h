@@ -13,11 +13,10 @@
 
 namespace tavo {
 
-// Runs "sad" or "jaccard": the log goes to out as it is written, the
-// Jaccard class counts after it, one per line. Returns the exit status.
-// tableOptions say how a community table INPUT is read.
-int RunPlotCommand(const PlotCommand& command, const TableOptions& tableOptions, std::FILE* out,
-                   Pictures* pictures = nullptr);
+// Run "sad" or "jaccard": the log goes to out as it is written, the
+// Jaccard class counts after it, one per line. Return the exit status.
+int RunSadCommand(const SadCommand& command, std::FILE* out, Pictures* pictures = nullptr);
+int RunJaccardCommand(const JaccardCommand& command, std::FILE* out, Pictures* pictures = nullptr);
 
 // After a Run with --shuffled-sad: tavo_SAD.txt of the last shuffle. True
 // when nothing was asked for or the tables could be made.

@@ -67,7 +67,7 @@ const char* OptionsMessage(OptionsCheck check) {
 }
 
 // Each flag that does not parse gets the message of the check it fails.
-OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
+OptionsCheck ReadOptions(const DiversityCommand& job, DiversityOptions& o) {
   const auto orders = ParseList<int>(job.orders);
   if (!orders) return OptionsCheck::kBadOrder;
   o.orders = *orders;
@@ -97,7 +97,7 @@ OptionsCheck ReadOptions(const DiversityJob& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
-int NoPictures(const DiversityJob& job, MessageLog& log) {
+int NoPictures(const DiversityCommand& job, MessageLog& log) {
   LogPrintf(log, "Can't save plot to %s: this program draws no pictures.\n", job.plotFile.c_str());
   return kExitFailure;
 }
@@ -105,12 +105,12 @@ int NoPictures(const DiversityJob& job, MessageLog& log) {
 // The order a per-sample plot draws: --order, which must be one of the
 // orders analysed, else the first of them. None, with the reason in the
 // log, when --order is not one of them.
-std::optional<int> PlotOrder(const DiversityJob& job, const DiversityOptions& options,
+std::optional<int> PlotOrder(const DiversityCommand& job, const DiversityOptions& options,
                              MessageLog& log) {
   if (job.plotOrder.empty()) return options.orders.front();
   const std::optional<int> order = ParseWhole<int>(job.plotOrder);
-  if (order && std::find(options.orders.begin(), options.orders.end(), *order) !=
-                   options.orders.end())
+  if (order &&
+      std::find(options.orders.begin(), options.orders.end(), *order) != options.orders.end())
     return order;
   LogPrintf(log, "Error: --order must be one of the orders analysed (--orders %s).\n",
             job.orders.c_str());
@@ -118,8 +118,8 @@ std::optional<int> PlotOrder(const DiversityJob& job, const DiversityOptions& op
 }
 
 // Every sample on its own, as abundance data.
-int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, std::uint32_t seed,
-                      Session& session, Pictures* pictures) {
+int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& options,
+                      std::uint32_t seed, Session& session, Pictures* pictures) {
   if (job.data == "incidence") {
     LogPrintf(session.log,
               "Error: --per-sample takes every sample as abundance data; it cannot be combined "
@@ -145,12 +145,11 @@ int AnalyseEachSample(const DiversityJob& job, const DiversityOptions& options, 
 
 }  // namespace
 
-void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOptions) {
+CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
   CLI::App* c = app.add_subcommand(
       "diversity",
       "Hill numbers of INPUT by rarefaction and extrapolation, with sample coverage, "
       "asymptotic estimates and bootstrap intervals");
-  c->callback([&job] { job.requested = true; });
   c->add_option("INPUT", job.input, "matrix (.prn) file or community table (.csv, .tsv, .txt)")
       ->required();
   c->add_option("--data", job.data, "abundance (counts pooled over samples) or incidence")
@@ -191,11 +190,11 @@ void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOp
               "with --per-sample: evaluate every sample at the least of their coverages at "
               "twice their size")
       ->needs(perSample);
-  AddTableOptions(*c, tableOptions);
+  AddTableOptions(*c, job.tableOptions);
+  return c;
 }
 
-int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out,
-                    Pictures* pictures) {
+int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* pictures) {
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
@@ -207,7 +206,7 @@ int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, s
   }
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
-  if (!session.Load(job.input, {false, tableOptions})) return kExitFailure;
+  if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
   const std::optional<SurveyProfile> profile = DiversityProfileOf(session.Data(), kind, session.log);

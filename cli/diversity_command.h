@@ -23,7 +23,7 @@ class Pictures;
 
 // The flags as typed; the command reads and checks them itself, so that a
 // bad value gets a message naming it and exit status 1.
-struct DiversityJob {
+struct DiversityCommand {
   std::string input;
   std::string data = "abundance";  // or "incidence"
   std::string orders = "0,1,2";
@@ -41,16 +41,16 @@ struct DiversityJob {
   PictureLook look;
   bool perSample = false;       // every sample its own assemblage
   bool commonCoverage = false;  // with perSample: compare the samples at one coverage
-  bool requested = false;       // the command was given
+  TableOptions tableOptions;    // how a community table INPUT is read
 };
 
-// tableOptions say how a community table INPUT is read.
-void AddDiversityCommand(CLI::App& app, DiversityJob& job, TableOptions& tableOptions);
+// The subcommand, filling command as it is parsed.
+CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& command);
 
 // Loads, analyses and writes; the log and the summary go to out. The plot
 // asked for is drawn by pictures (none in tavo-cli, which hands such a job
 // over). Returns the exit status.
-int RunDiversityJob(const DiversityJob& job, const TableOptions& tableOptions, std::FILE* out,
-                    Pictures* pictures = nullptr);
+int RunDiversityCommand(const DiversityCommand& command, std::FILE* out,
+                        Pictures* pictures = nullptr);
 
 }  // namespace tavo

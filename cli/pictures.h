@@ -22,17 +22,17 @@ class Pictures {
   // log, when something could not be done.
   virtual bool DrawRunPlots(const RunPlotRequests& requests, Session& session) = 0;
   // "sad": the display of the loaded data set, tavo_SAD.txt and the plot.
-  virtual bool DrawRawSad(const PlotCommand& command, Session& session) = 0;
+  virtual bool DrawRawSad(const SadCommand& command, Session& session) = 0;
   // "jaccard --plot": the histogram, saved.
-  virtual bool DrawJaccard(const PlotCommand& command, Session& session) = 0;
+  virtual bool DrawJaccard(const JaccardCommand& command, Session& session) = 0;
   // "diversity --plot": the curves of the analysis of the session's data
   // set, as the job's --plot-kind asks, saved.
-  virtual bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+  virtual bool DrawDiversity(const DiversityCommand& command, const DiversityResult& result,
                              Session& session) = 0;
   // "diversity --per-sample --plot": every sample's curve of the order
   // given (the completeness picture: its coverage), saved.
-  virtual bool DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r, int order,
-                                   Session& session) = 0;
+  virtual bool DrawSampleDiversity(const DiversityCommand& command, const PerSampleDiversity& r,
+                                   int order, Session& session) = 0;
 };
 
 }  // namespace tavo

@@ -89,22 +89,22 @@ bool QtPictures::DrawRunPlots(const RunPlotRequests& r, Session& session) {
          SaveIfAsked(c.plot, r.sadPlotFile, session.log);
 }
 
-bool QtPictures::DrawRawSad(const PlotCommand& command, Session& session) {
+bool QtPictures::DrawRawSad(const SadCommand& command, Session& session) {
   StartGui();
   Canvas c(command.base, command.look);
   return OnRawSAD(session.State(), c.plot, c.kind, c.options, session.Data(), session.log) &&
          SaveIfAsked(c.plot, command.plotFile, session.log);
 }
 
-bool QtPictures::DrawJaccard(const PlotCommand& command, Session& session) {
+bool QtPictures::DrawJaccard(const JaccardCommand& command, Session& session) {
   StartGui();
-  Canvas c(command.base, command.look);
-  OnJaccard(command.kind == "incidence", session.State(), c.plot, c.kind, c.options, session.Data(),
+  Canvas c("2", command.look);
+  OnJaccard(command.incidence, session.State(), c.plot, c.kind, c.options, session.Data(),
             session.log);
   return SavePlot(c.plot, command.plotFile, session.log);
 }
 
-bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+bool QtPictures::DrawDiversity(const DiversityCommand& job, const DiversityResult& result,
                                Session& session) {
   StartGui();
   Canvas c("2", job.look);
@@ -115,7 +115,7 @@ bool QtPictures::DrawDiversity(const DiversityJob& job, const DiversityResult& r
   return SavePlot(c.plot, job.plotFile, session.log);
 }
 
-bool QtPictures::DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r,
+bool QtPictures::DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r,
                                      int order, Session& session) {
   StartGui();
   Canvas c("2", job.look);

@@ -16,11 +16,11 @@ class QtPictures : public Pictures {
   ~QtPictures() override;
 
   bool DrawRunPlots(const RunPlotRequests& requests, Session& session) override;
-  bool DrawRawSad(const PlotCommand& command, Session& session) override;
-  bool DrawJaccard(const PlotCommand& command, Session& session) override;
-  bool DrawDiversity(const DiversityJob& job, const DiversityResult& result,
+  bool DrawRawSad(const SadCommand& command, Session& session) override;
+  bool DrawJaccard(const JaccardCommand& command, Session& session) override;
+  bool DrawDiversity(const DiversityCommand& job, const DiversityResult& result,
                      Session& session) override;
-  bool DrawSampleDiversity(const DiversityJob& job, const PerSampleDiversity& r, int order,
+  bool DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r, int order,
                            Session& session) override;
 
  private:

@@ -44,7 +44,7 @@ bool ConvertedText(const DataSet& G, const std::string& ending, std::string& tex
   return true;
 }
 
-int RunConvert(const TableCommand& c, Session& session) {
+int RunConvert(const ConvertCommand& c, Session& session) {
   std::string text;
   if (!ConvertedText(session.Data(), FileEnding(c.output), text, session.log) ||
       !ReplaceFileContents(c.output, text, session.log))
@@ -68,33 +68,43 @@ void AddTableOptions(CLI::App& command, TableOptions& options) {
                    "read empty and NA cells of a community table as 0 (with a warning)");
 }
 
-void AddTableCommands(CLI::App& app, TableCommand& c, TableOptions& options) {
+CLI::App* AddInfoCommand(CLI::App& app, InfoCommand& c) {
   CLI::App* info = app.add_subcommand(
       "info",
       "Load INPUT and print its size, totals, most abundant species, singletons and "
       "doubletons");
   info->add_option("INPUT", c.input, "matrix, vector or community table file")->required();
-  AddTableOptions(*info, options);
-  info->callback([&c] { c.command = "info"; });
+  AddTableOptions(*info, c.tableOptions);
+  return info;
+}
 
+CLI::App* AddConvertCommand(CLI::App& app, ConvertCommand& c) {
   CLI::App* convert =
       app.add_subcommand("convert", "Load INPUT and write it as OUTPUT: a .prn, .vec or .csv file");
   convert->add_option("INPUT", c.input, "matrix, vector or community table file")->required();
   convert->add_option("OUTPUT", c.output, "file ending in .prn, .vec or .csv")->required();
-  AddTableOptions(*convert, options);
-  convert->callback([&c] { c.command = "convert"; });
+  AddTableOptions(*convert, c.tableOptions);
+  return convert;
 }
 
-int RunTableCommand(const TableCommand& c, const TableOptions& options, std::FILE* out) {
+int RunInfoCommand(const InfoCommand& c, std::FILE* out) {
   Session session;
   session.log.SetListener(
       [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
-  if (c.command == "convert" && !IsConvertOutput(c.output)) {
+  if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;
+  return RunInfo(session, out);
+}
+
+int RunConvertCommand(const ConvertCommand& c, std::FILE* out) {
+  Session session;
+  session.log.SetListener(
+      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  if (!IsConvertOutput(c.output)) {
     LogPrintf(session.log, "Error: '%s' must end in .prn, .vec or .csv.\n", c.output.c_str());
     return kExitFailure;
   }
-  if (!session.Load(c.input, {false, options})) return kExitFailure;
-  return c.command == "info" ? RunInfo(session, out) : RunConvert(c, session);
+  if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;
+  return RunConvert(c, session);
 }
 
 std::string InfoText(const std::string& title, const TableSummary& s) {

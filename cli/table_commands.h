@@ -18,21 +18,30 @@ class App;
 
 namespace tavo {
 
-// The info or convert command; command stays empty when neither was given.
-struct TableCommand {
-  std::string command;  // "info" or "convert"
+// "info INPUT [options]".
+struct InfoCommand {
   std::string input;
-  std::string output;  // convert only
+  TableOptions tableOptions;
+};
+
+// "convert INPUT OUTPUT [options]".
+struct ConvertCommand {
+  std::string input;
+  std::string output;
+  TableOptions tableOptions;
 };
 
 // --species-in-rows and --na-as-zero, for a command that loads an INPUT.
 void AddTableOptions(CLI::App& command, TableOptions& options);
 
-void AddTableCommands(CLI::App& app, TableCommand& command, TableOptions& options);
+// The subcommands, filling command as they are parsed.
+CLI::App* AddInfoCommand(CLI::App& app, InfoCommand& command);
+CLI::App* AddConvertCommand(CLI::App& app, ConvertCommand& command);
 
-// Runs info or convert: the log goes to out as it is written, the summary of
-// info after it. Returns the exit status.
-int RunTableCommand(const TableCommand& command, const TableOptions& options, std::FILE* out);
+// Run info or convert: the log goes to out as it is written, the summary of
+// info after it. Return the exit status.
+int RunInfoCommand(const InfoCommand& command, std::FILE* out);
+int RunConvertCommand(const ConvertCommand& command, std::FILE* out);
 
 // The text info prints after the log.
 std::string InfoText(const std::string& title, const TableSummary& summary);

@@ -5,8 +5,7 @@
 
 namespace tavo {
 
-// %.15g, with "inf", "-inf" and "nan" spelled out whatever the C library
-// would print (a negative NaN prints "-nan" with glibc).
+// %.15g, with "inf", "-inf" and "nan" spelled out (SpelledNumber).
 std::string CsvNumber(double x);
 
 }  // namespace tavo

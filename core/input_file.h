@@ -2,8 +2,8 @@
 // Loading a data set from a matrix (.prn) or vector (.vec) file, or from a
 // community table (.csv, .tsv, .txt; see community_table.h).
 //
-// The open-file dialog belongs to the window; it (or tavo-cli) hands the
-// chosen path to LoadDataSet, which reads the file into a new data set.
+// A front end hands the path to LoadDataSet, which reads the file into a
+// new data set.
 // Every step logs its progress and, on failure, why; a failed load returns
 // nothing, not even part of a data set.
 

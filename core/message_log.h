@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/formatted_text.h"  // the messages' formatting, for the writers of the log
+
 namespace tavo {
 
 class MessageLog {
@@ -67,9 +69,5 @@ class MessageLog {
 // number of characters the formatting produced (before the line-break
 // conversion), or -1 when the format is invalid.
 int LogPrintf(MessageLog& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-// Formats with printf conventions into a std::string of any length.
-std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string FormatStringV(const char* format, std::va_list args);
 
 }  // namespace tavo

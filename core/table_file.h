@@ -8,7 +8,7 @@
 
 namespace tavo {
 
-// Opens InputPath into InFile, reads the table, and fills Matrix, the names,
+// Reads the file at InputPath whole, parses the table, and fills Matrix, the names,
 // SpMax, QdMax and the totals. A table has no title line, so its Title is
 // the bare file name: what a person would call the survey, and what a
 // converted .prn file then carries as its line 1. Writes the quadrat file

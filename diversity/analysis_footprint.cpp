@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "core/physical_memory.h"
 #include "diversity/undetected_species.h"
+#include "threads/worker_pool.h"
 
 namespace tavo {
 namespace {
@@ -77,7 +77,7 @@ double PerSampleAnalysisBytes(const std::vector<SampleAssemblage>& assemblages,
     results += ResultBytes(a.profile, each);
   }
   const unsigned threads =
-      std::max(1u, options.threads == 0 ? std::thread::hardware_concurrency() : options.threads);
+      options.threads == 0 ? static_cast<unsigned>(AvailableCores()) : options.threads;
   // Each thread takes whole samples when there are enough of them.
   const double atOnce = assemblages.size() >= threads ? threads : 1.0;
   return TablesBytes(largest) + atOnce * working + results;

@@ -6,18 +6,18 @@
 
 #include "diversity/analysis_plan.h"
 #include "random/random_generator.h"
+#include "threads/worker_pool.h"
 
 namespace tavo {
 
 // One row of EvaluatePlan per kept replicate, in the order of the draws.
-// Every replicate's data are drawn from rng on the calling thread, one after
-// the other; the evaluations run on the worker threads (threads = 0: one per
-// core) as soon as each replicate is drawn, and on the calling thread once
-// it has drawn them all. So the rows, and everything computed from them,
-// depend on the seed only.
+// Every replicate's data are drawn from rng on the calling thread (the
+// pool's job's thread), one after the other; the evaluations run on the
+// pool's threads as soon as each replicate is drawn. So the rows, and
+// everything computed from them, depend on the seed only.
 std::vector<std::vector<double>> BootstrapRows(const SurveyProfile& p, const LogTables& tables,
                                                const AnalysisPlan& plan, int replicates,
-                                               unsigned threads, RandomGenerator& rng);
+                                               WorkerPool& pool, RandomGenerator& rng);
 
 // The sample standard deviation of one column over the rows: NaN values are
 // skipped, an infinite one (or fewer than two values) makes it NaN.

@@ -141,10 +141,16 @@ DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions&
 
 DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
                                  const LogTables& tables, RandomGenerator& rng) {
+  WorkerPool pool(static_cast<std::int32_t>(options.threads));
+  return AnalyseDiversity(p, options, tables, pool, rng);
+}
+
+DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
+                                 const LogTables& tables, WorkerPool& pool, RandomGenerator& rng) {
   const AnalysisPlan plan = MakePlan(p, options);
   const std::vector<double> reference = EvaluatePlan(p, tables, plan);
   const std::vector<std::vector<double>> rows =
-      BootstrapRows(p, tables, plan, options.replicates, options.threads, rng);
+      BootstrapRows(p, tables, plan, options.replicates, pool, rng);
   const double z = IntervalZ(options.level);
   const HillCurve curve(p, tables);
 

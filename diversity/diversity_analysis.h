@@ -18,6 +18,7 @@
 #include "diversity/log_tables.h"
 #include "diversity/survey_profile.h"
 #include "random/random_generator.h"
+#include "threads/worker_pool.h"
 
 namespace tavo {
 
@@ -29,7 +30,7 @@ struct DiversityOptions {
   std::vector<double> coverageTargets;
   int replicates = 200;  // 0: no intervals
   double level = 0.95;
-  unsigned threads = 0;  // bootstrap workers; 0: one per core
+  unsigned threads = 0;  // bootstrap workers; 0: one per core available
 };
 
 enum class OptionsCheck {
@@ -109,6 +110,10 @@ DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOp
 // the analyses of several samples share one copy.
 DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOptions& options,
                                  const LogTables& tables, RandomGenerator& rng);
+// The same on the threads of pool, which several analyses in turn may share
+// (options.threads is not read).
+DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOptions& options,
+                                 const LogTables& tables, WorkerPool& pool, RandomGenerator& rng);
 
 const char* SizeMethodName(SizeMethod method);
 

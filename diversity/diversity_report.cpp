@@ -1,19 +1,10 @@
 #include "diversity/diversity_report.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "core/csv_number.h"
+#include "core/formatted_text.h"
 
 namespace tavo {
 namespace {
-
-std::string Format(const char* format, double x) {
-  const int length = std::snprintf(nullptr, 0, format, x);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, x);
-  return text;
-}
 
 bool HasIntervals(const DiversityResult& r) { return r.replicatesUsed > 0; }
 
@@ -24,12 +15,6 @@ std::string Bounds(const DiversityResult& r, const Estimate& e) {
 }
 
 }  // namespace
-
-std::string SpelledNumber(double x, const char* format) {
-  if (std::isnan(x)) return "nan";
-  if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-  return Format(format, x);
-}
 
 std::string ShortNumber(double x) { return SpelledNumber(x, "%.6g"); }
 

@@ -33,8 +33,7 @@ std::string CoverageRows(const DiversityResult& r, const std::string& lead);
 // Q1..Q10), the asymptotic table and the warnings, one line each.
 std::string DiversitySummary(const DiversityResult& r);
 
-// Pieces of the summaries. x by printf format, with "inf" and "nan" spelled.
-std::string SpelledNumber(double x, const char* format);
+// Pieces of the summaries (numbers by any other format: SpelledNumber).
 // Six significant digits, for reading.
 std::string ShortNumber(double x);
 // A line of a summary table: a name column of 20, then columns of 12.

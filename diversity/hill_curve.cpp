@@ -127,9 +127,9 @@ double HillCurve::RarefiedCoverage(std::int64_t m) const {
   return 1.0 - deficit;
 }
 
-double HillCurve::AtIntegerBelow(int order, std::int64_t m) const {
-  if (m >= p_.size) return order == kCoverageSeries ? coverageAtSize_ : observed_[order];
-  switch (order) {
+double HillCurve::AtIntegerBelow(int series, std::int64_t m) const {
+  if (m >= p_.size) return series == kCoverageSeries ? coverageAtSize_ : observed_[series];
+  switch (series) {
     case 0:
       return RarefiedRichness(m);
     case 1:
@@ -163,11 +163,11 @@ double HillCurve::Diversity(int order, double m) const {
   return Linear(order, m);
 }
 
-double HillCurve::Linear(int order, double m) const {
+double HillCurve::Linear(int series, double m) const {
   const double below = std::floor(m);
-  const double lower = AtIntegerBelow(order, static_cast<std::int64_t>(below));
+  const double lower = AtIntegerBelow(series, static_cast<std::int64_t>(below));
   if (m == below) return lower;
-  const double upper = AtIntegerBelow(order, static_cast<std::int64_t>(below) + 1);
+  const double upper = AtIntegerBelow(series, static_cast<std::int64_t>(below) + 1);
   return lower + (m - below) * (upper - lower);
 }
 

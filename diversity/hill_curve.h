@@ -40,9 +40,10 @@ class HillCurve {
   double ShannonLimit() const;
 
  private:
-  // Up to N: between integer sizes, the straight line.
+  // A series is an order (0, 1, 2) or the coverage. Up to N: between
+  // integer sizes, the straight line.
   double Linear(int series, double m) const;
-  double AtIntegerBelow(int order, std::int64_t m) const;
+  double AtIntegerBelow(int series, std::int64_t m) const;
   double RarefiedRichness(std::int64_t m) const;
   double RarefiedShannon(std::int64_t m) const;
   double RarefiedCoverage(std::int64_t m) const;

@@ -1,8 +1,8 @@
 #include "diversity/log_tables.h"
 
-#include <algorithm>
 #include <cmath>
-#include <thread>
+
+#include "threads/worker_pool.h"
 
 namespace tavo {
 namespace {
@@ -25,13 +25,11 @@ LogTables::LogTables(std::int64_t size) {
       log_[k] = k == 0 ? 0.0 : std::log(static_cast<double>(k));
     }
   };
-  const std::size_t parts =
-      length < kSharedFill ? 1 : std::max(1u, std::thread::hardware_concurrency());
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t part = 1; part < parts; ++part) helpers.emplace_back(fill, part, parts);
-    fill(0, parts);
-  }  // joined here
+  WorkerPool pool(length < kSharedFill ? 1 : 0);
+  const auto parts = static_cast<std::size_t>(pool.Threads());
+  pool.ForEach(pool.Threads(), [&](std::int32_t part, std::int32_t) {
+    fill(static_cast<std::size_t>(part), parts);
+  });
   // A running sum: one thread, in order.
   for (std::size_t k = 1; k < length; ++k)
     harmonic_[k] = harmonic_[k - 1] + 1.0L / static_cast<long double>(k);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "diversity/hill_curve.h"
 #include "diversity/log_tables.h"
+#include "threads/worker_pool.h"
 
 namespace tavo {
 namespace {
@@ -56,38 +56,37 @@ PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assembl
   if (commonCoverage) SetCommonCoverage(assemblages, r);
   const DiversityOptions each = WithTarget(options, r.commonCoverage);
   const LogTables tables(LargestSize(assemblages));
-  unsigned threads = options.threads == 0 ? std::thread::hardware_concurrency() : options.threads;
-  threads = std::max(1u, threads);
+  WorkerPool pool(static_cast<std::int32_t>(options.threads));
   // Fewer samples than threads: one sample at a time, its replicates on
   // every thread. Otherwise each thread takes whole samples.
-  const bool bySample = assemblages.size() >= threads;
+  const bool bySample = assemblages.size() >= static_cast<std::size_t>(pool.Threads());
   r.samples.resize(assemblages.size());
-  std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
   std::atomic<bool> stopped{false};
   const auto stopRequested = [&] {
     if (watch.stopRequested && watch.stopRequested()) stopped = true;
     return stopped.load();
   };
-  // Each worker writes only the slots of the samples it took from next; the
-  // assemblages, the options and the tables are only read.
-  auto work = [&] {
-    for (std::size_t i = next++; i < assemblages.size() && !stopRequested(); i = next++) {
-      const SampleAssemblage& a = assemblages[i];
-      RandomGenerator rng;
-      const std::uint32_t sampleSeed = SampleSeed(seed, a.sample);
-      rng.SeedGenerator(sampleSeed);
-      DiversityOptions own = each;
-      own.threads = bySample ? 1 : threads;
-      r.samples[i] = {a.sample, a.label, sampleSeed, AnalyseDiversity(a.profile, own, tables, rng)};
-      if (watch.sampleDone) watch.sampleDone(++done, assemblages.size());
-    }
+  // A call writes only the slot of its sample; the assemblages, the options
+  // and the tables are only read.
+  const auto analyse = [&](std::size_t i, WorkerPool& replicatePool) {
+    const SampleAssemblage& a = assemblages[i];
+    RandomGenerator rng;
+    const std::uint32_t sampleSeed = SampleSeed(seed, a.sample);
+    rng.SeedGenerator(sampleSeed);
+    r.samples[i] = {a.sample, a.label, sampleSeed,
+                    AnalyseDiversity(a.profile, each, tables, replicatePool, rng)};
+    if (watch.sampleDone) watch.sampleDone(++done, assemblages.size());
   };
-  {
-    std::vector<std::jthread> workers;
-    for (unsigned w = 1; bySample && w < threads; ++w) workers.emplace_back(work);
-    work();
-  }  // joined here, before the results leave
+  if (bySample) {
+    pool.ForEach(static_cast<std::int32_t>(assemblages.size()), [&](std::int32_t i, std::int32_t) {
+      if (stopRequested()) return;
+      WorkerPool alone(1);
+      analyse(static_cast<std::size_t>(i), alone);
+    });
+  } else {
+    for (std::size_t i = 0; i < assemblages.size() && !stopRequested(); ++i) analyse(i, pool);
+  }
   r.stopped = stopped;
   return r;
 }

@@ -1,6 +1,7 @@
 #include "diversity/per_sample_report.h"
 
 #include "core/csv_text.h"
+#include "core/formatted_text.h"
 #include "diversity/diversity_report.h"
 
 namespace tavo {

@@ -1,8 +1,8 @@
 // tavo-cli's command-line parser, fed argument vectors cut from the fuzzed
 // bytes at every NUL. Whatever it is given, it either ends with status 0
-// (help) or 2 (usage error), or hands over a job; a job then goes through
-// the Run's own checks (validation and the seed) on a small data set, as
-// tavo-cli would after loading.
+// (help) or 2 (usage error), or hands over a command; a run then goes
+// through the Run's own checks (validation and the seed) on a small data
+// set, as tavo-cli would after loading.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/batch_job.h"
 #include "core/validation.h"
 #include "wording/seed_text.h"
+#include "wording/settings_wording.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ std::vector<std::string> Arguments(const std::string& bytes) {
 }
 
 // Three species in two samples: 1 0 2 and 0 0 5, as a load leaves them.
-tavo::GlobalRecord SmallDataSet() {
-  tavo::GlobalRecord G{};
+tavo::DataSet SmallDataSet() {
+  tavo::DataSet G;
   G.SpMax = 3;
   G.QdMax = 2;
   G.Matrix = {{1, 0, 2}, {0, 0, 5}};
@@ -50,12 +52,11 @@ tavo::GlobalRecord SmallDataSet() {
   return G;
 }
 
-void ValidateJob(const tavo::BatchJob& job) {
-  tavo::GlobalRecord G = SmallDataSet();
-  tavo::MessageLog log;
-  const bool valid = tavo::ValidateSettings(G, job.actions, job.advanced, log, {});
-  Check(valid || !log.Text().empty(), "validation refused a job without a message");
-  tavo::ParseSeedText(job.actions.SeedText);
+void ValidateJob(const tavo::RunCommand& job) {
+  const tavo::SettingsCheck check = tavo::ValidateSettings(SmallDataSet(), job.settings);
+  for (const tavo::SettingProblem& problem : check.problems)
+    Check(!tavo::ProblemLines(problem).empty(), "a problem without words");
+  tavo::ParseSeedText(job.seedText);
 }
 
 }  // namespace
@@ -67,16 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   argv.push_back(nullptr);
 
-  tavo::BatchJob job;
+  tavo::Command command;
   std::ostringstream out;
   std::ostringstream err;
   const auto status =
-      tavo::ParseCommandLine(static_cast<int>(args.size()), argv.data(), job, out, err);
+      tavo::ParseCommandLine(static_cast<int>(args.size()), argv.data(), command, out, err);
   if (status) {
     Check(*status == 0 || *status == 2, "an exit status other than 0 or 2");
     Check(*status == 0 || !err.str().empty(), "a usage error without a message");
     return 0;
   }
-  if (job.plotCommand.command.empty()) ValidateJob(job);
+  if (const auto* run = std::get_if<tavo::RunCommand>(&command)) ValidateJob(*run);
   return 0;
 }

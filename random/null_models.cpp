@@ -294,8 +294,12 @@ bool Shuffler::FillOnePerSpecies(std::int32_t size) {
 
 // I: every sample receives m = N / nq individuals, rounded half up, so
 // nq * m may differ from N.
+std::int32_t IidSampleSize(std::int32_t total, std::int32_t nq) {
+  return RoundHalfUp(static_cast<double>(total) / nq);
+}
+
 void Shuffler::MakeIid() {
-  const std::int32_t m = RoundHalfUp(static_cast<double>(p_.total) / nq_);
+  const std::int32_t m = IidSampleSize(p_.total, nq_);
   for (std::int32_t q = 0; q < nq_; ++q) {
     RowAsBuffer row(p_, out_.matrix[q]);
     FillSample(m);
@@ -501,8 +505,7 @@ std::optional<std::int64_t> DrawsOfShuffle(const DataSet& data, const RunSetting
   // Otherwise every individual placed is one pick, and so one draw: the
   // individuals left never fall below one, so a pick always draws.
   if (settings.ShuffleOption == ShuffleMethod::kMakeSamplesIID)
-    return static_cast<std::int64_t>(data.QdMax) *
-           RoundHalfUp(static_cast<double>(data.TotalInds) / data.QdMax);
+    return static_cast<std::int64_t>(data.QdMax) * IidSampleSize(data.TotalInds, data.QdMax);
   std::int64_t draws = 0;
   for (std::int32_t q = 0; q < data.QdMax; ++q) draws += std::max(srcSizes[q], 0);
   return draws;
@@ -519,6 +522,7 @@ std::optional<ShuffledTable> ShuffleIndividuals(const DataSet& data, const RunSe
     LogPrintf(log, "Error: Invalid shuffling option.\n");
     return std::nullopt;
   }
+  const std::int64_t drawsBefore = rng.Draws();
   ShuffleWorkspace own;
   ShuffleWorkspace::Parts& work = (workspace ? *workspace : own).parts();
   IndividualPool& p = work.pool;
@@ -536,6 +540,7 @@ std::optional<ShuffledTable> ShuffleIndividuals(const DataSet& data, const RunSe
   LogPrintf(log, "....shuffled data has %d individuals.\n", t.totalInds);
   if (t.totalInds != 0)
     for (double& share : t.relAbund) share /= t.totalInds;
+  t.draws = rng.Draws() - drawsBefore;
   return t;
 }
 

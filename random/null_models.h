@@ -38,6 +38,7 @@ struct ShuffledTable {
   std::vector<std::int32_t> sizes;  // individuals of each filled row
   std::vector<double> relAbund;     // each species' share of totalInds
   std::int32_t totalInds = 0;
+  std::int64_t draws = 0;  // the uniforms the shuffle drew from its generator
 };
 
 // The storage a shuffle of individuals works in (the pool, its pickers).
@@ -81,7 +82,10 @@ std::optional<ShuffledTable> ShuffleIndividuals(const DataSet& data, const RunSe
 // only" or "shuffle only pooled", from a pool that is not empty. Each
 // individual placed is then one draw, whatever is picked. A caller can so
 // hand a copy of the generator to a shuffle made on another thread and
-// Skip the draws on its own. Nothing in every other case.
+// Skip the draws on its own; the shuffle's own count (ShuffledTable::draws)
+// is what such a caller checks the two against, so that a shuffle changed
+// without this count fails at once instead of drifting. Nothing in every
+// other case.
 std::optional<std::int64_t> DrawsOfShuffle(const DataSet& data, const RunSettings& settings,
                                            const std::vector<std::int32_t>& srcSizes);
 

@@ -43,6 +43,11 @@ class RandomGenerator {
   // continues from here with a fresh table.
   std::uint32_t GeneratorState() const { return static_cast<std::uint32_t>(state_); }
 
+  // The uniforms drawn since this generator was made (a copy carries the
+  // count on); seeding does not reset it. The difference over a call is the
+  // number of draws the call made, whatever made them.
+  std::int64_t Draws() const { return draws_; }
+
   // One UniformIndex(total): an index chosen with probability proportional
   // to its count. The counts must be non-negative and sum to at least total;
   // otherwise the walk stops at counts.size(), past the last index.
@@ -82,6 +87,7 @@ class RandomGenerator {
 
   std::int32_t state_ = 0;
   std::int32_t last_ = 0;
+  std::int64_t draws_ = 0;
   std::array<std::int32_t, 32> table_{};
 };
 
@@ -110,6 +116,7 @@ inline std::int32_t RandomGenerator::MersenneProduct(std::int32_t state) {
 // Bays-Durham: the previous output picks the table slot whose value is handed
 // out now, and the fresh state takes its place.
 inline double RandomGenerator::UniformDeviate() {
+  ++draws_;
   state_ = MersenneProduct(state_);
   const std::int32_t j = last_ / kTableDivisor;
   last_ = table_[j];

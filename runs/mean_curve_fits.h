@@ -13,7 +13,7 @@
 #include "core/debug_file.h"
 #include "core/settings.h"
 #include "runs/result_records.h"
-#include "runs/worker_pool.h"
+#include "threads/worker_pool.h"
 
 namespace tavo {
 

@@ -17,9 +17,8 @@
 #include "runs/curve_csv.h"
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
-#include "runs/run_pipeline.h"
 #include "runs/statistics.h"
-#include "runs/worker_pool.h"
+#include "threads/pipeline.h"
 
 namespace tavo {
 namespace {
@@ -238,14 +237,16 @@ bool RunsPointByPoint(const Job& j, const Randomizer& z, const WalkInputs& in, R
 // When the run's shuffle of individuals makes a known number of draws, the
 // draw only copies the generator where the shuffle begins and skips those
 // draws; the walk makes the shuffle with the copy, the same draws in the
-// same order, so the same table (null_models.h, DrawsOfShuffle). The run's
-// messages are held in the slot and reach the job's log in run order.
+// same order, so the same table (null_models.h, DrawsOfShuffle); the walk
+// checks that the shuffle drew just the draws skipped. The run's messages
+// are held in the slot and reach the job's log in run order.
 struct RunSlot {
   RunSlot() { log.Hold(); }
   ShuffledTable table;  // the run's table (the matrix only, unless shuffled in the walk)
   bool shuffleInWalk = false;
-  std::vector<std::int32_t> sizes;  // shuffled in the walk: the run's sample sizes
-  RandomGenerator rng;              // and the generator where its shuffle begins
+  std::vector<std::int32_t> sizes;  // shuffled in the walk: the run's sample sizes,
+  RandomGenerator rng;              // the generator where its shuffle begins
+  std::int64_t draws = 0;           // and the draws skipped for it
   MessageLog log;
 };
 
@@ -260,7 +261,7 @@ struct WalkerBuffers {
 // The walking side of RunsOverlapped and everything it owns: the slots of
 // the pipeline and the buffers of each thread of the pool.
 //
-// Threading contract (beside run_pipeline.h's and worker_pool.h's). The
+// Threading contract (beside threads/pipeline.h's and worker_pool.h's). The
 // job's thread, which calls the run loop, owns the generator, the log, the
 // observer and the randomizing buffers (the run's data and the shuffled
 // table being made); it alone draws from the generator, in order. A thread
@@ -291,13 +292,15 @@ class CurveWalkers {
     std::swap(s.table.matrix, shuffled.matrix);
   }
   // Job's thread: the run of slot is shuffled in its walk, from these sizes
-  // with a copy of rng as it stands.
-  void HandDraws(const std::vector<std::int32_t>& sizes, const RandomGenerator& rng,
+  // with a copy of rng as it stands, which then skips the shuffle's draws.
+  void HandDraws(const std::vector<std::int32_t>& sizes, RandomGenerator& rng, std::int64_t draws,
                  std::int32_t slot) {
     RunSlot& s = slots_[slot];
     s.shuffleInWalk = true;
     s.sizes = sizes;
     s.rng = rng;
+    s.draws = draws;
+    rng.Skip(draws);
   }
 
   // A thread of the pool: shuffles the run of slot if it was left to the
@@ -311,6 +314,9 @@ class CurveWalkers {
           ShuffleIndividuals(data_, settings_, s.rng, s.log, kNotRead, s.sizes, data_.QdMax,
                              std::move(s.table), &b.shuffleWork);
       if (!fresh) throw std::logic_error("a shuffle left to the walk was refused");
+      // Otherwise the job's generator went on from the wrong place.
+      if (fresh->draws != s.draws)
+        throw std::logic_error("a shuffle left to the walk drew other than the draws skipped");
       s.table = std::move(*fresh);
     }
     WalkCurve(s.table.matrix, in_, b.pool, records);
@@ -361,8 +367,7 @@ bool RunsOverlapped(const Job& j, const WalkInputs& in, RunData& run, ShuffledTa
     const std::optional<std::int64_t> draws =
         settings.ShufInds ? DrawsOfShuffle(data, settings, run.sizes) : std::nullopt;
     if (draws) {
-      walkers.HandDraws(run.sizes, random, slot);
-      random.Skip(*draws);
+      walkers.HandDraws(run.sizes, random, *draws, slot);
     } else if (!settings.ShufInds && settings.ShufSamples && !data.IsVectorInput) {
       // The run's copy of the table is made afresh for every run, so the
       // walk can have it rather than a copy of it.

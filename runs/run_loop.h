@@ -20,6 +20,7 @@
 #include "random/random_generator.h"
 #include "runs/result_records.h"
 #include "runs/run_observer.h"
+#include "threads/worker_pool.h"
 
 namespace tavo {
 

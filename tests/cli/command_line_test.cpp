@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <variant>
 #include <vector>
 
 #include "cli/batch_job.h"
@@ -10,27 +11,89 @@ namespace {
 
 struct Parsed {
   std::optional<int> status;
-  BatchJob job;
+  Command command;
   std::string out, err;
+
+  // The command parsed, which must be of type C.
+  template <class C>
+  const C& As() const {
+    if (const C* c = std::get_if<C>(&command)) return *c;
+    ADD_FAILURE() << "parsed as alternative " << command.index();
+    static const C none{};
+    return none;
+  }
+  const RunCommand& run() const { return As<RunCommand>(); }
 };
 
 Parsed Parse(std::vector<const char*> args) {
   args.insert(args.begin(), "tavo-cli");
   Parsed p;
   std::ostringstream out, err;
-  p.status = ParseCommandLine(static_cast<int>(args.size()), args.data(), p.job, out, err);
+  p.status = ParseCommandLine(static_cast<int>(args.size()), args.data(), p.command, out, err);
   p.out = out.str();
   p.err = err.str();
   return p;
 }
 
+// The options of each command land in its own struct, which the parse
+// chooses; table options given to one command reach no other.
+TEST(ParseCommandLine, EachCommandWordChoosesItsOwnCommand) {
+  const Parsed run = Parse({"run", "r.prn", "--species-in-rows"});
+  EXPECT_EQ(run.run().input, "r.prn");
+  EXPECT_TRUE(run.run().tableOptions.speciesInRows);
+  const Parsed sad = Parse({"sad", "s.prn", "--base", "10", "--plot", "s.png"});
+  EXPECT_EQ(sad.As<SadCommand>().input, "s.prn");
+  EXPECT_EQ(sad.As<SadCommand>().base, "10");
+  EXPECT_EQ(sad.As<SadCommand>().plotFile, "s.png");
+  for (const auto& [kind, incidence] : {std::pair{"incidence", true}, {"abundance", false}}) {
+    const Parsed jaccard = Parse({"jaccard", "j.prn", "--kind", kind});
+    EXPECT_EQ(jaccard.As<JaccardCommand>().input, "j.prn");
+    EXPECT_EQ(jaccard.As<JaccardCommand>().incidence, incidence) << kind;
+  }
+  EXPECT_EQ(Parse({"info", "i.csv"}).As<InfoCommand>().input, "i.csv");
+  const Parsed convert = Parse({"convert", "in.csv", "out.prn"});
+  EXPECT_EQ(convert.As<ConvertCommand>().input, "in.csv");
+  EXPECT_EQ(convert.As<ConvertCommand>().output, "out.prn");
+  const Parsed diversity = Parse({"diversity", "d.prn", "--orders", "0,2", "--na-as-zero"});
+  EXPECT_EQ(diversity.As<DiversityCommand>().input, "d.prn");
+  EXPECT_EQ(diversity.As<DiversityCommand>().orders, "0,2");
+  EXPECT_TRUE(diversity.As<DiversityCommand>().tableOptions.naAsZero);
+}
+
+// Only the programs that draw take a command that saves a picture.
+TEST(ParseCommandLine, WantsPictureOnlyWhenAPictureIsSaved) {
+  const struct {
+    std::vector<const char*> args;
+    bool wants;
+  } cases[] = {
+      {{"run", "a.prn"}, false},
+      {{"run", "a.prn", "--plot", "a.png"}, true},
+      {{"run", "a.prn", "--shuffled-sad"}, false},
+      {{"run", "a.prn", "--sad-plot", "s.png"}, false},  // without --shuffled-sad: no SAD
+      {{"run", "a.prn", "--shuffled-sad", "--sad-plot", "s.png"}, true},
+      {{"sad", "a.prn"}, false},
+      {{"sad", "a.prn", "--plot", "s.pdf"}, true},
+      {{"jaccard", "a.prn", "--kind", "abundance"}, false},
+      {{"jaccard", "a.prn", "--kind", "abundance", "--plot", "j.png"}, true},
+      {{"diversity", "a.prn"}, false},
+      {{"diversity", "a.prn", "--plot", "d.png"}, true},
+      {{"info", "a.prn"}, false},
+      {{"convert", "a.prn", "b.csv"}, false},
+  };
+  for (const auto& c : cases) {
+    const Parsed p = Parse(c.args);
+    ASSERT_FALSE(p.status) << p.err;
+    EXPECT_EQ(WantsPicture(p.command), c.wants) << c.args[0] << " " << c.args.back();
+  }
+}
+
 TEST(ParseCommandLine, DefaultsAreThePagesDefaults) {
   const Parsed p = Parse({"run", "data/a.prn"});
   ASSERT_FALSE(p.status);
-  EXPECT_EQ(p.job.input, "data/a.prn");
-  const RunSettings& s = p.job.settings;
+  EXPECT_EQ(p.run().input, "data/a.prn");
+  const RunSettings& s = p.run().settings;
   EXPECT_EQ(s.Runs, 1);
-  EXPECT_EQ(p.job.seedText, "0");
+  EXPECT_EQ(p.run().seedText, "0");
   EXPECT_EQ(s.OutputName, "temp");
   EXPECT_FALSE(s.ShufInds);
   EXPECT_FALSE(s.NoReplace);
@@ -39,7 +102,7 @@ TEST(ParseCommandLine, DefaultsAreThePagesDefaults) {
   EXPECT_TRUE(s.SummaryFile);
   EXPECT_FALSE(s.CurveCsv);
   EXPECT_TRUE(s.CalcMMFitted);
-  EXPECT_EQ(p.job.threads, 0);  // the cores available
+  EXPECT_EQ(p.run().threads, 0);  // the cores available
 }
 
 TEST(ParseCommandLine, EveryOptionSetsItsField) {
@@ -77,10 +140,10 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
                           "--threads",
                           "3"});
   ASSERT_FALSE(p.status) << p.err;
-  const RunSettings& a = p.job.settings;
-  const RunSettings& o = p.job.settings;
+  const RunSettings& a = p.run().settings;
+  const RunSettings& o = p.run().settings;
   EXPECT_EQ(a.Runs, 7);
-  EXPECT_EQ(p.job.seedText, "99");
+  EXPECT_EQ(p.run().seedText, "99");
   EXPECT_EQ(a.OutputName, "dir/name");
   EXPECT_TRUE(a.ShufSamples);
   EXPECT_TRUE(a.ShufInds);
@@ -101,7 +164,7 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
   EXPECT_EQ(o.ForceInds, 40);
   EXPECT_TRUE(o.SaveOtherFiles);
   EXPECT_TRUE(o.CurveCsv);
-  EXPECT_EQ(p.job.threads, 3);
+  EXPECT_EQ(p.run().threads, 3);
 }
 
 TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
@@ -112,7 +175,7 @@ TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
       {"aggregated", ShuffleMethod::kMakeAggregated},
       {"exchangeable", ShuffleMethod::kMakeSamplesExchangeable}};
   for (const auto& [word, method] : shuffles)
-    EXPECT_EQ(Parse({"run", "a.prn", "--shuffle-individuals", word}).job.settings.ShuffleOption,
+    EXPECT_EQ(Parse({"run", "a.prn", "--shuffle-individuals", word}).run().settings.ShuffleOption,
               method);
   const struct {
     const char* word;
@@ -123,7 +186,7 @@ TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
               {"recalc-cv", false, true},
               {"recalc-both", true, true}};
   for (const auto& c : aces) {
-    const RunSettings s = Parse({"run", "a.prn", "--ace-method", c.word}).job.settings;
+    const RunSettings s = Parse({"run", "a.prn", "--ace-method", c.word}).run().settings;
     EXPECT_EQ(s.RecalcC, c.coverage) << c.word;
     EXPECT_EQ(s.RecalcCV, c.cv) << c.word;
   }
@@ -136,36 +199,35 @@ TEST(ParseCommandLine, EveryCommandThatLoadsTakesTheTableOptions) {
       {"jaccard", "a.csv", "--kind", "incidence"},
       {"info", "a.csv"},
       {"convert", "a.csv", "b.prn"},
+      {"diversity", "a.csv"},
+  };
+  const auto tableOptions = [](const Parsed& p) {
+    return std::visit([](const auto& c) { return c.tableOptions; }, p.command);
   };
   for (auto args : commands) {
-    EXPECT_FALSE(Parse(args).job.tableOptions.speciesInRows) << args[0];
+    EXPECT_FALSE(tableOptions(Parse(args)).speciesInRows) << args[0];
     args.push_back("--species-in-rows");
     args.push_back("--na-as-zero");
     const Parsed p = Parse(args);
     ASSERT_FALSE(p.status) << args[0] << p.err;
-    EXPECT_TRUE(p.job.tableOptions.speciesInRows) << args[0];
-    EXPECT_TRUE(p.job.tableOptions.naAsZero) << args[0];
+    EXPECT_TRUE(tableOptions(p).speciesInRows) << args[0];
+    EXPECT_TRUE(tableOptions(p).naAsZero) << args[0];
   }
-  const Parsed convert = Parse({"convert", "in.csv", "out.prn"});
-  EXPECT_EQ(convert.job.tableCommand.command, "convert");
-  EXPECT_EQ(convert.job.tableCommand.input, "in.csv");
-  EXPECT_EQ(convert.job.tableCommand.output, "out.prn");
-  EXPECT_EQ(Parse({"info", "in.csv"}).job.tableCommand.command, "info");
 }
 
 TEST(ParseCommandLine, LegendAndThemeChooseTheLookOfEveryPicture) {
   const Parsed run =
       Parse({"run", "a.prn", "--plot", "a.png", "--legend", "outside", "--theme", "light"});
   ASSERT_FALSE(run.status) << run.err;
-  EXPECT_TRUE(run.job.plots.look.legendOutside);
-  EXPECT_TRUE(run.job.plots.look.light);
+  EXPECT_TRUE(run.run().plots.look.legendOutside);
+  EXPECT_TRUE(run.run().plots.look.light);
   const Parsed sad = Parse({"sad", "a.prn", "--theme", "light"});
-  EXPECT_TRUE(sad.job.plotCommand.look.light);
-  EXPECT_FALSE(sad.job.plotCommand.look.legendOutside);
+  EXPECT_TRUE(sad.As<SadCommand>().look.light);
+  EXPECT_FALSE(sad.As<SadCommand>().look.legendOutside);
   const Parsed jaccard = Parse(
       {"jaccard", "a.prn", "--kind", "incidence", "--legend", "inside", "--theme", "classic"});
-  EXPECT_FALSE(jaccard.job.plotCommand.look.legendOutside);
-  EXPECT_FALSE(jaccard.job.plotCommand.look.light);
+  EXPECT_FALSE(jaccard.As<JaccardCommand>().look.legendOutside);
+  EXPECT_FALSE(jaccard.As<JaccardCommand>().look.light);
   EXPECT_EQ(Parse({"run", "a.prn", "--theme", "dark"}).status, 2);
   EXPECT_EQ(Parse({"run", "a.prn", "--legend", "above"}).status, 2);
 }

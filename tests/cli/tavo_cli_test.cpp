@@ -159,7 +159,7 @@ TEST_F(TavoCliTest, OneThreadAndSeveralGiveTheSameFiles) {
   for (const char* job : jobs) {
     SCOPED_TRACE(job);
     std::string first;
-    for (const char* threads : {"1", "2", "5"}) {
+    for (const char* threads : {"1", "2", "3", "5"}) {
       const CliResult r = Run(std::string("run survey.prn ") + job + " --threads " + threads);
       ASSERT_EQ(r.status, 0) << r.out << r.err;
       const std::string files = r.out + File("temp0.out") + File("temp0.sum") + File("tavo.dbg") +

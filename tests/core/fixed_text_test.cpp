@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/message_log.h"
+#include "core/formatted_text.h"
 
 namespace tavo {
 namespace {

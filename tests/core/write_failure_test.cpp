@@ -34,9 +34,8 @@ TEST_P(CoreWriteFailure, QuadratFileIsNamedOnceAndTheLoadGoesOn) {
   folder.Fill();
   const std::string vec = folder.PathFor("three.vec");
 
-  TempDir dir;
   MessageLog log;
-  const std::optional<DataSet> G = LoadDataSet(prn, {.writeQuadratFile = true}, log);
+  const std::optional<DataSet> G = LoadDataSet(prn, {true, {}}, log);
   ASSERT_TRUE(G);
   EXPECT_EQ(LinesWith(log, "three.vec"),
             std::vector<std::string>{"Error writing file '" + vec + "'."});

@@ -25,10 +25,44 @@ TEST(BootstrapTest, SpiderAssemblageHasEighteenUndetectedSpecies) {
   ASSERT_EQ(26u + 18u, shares.size());
   EXPECT_NEAR(1.0, Sum(shares), 1e-12);
   EXPECT_NEAR(0.00395248, shares.back(), 5e-9);
-  // w = 2.14557 shrinks a singleton's share 1/168 by 1 - w (1 - 1/168)^168;
-  // the singletons come first.
-  const double singleton = 1.0 / 168 * (1.0 - 2.14557 * std::pow(1.0 - 1.0 / 168, 168));
-  EXPECT_NEAR(singleton, shares[0], 1e-8);
+  // The singletons come first. a = (12/168)(2004/2012), b = sum over the 26
+  // species of (X/168)(1 - X/168)^168, w = a/b = 2.145571; a singleton's
+  // share 1/168 shrinks by 1 - w (167/168)^168: 0.00126811627585 (exact
+  // rational arithmetic, rounded).
+  EXPECT_NEAR(0.00126811627585, shares[0], 1e-14);
+}
+
+// Tiny assemblages worked by hand, in exact fractions.
+// Abundance 2, 1, 1: n = 4, f1 = 2, f2 = 1, f0 = (3/4) 4/2 = 3/2,
+// A = 6/8 = 3/4, a = (2/4)(3/4) = 3/8, b = (1/2)(1/2)^4 + 2 (1/4)(3/4)^4
+// = 97/512, w = 192/97; the singletons' share (1/4)(1 - w (3/4)^4) =
+// 145/1552, the doubleton's (1/2)(1 - w/16) = 85/194, and ceil(f0) = 2
+// undetected species of a/2 = 3/16 each.
+// Incidence 2, 1, 1 in T = 3 units: Q1 = 2, Q2 = 1, Q0 = (2/3) 4/2 = 4/3,
+// A = 4/6 = 2/3, a = (2/3)(2/3) = 4/9, b = (2/3)(1/3)^3 + 2 (1/3)(2/3)^3
+// = 2/9, w = 2; the uniques' (1/3)(1 - 2 (2/3)^3) = 11/81, the duplicate's
+// (2/3)(1 - 2/27) = 50/81, and 2 undetected species of 2/9; they sum to
+// U/T = 4/3.
+TEST(BootstrapTest, SharesOfTinyAssemblagesWorkedByHand) {
+  const struct {
+    const char* name;
+    DataKind kind;
+    std::int64_t units;
+    std::vector<double> shares;
+  } cases[] = {
+      {"abundance",
+       DataKind::kAbundance,
+       0,
+       {145.0 / 1552, 145.0 / 1552, 85.0 / 194, 3.0 / 16, 3.0 / 16}},
+      {"incidence", DataKind::kIncidence, 3, {11.0 / 81, 11.0 / 81, 50.0 / 81, 2.0 / 9, 2.0 / 9}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<double> shares =
+        BootstrapShares(MakeProfile(std::vector<std::int64_t>{2, 1, 1}, c.kind, c.units));
+    ASSERT_EQ(c.shares.size(), shares.size()) << c.name;
+    for (std::size_t i = 0; i < shares.size(); ++i)
+      EXPECT_NEAR(c.shares[i], shares[i], 1e-15) << c.name << " share " << i;
+  }
 }
 
 TEST(BootstrapTest, IncidenceSharesSumToIncidencesPerUnit) {
@@ -57,8 +91,10 @@ TEST(BootstrapTest, SameSeedSameBytesWhateverTheThreads) {
   for (const SurveyProfile& p : {abundance, incidence}) {
     options.threads = 1;
     const std::string single = AllCsv(Analyse(p, options, 42));
-    options.threads = 5;
-    EXPECT_EQ(single, AllCsv(Analyse(p, options, 42)));
+    for (const unsigned threads : {2u, 3u, 5u}) {
+      options.threads = threads;
+      EXPECT_EQ(single, AllCsv(Analyse(p, options, 42))) << threads << " threads";
+    }
     EXPECT_NE(single, AllCsv(Analyse(p, options, 43)));
   }
 }

@@ -95,7 +95,11 @@ TEST(HillCurveTest, SizesForTargetCoverages) {
   EXPECT_NEAR(0.9, at90->coverage, 1e-14);
   const auto at95 = SizeForCoverage(curve, 0.95);
   ASSERT_TRUE(at95);
-  EXPECT_NEAR(167.0 + std::log(168.0 * 0.05 / 12.0) / std::log(2004.0 / 2012.0), at95->size, 1e-9);
+  // Beyond n the coverage is 1 - (f1/n) A^(m* + 1) with A = 2004/2012, so
+  // 0.95 is reached at m* = ln(168 * 0.05 / 12) / ln(A) - 1 = 88.525293:
+  // m = 256.525292510519.
+  EXPECT_NEAR(256.525292510519, at95->size, 1e-9);
+  EXPECT_NEAR(0.95, curve.Coverage(at95->size), 1e-14);
   EXPECT_NEAR(0.95, at95->coverage, 1e-14);
   const auto atLow = SizeForCoverage(curve, 0.05);
   ASSERT_TRUE(atLow);
@@ -105,19 +109,10 @@ TEST(HillCurveTest, SizesForTargetCoverages) {
   EXPECT_FALSE(SizeForCoverage(curve, 1.0));
 }
 
-// A value of the table: what to evaluate and what it should give.
-enum class Quantity {
-  kQ0,
-  kQ1,
-  kQ2,
-  kCoverage,
-  kAsymptote0,
-  kAsymptote1,
-  kAsymptote2,
-  kChao,
-  kChaoSe,
-  kChaoLower,
-  kChaoUpper
+// A value of the table: what to evaluate, by name, and what it should give.
+struct Quantity {
+  const char* name;
+  double (*of)(const SurveyProfile& p, const HillCurve& curve, double m);
 };
 
 struct Expectation {
@@ -134,35 +129,35 @@ struct SmallCase {
   std::vector<Expectation> expected;
 };
 
-double Evaluate(const SurveyProfile& p, const HillCurve& curve, const Expectation& e) {
-  const ChaoRichness chao = EstimateChaoRichness(p, kZ95);
-  switch (e.quantity) {
-    case Quantity::kQ0:
-      return curve.Diversity(0, e.m);
-    case Quantity::kQ1:
-      return curve.Diversity(1, e.m);
-    case Quantity::kQ2:
-      return curve.Diversity(2, e.m);
-    case Quantity::kCoverage:
-      return curve.Coverage(e.m);
-    case Quantity::kAsymptote0:
-      return AsymptoticRichness(p, curve.UndetectedPart());
-    case Quantity::kAsymptote1:
-      return curve.ShannonLimit();
-    case Quantity::kAsymptote2:
-      return AsymptoticSimpson(p);
-    case Quantity::kChao:
-      return chao.estimate;
-    case Quantity::kChaoSe:
-      return chao.se;
-    case Quantity::kChaoLower:
-      return chao.lower;
-    default:
-      return chao.upper;
-  }
-}
+ChaoRichness Chao(const SurveyProfile& p) { return EstimateChaoRichness(p, kZ95); }
 
-using Q = Quantity;
+namespace Q {
+constexpr Quantity kQ0{
+    "0D", [](const SurveyProfile&, const HillCurve& c, double m) { return c.Diversity(0, m); }};
+constexpr Quantity kQ1{
+    "1D", [](const SurveyProfile&, const HillCurve& c, double m) { return c.Diversity(1, m); }};
+constexpr Quantity kQ2{
+    "2D", [](const SurveyProfile&, const HillCurve& c, double m) { return c.Diversity(2, m); }};
+constexpr Quantity kCoverage{
+    "coverage", [](const SurveyProfile&, const HillCurve& c, double m) { return c.Coverage(m); }};
+constexpr Quantity kAsymptote0{"richness asymptote",
+                               [](const SurveyProfile& p, const HillCurve& c, double) {
+                                 return AsymptoticRichness(p, c.UndetectedPart());
+                               }};
+constexpr Quantity kAsymptote1{"Shannon asymptote", [](const SurveyProfile&, const HillCurve& c,
+                                                       double) { return c.ShannonLimit(); }};
+constexpr Quantity kAsymptote2{"Simpson asymptote", [](const SurveyProfile& p, const HillCurve&,
+                                                       double) { return AsymptoticSimpson(p); }};
+constexpr Quantity kChao{
+    "Chao", [](const SurveyProfile& p, const HillCurve&, double) { return Chao(p).estimate; }};
+constexpr Quantity kChaoSe{
+    "Chao SE", [](const SurveyProfile& p, const HillCurve&, double) { return Chao(p).se; }};
+constexpr Quantity kChaoLower{
+    "Chao lower", [](const SurveyProfile& p, const HillCurve&, double) { return Chao(p).lower; }};
+constexpr Quantity kChaoUpper{
+    "Chao upper", [](const SurveyProfile& p, const HillCurve&, double) { return Chao(p).upper; }};
+}  // namespace Q
+
 const DataKind kAbund = DataKind::kAbundance;
 const DataKind kIncid = DataKind::kIncidence;
 
@@ -300,9 +295,8 @@ TEST_P(SmallCaseTest, GivesTheCheckedValues) {
   const LogTables tables(p.size);
   const HillCurve curve(p, tables);
   for (const Expectation& e : c.expected) {
-    ExpectSix(e.value, Evaluate(p, curve, e),
-              "quantity " + std::to_string(static_cast<int>(e.quantity)) +
-                  " at m = " + std::to_string(e.m));
+    ExpectSix(e.value, e.quantity.of(p, curve, e.m),
+              std::string(e.quantity.name) + " at m = " + std::to_string(e.m));
   }
 }
 

@@ -92,6 +92,14 @@ TEST(PerSampleTest, EachSampleEqualsItsAnalysisAloneWhateverTheThreads) {
   options.replicates = 30;
   options.threads = 1;
   const PerSampleDiversity one = AnalysePerSample(split.usable, options, false, 11);
+  // More threads than samples: one sample at a time, its replicates shared
+  // out; otherwise the threads take whole samples.
+  for (const unsigned threads : {2u, 8u}) {
+    options.threads = threads;
+    const PerSampleDiversity several = AnalysePerSample(split.usable, options, false, 11);
+    EXPECT_EQ(PerSampleCurvesCsv(one), PerSampleCurvesCsv(several)) << threads << " threads";
+    EXPECT_EQ(PerSampleCoverageCsv(one), PerSampleCoverageCsv(several)) << threads << " threads";
+  }
   options.threads = 3;
   const PerSampleDiversity three = AnalysePerSample(split.usable, options, false, 11);
   EXPECT_EQ(PerSampleCurvesCsv(one), PerSampleCurvesCsv(three));

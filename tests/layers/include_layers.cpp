@@ -18,17 +18,21 @@ struct Layer {
 
 const std::map<std::string, Layer>& Layers() {
   static const std::map<std::string, Layer> layers{
-      {"core", {{}, true}},
-      {"random", {{"core"}, true}},
-      {"estimators", {{"core", "random"}, true}},
-      {"diversity", {{"core", "random"}, true}},
-      {"runs", {{"core", "random", "estimators", "diversity"}, true}},
-      {"wording", {{"core", "random", "estimators", "diversity", "runs"}, true}},
-      {"plot", {{"core", "random", "estimators", "diversity", "runs"}, false}},
-      {"app", {{"core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
-      {"cli", {{"core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
+      {"threads", {{}, true}},
+      {"core", {{"threads"}, true}},
+      {"random", {{"threads", "core"}, true}},
+      {"estimators", {{"threads", "core", "random"}, true}},
+      {"diversity", {{"threads", "core", "random"}, true}},
+      {"runs", {{"threads", "core", "random", "estimators", "diversity"}, true}},
+      {"wording", {{"threads", "core", "random", "estimators", "diversity", "runs"}, true}},
+      {"plot", {{"threads", "core", "random", "estimators", "diversity", "runs"}, false}},
+      {"app",
+       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
+      {"cli",
+       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
-      {"fuzz", {{"core", "random", "estimators", "diversity", "runs", "wording", "cli"}, true}},
+      {"fuzz",
+       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "cli"}, true}},
   };
   return layers;
 }

@@ -149,9 +149,10 @@ TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
   }
 }
 
-// Where DrawsOfShuffle tells the draws, a copy of the generator that skips
-// them stands where the shuffle leaves the generator; it tells them for the
-// shuffles that make one draw per individual, and for no other.
+// A copy of the generator that skips the draws a shuffle counted stands
+// where the shuffle leaves the generator. DrawsOfShuffle tells that count
+// ahead for the shuffles that make one draw per individual, and for no
+// other.
 TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
   struct Case {
     const char* name;
@@ -190,14 +191,16 @@ TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
     c.G.Patchiness = 0.5;
     const std::optional<std::int64_t> draws = DrawsOfShuffle(c.G, c.G, c.G.SampleSizes);
     ASSERT_EQ(draws.has_value(), c.told);
-    if (!draws) continue;
     for (std::uint32_t seed : {1u, 77u, 2024u}) {
       RandomGenerator shuffled, skipped;
       shuffled.SeedGenerator(seed);
       skipped.SeedGenerator(seed);
       MessageLog log;
       ASSERT_TRUE(Shuffle(c.G, shuffled, log, c.G.QdMax));
-      skipped.Skip(*draws);
+      if (draws) {
+        EXPECT_EQ(c.G.out.draws, *draws);
+      }
+      skipped.Skip(c.G.out.draws);
       EXPECT_EQ(skipped.GeneratorState(), shuffled.GeneratorState());
       EXPECT_EQ(skipped.UniformDeviate(), shuffled.UniformDeviate());
     }

@@ -366,7 +366,8 @@ struct ShuffleCase {
 };
 
 // Every combination of the three shuffle switches makes a whole Run, and the
-// same seed, settings and data give the same files, byte for byte.
+// same seed, settings and data give the same files, byte for byte, on 1, 2
+// or 3 threads.
 TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
   const ShuffleCase cases[] = {
       {"none", false, false, false},
@@ -379,9 +380,10 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
       {"all three", true, true, true},
   };
   for (const auto& c : cases) {
-    std::string files[2];
-    for (std::string& text : files) {
+    std::string files[3];
+    for (std::int32_t threads = 1; threads <= 3; ++threads) {
       Session session;
+      session.threads = threads;
       ASSERT_TRUE(Load(session));
       settings.ShufSamples = c.samples;
       settings.ShufInds = c.individuals;
@@ -392,11 +394,12 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
       settings.SaveOtherFiles = true;
       ASSERT_TRUE(Run(session)) << c.name;
       session.Clear();  // closes "tavo.dbg"
-      text = ReadFile("temp0.out") + ReadFile("temp0.sum") + ReadFile("tavo.dbg") +
-             ReadFile("shuf.prn");
+      files[threads - 1] = ReadFile("temp0.out") + ReadFile("temp0.sum") + ReadFile("tavo.dbg") +
+                           ReadFile("shuf.prn");
       EXPECT_EQ(Lines(ReadFile("temp0.out")).size(), 8u) << c.name;
     }
-    EXPECT_EQ(files[0], files[1]) << c.name;
+    EXPECT_EQ(files[0], files[1]) << c.name << ", 2 threads";
+    EXPECT_EQ(files[0], files[2]) << c.name << ", 3 threads";
   }
 }
 

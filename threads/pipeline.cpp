@@ -1,4 +1,4 @@
-#include "runs/run_pipeline.h"
+#include "threads/pipeline.h"
 
 #include <condition_variable>
 #include <exception>
@@ -8,44 +8,44 @@
 namespace tavo {
 namespace {
 
-// Which runs are drawn and which slots are free, under one lock.
+// Which items are drawn and which slots are free, under one lock.
 class HandOff {
  public:
   explicit HandOff(std::int32_t slots) : lastWalked_(static_cast<std::size_t>(slots), -1) {}
 
   std::int32_t Slots() const { return static_cast<std::int32_t>(lastWalked_.size()); }
-  std::int32_t SlotOf(std::int32_t run) const { return run % Slots(); }
+  std::int32_t SlotOf(std::int32_t item) const { return item % Slots(); }
 
-  // Whether run's slot is free (or the batch failed), without waiting.
-  bool SlotReady(std::int32_t run) {
+  // Whether item's slot is free (or the pipeline failed), without waiting.
+  bool SlotReady(std::int32_t item) {
     std::lock_guard lock(mutex_);
-    return Ready(run);
+    return Ready(item);
   }
-  // Waits until run's slot is free; returns the walks ended so far, or -1
-  // when the batch failed.
-  std::int32_t AwaitSlot(std::int32_t run) {
+  // Waits until item's slot is free; returns the walks ended so far, or -1
+  // when the pipeline failed.
+  std::int32_t AwaitSlot(std::int32_t item) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return Ready(run); });
+    changed_.wait(lock, [&] { return Ready(item); });
     return failed_ ? -1 : walked_;
   }
-  // Waits until run is drawn; false when the batch failed or stopped
+  // Waits until item is drawn; false when the pipeline failed or stopped
   // before it.
-  bool AwaitDrawn(std::int32_t run) {
+  bool AwaitDrawn(std::int32_t item) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return failed_ || stopped_ || drawn_ > run; });
-    return !failed_ && drawn_ > run;
+    changed_.wait(lock, [&] { return failed_ || stopped_ || drawn_ > item; });
+    return !failed_ && drawn_ > item;
   }
-  // Whether run's walk has ended (and its slot holds it still).
-  bool WasWalked(std::int32_t run) {
+  // Whether item's walk has ended (and its slot holds it still).
+  bool WasWalked(std::int32_t item) {
     std::lock_guard lock(mutex_);
-    return lastWalked_[SlotOf(run)] == run;
+    return lastWalked_[SlotOf(item)] == item;
   }
-  void Drawn(std::int32_t run) {
-    Update([&] { drawn_ = run + 1; });
+  void Drawn(std::int32_t item) {
+    Update([&] { drawn_ = item + 1; });
   }
-  void Walked(std::int32_t run) {
+  void Walked(std::int32_t item) {
     Update([&] {
-      lastWalked_[SlotOf(run)] = run;
+      lastWalked_[SlotOf(item)] = item;
       ++walked_;
     });
   }
@@ -57,8 +57,8 @@ class HandOff {
   }
 
  private:
-  bool Ready(std::int32_t run) const {
-    return failed_ || run < Slots() || lastWalked_[SlotOf(run)] == run - Slots();
+  bool Ready(std::int32_t item) const {
+    return failed_ || item < Slots() || lastWalked_[SlotOf(item)] == item - Slots();
   }
 
   template <class Change>
@@ -72,27 +72,26 @@ class HandOff {
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<std::int32_t> lastWalked_;  // per slot: the last run walked in it
-  std::int32_t drawn_ = 0;                // runs drawn
+  std::vector<std::int32_t> lastWalked_;  // per slot: the last item walked in it
+  std::int32_t drawn_ = 0;                // items drawn
   std::int32_t walked_ = 0;               // walks ended
   bool failed_ = false;
-  bool stopped_ = false;  // no run is drawn after those drawn
+  bool stopped_ = false;  // no item is drawn after those drawn
 };
 
-bool StopBefore(const RunPipelineSteps& steps, std::int32_t run) {
-  return steps.stop && steps.stop(run);
+bool StopBefore(const RunPipelineSteps& steps, std::int32_t item) {
+  return steps.stop && steps.stop(item);
 }
 
-// Calls settled for the runs from next on, in order, while which(run).
+// Calls settled for the items from next on, in order, while which(item).
 template <class Which>
-void SettleRuns(const RunPipelineSteps& steps, std::int32_t& next, std::int32_t end,
-                Which which) {
+void SettleRuns(const RunPipelineSteps& steps, std::int32_t& next, std::int32_t end, Which which) {
   for (; next < end && which(next); ++next)
     if (steps.settled) steps.settled(next);
 }
 
-bool RunInTurn(std::int32_t runs, const RunPipelineSteps& steps) {
-  for (std::int32_t r = 0; r < runs; ++r) {
+bool RunInTurn(std::int32_t items, const RunPipelineSteps& steps) {
+  for (std::int32_t r = 0; r < items; ++r) {
     if (StopBefore(steps, r)) return false;
     steps.draw(r, 0);
     try {
@@ -102,7 +101,7 @@ bool RunInTurn(std::int32_t runs, const RunPipelineSteps& steps) {
       throw;
     }
     if (steps.settled) steps.settled(r);
-    steps.progress(r + 1);
+    if (steps.progress) steps.progress(r + 1);
   }
   return true;
 }
@@ -113,10 +112,10 @@ std::int32_t PipelineSlots(const WorkerPool& pool) {
   return pool.Helpers() == 0 ? 1 : pool.Threads() + 1;
 }
 
-bool RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& steps) {
-  if (pool.Helpers() == 0) return RunInTurn(runs, steps);
+bool RunPipeline(WorkerPool& pool, std::int32_t items, const RunPipelineSteps& steps) {
+  if (pool.Helpers() == 0) return RunInTurn(items, steps);
   HandOff handOff(PipelineSlots(pool));
-  pool.Start(runs, [&](std::int32_t r, std::int32_t thread) {
+  pool.Start(items, [&](std::int32_t r, std::int32_t thread) {
     if (!handOff.AwaitDrawn(r)) return;
     try {
       steps.walk(r, handOff.SlotOf(r), thread);
@@ -128,22 +127,23 @@ bool RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& st
   });
   std::int32_t reported = 0;
   auto report = [&](std::int32_t done) {
-    for (; reported < done; ++reported) steps.progress(reported + 1);
+    for (; reported < done; ++reported)
+      if (steps.progress) steps.progress(reported + 1);
   };
   std::int32_t settled = 0;
-  const auto walked = [&](std::int32_t run) { return handOff.WasWalked(run); };
+  const auto walked = [&](std::int32_t item) { return handOff.WasWalked(item); };
   std::exception_ptr drawFailure;
   std::int32_t drawn = 0;
-  for (; drawn < runs; ++drawn) {
+  for (; drawn < items; ++drawn) {
     const std::int32_t r = drawn;
-    // While the slots are all taken, a drawn run is walked here rather than
+    // While the slots are all taken, a drawn item is walked here rather than
     // waited for: walks that outlast draws keep every thread busy.
     while (!handOff.SlotReady(r) && pool.CallHere(r)) {
     }
     const std::int32_t done = handOff.AwaitSlot(r);
     if (done < 0) break;
-    // Every run up to the slot's last has been walked (a slot is drawn into
-    // only after the run before in it was walked, and settled).
+    // Every item up to the slot's last has been walked (a slot is drawn into
+    // only after the item before in it was walked, and settled).
     SettleRuns(steps, settled, r, walked);
     report(done);
     if (StopBefore(steps, r)) {
@@ -169,7 +169,7 @@ bool RunPipeline(WorkerPool& pool, std::int32_t runs, const RunPipelineSteps& st
   SettleRuns(steps, settled, drawn, all);
   if (drawFailure) std::rethrow_exception(drawFailure);
   report(drawn);
-  return drawn == runs;
+  return drawn == items;
 }
 
 }  // namespace tavo

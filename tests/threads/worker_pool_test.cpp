@@ -1,4 +1,4 @@
-#include "runs/worker_pool.h"
+#include "threads/worker_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "runs/run_pipeline.h"
+#include "threads/pipeline.h"
 
 namespace tavo {
 namespace {

@@ -1,4 +1,4 @@
-#include "runs/worker_pool.h"
+#include "threads/worker_pool.h"
 
 #include <algorithm>
 #include <limits>

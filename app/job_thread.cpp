@@ -1,0 +1,51 @@
+#include "app/job_thread.h"
+
+#include <QMetaObject>
+#include <utility>
+
+namespace tavo {
+
+JobThread::JobThread(QObject* receiver, std::function<void(int)> showProgress)
+    : receiver_(receiver), show_progress_(std::move(showProgress)) {}
+
+void JobThread::Start(std::function<std::function<void()>()> job) {
+  working_ = true;
+  stop_requested_ = false;
+  thread_.Start([this, job = std::move(job)] {
+    std::function<void()> finish;
+    try {
+      finish = job();
+    } catch (...) {
+      PostEnd({});
+      throw;  // to Join, which throws it on the receiver's thread
+    }
+    PostEnd(std::move(finish));
+  });
+}
+
+void JobThread::PostEnd(std::function<void()> finish) {
+  Post([this, finish = std::move(finish)] {
+    working_ = false;
+    thread_.Join();
+    if (finish) finish();
+  });
+}
+
+void JobThread::Post(std::function<void()> call) const {
+  QMetaObject::invokeMethod(receiver_, std::move(call), Qt::QueuedConnection);
+}
+
+void JobThread::Ask(const std::function<void()>& call) const {
+  QMetaObject::invokeMethod(receiver_, call, Qt::BlockingQueuedConnection);
+}
+
+void JobThread::PostProgress(int position) {
+  progress_position_ = position;
+  if (progress_posted_.exchange(true)) return;
+  Post([this] {
+    progress_posted_ = false;
+    show_progress_(progress_position_);
+  });
+}
+
+}  // namespace tavo

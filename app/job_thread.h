@@ -1,0 +1,61 @@
+#pragma once
+// The window's adapter over the threading layer: one job at a time off the
+// event loop, on a BackgroundThread (threads/background_thread.h), and the
+// job's reports relayed to the window's thread by queued calls.
+//
+// The job is the job's thread of the layer's contract: while it works it
+// owns what it was handed, and the window's thread touches none of it. What
+// crosses: the stop request (an atomic flag), the calls the job posts or
+// asks for, and the closure it returns, which runs on the window's thread
+// once the job's thread was joined, so that everything the job wrote is
+// seen there.
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+
+#include "threads/background_thread.h"
+
+namespace tavo {
+
+class JobThread {
+ public:
+  // The relayed calls run on receiver's thread; showProgress shows a
+  // progress position there.
+  JobThread(QObject* receiver, std::function<void(int)> showProgress);
+
+  // Starts job off the event loop; the stop request is cleared. What the
+  // job returns is called on the receiver's thread after the job's thread
+  // ended. One job at a time.
+  void Start(std::function<std::function<void()>()> job);
+  // From its start until the call the job returned begins.
+  bool Working() const { return working_; }
+
+  // Any thread: asks the job to stop; the job reads it where it can stop.
+  void RequestStop() { stop_requested_ = true; }
+  bool StopRequested() const { return stop_requested_.load(); }
+
+  // The job's thread: call on the receiver's thread, without waiting.
+  void Post(std::function<void()> call) const;
+  // The job's thread: call on the receiver's thread, waiting until it has
+  // returned (for an answer, or to keep what the call reads still).
+  void Ask(const std::function<void()>& call) const;
+  // The job's thread: the progress position. Only the newest matters, so at
+  // most one queued update is on its way at a time.
+  void PostProgress(int position);
+
+ private:
+  // The job's thread, as the job ends: the receiver's thread joins it and
+  // then calls finish.
+  void PostEnd(std::function<void()> finish);
+
+  QObject* receiver_;
+  std::function<void(int)> show_progress_;
+  BackgroundThread thread_;
+  bool working_ = false;
+  std::atomic<bool> stop_requested_{false};
+  std::atomic<int> progress_position_{0};
+  std::atomic<bool> progress_posted_{false};
+};
+
+}  // namespace tavo
