@@ -4,12 +4,10 @@
 #include <QTextCursor>
 #include <QThread>
 
-#include "core/message_log.h"
-
 namespace tavo {
 
-QString ViewText(const std::string& modelText) {
-  QString text = QString::fromUtf8(modelText.data(), static_cast<qsizetype>(modelText.size()));
+QString ViewText(const std::string& boxText) {
+  QString text = QString::fromUtf8(boxText.data(), static_cast<qsizetype>(boxText.size()));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
 }
@@ -21,23 +19,28 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-void LogBox::Mirror(const MessageLog& log, std::size_t trimmed, const std::string& appended) {
-  if (QThread::currentThread() == thread()) {
-    ShowPending();
-    Show(trimmed > 0, trimmed > 0 ? log.Text() : appended);
-    return;
-  }
-  // The writer's thread: the model is only read here, where it is written.
-  std::lock_guard lock(mutex_);
-  if (trimmed > 0) {
+void LogBox::Append(const std::string& message) {
+  std::unique_lock lock(mutex_);
+  const bool trimmed = text_.Append(message) > 0;
+  if (trimmed) {
     pending_rebuild_ = true;
-    pending_text_ = log.Text();
+    pending_text_ = text_.Text();
   } else {
-    pending_text_ += appended;
+    pending_text_ += text_.LastShown();
+  }
+  if (QThread::currentThread() == thread()) {
+    lock.unlock();
+    ShowPending();
+    return;
   }
   if (update_posted_) return;
   update_posted_ = true;
   QMetaObject::invokeMethod(this, &LogBox::ShowPending, Qt::QueuedConnection);
+}
+
+std::string LogBox::Text() {
+  std::lock_guard lock(mutex_);
+  return text_.Text();
 }
 
 void LogBox::ShowPending() {

@@ -1,8 +1,7 @@
 #pragma once
-// The log box: a read-only, scrolling view of the MessageLog. The model keeps
-// the text and applies the 50-line trimming rule; the view mirrors it, so
-// what the box shows is always the model's text with CR LF shown as one
-// line break.
+// The log box: a read-only, scrolling view of the messages of a session. Its
+// text follows the box's rules (LogBoxText: first line of a message only,
+// the 50-line trim); the view shows that text with CR LF as one line break.
 //
 // Lines written on another thread (a Run works off the window's thread) are
 // gathered under a lock and shown from the box's own thread: one queued
@@ -14,9 +13,9 @@
 #include <mutex>
 #include <string>
 
-namespace tavo {
+#include "app/log_box_text.h"
 
-class MessageLog;
+namespace tavo {
 
 class LogBox : public QPlainTextEdit {
   Q_OBJECT
@@ -24,10 +23,12 @@ class LogBox : public QPlainTextEdit {
  public:
   explicit LogBox(QWidget* parent = nullptr);
 
-  // Mirrors one append of the model, from the thread that wrote it: a trim
-  // rebuilds the view from the model (it happens once per 50 lines at most),
-  // a plain append adds at the end.
-  void Mirror(const MessageLog& log, std::size_t trimmed, const std::string& appended);
+  // Appends one message, from the thread that wrote it: a trim rebuilds the
+  // view from the text (it happens once per 50 lines at most), a plain
+  // append adds at the end.
+  void Append(const std::string& message);
+  // The box's text as its rules made it (line breaks as CR LF).
+  std::string Text();
   // Shows what other threads wrote and is not shown yet.
   void ShowPending();
 
@@ -35,12 +36,13 @@ class LogBox : public QPlainTextEdit {
   void Show(bool rebuild, const std::string& text);
 
   std::mutex mutex_;
+  LogBoxText text_;
   bool pending_rebuild_ = false;  // pending_text_ is then the whole text
   std::string pending_text_;
   bool update_posted_ = false;
 };
 
-// The box's text for model text: CR LF (the model's line break) becomes LF.
-QString ViewText(const std::string& modelText);
+// What the view shows for the box's text: CR LF becomes one line break.
+QString ViewText(const std::string& boxText);
 
 }  // namespace tavo

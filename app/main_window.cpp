@@ -23,16 +23,15 @@
 #include "app/actions_page.h"
 #include "app/advanced_page.h"
 #include "app/dialog_units.h"
+#include "app/graphing_commands.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
 #include "app/page_values.h"
 #include "app/program_icon.h"
 #include "core/input_file.h"
 #include "plot/diversity_display.h"
-#include "plot/jaccard_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
-#include "plot/sad_display.h"
 #include "runs/diversity_job.h"
 #include "runs/out_file.h"
 #include "runs/run_loop.h"
@@ -127,9 +126,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildClientArea();
   BuildMenu();
   ConnectPages();
-  session_.log.SetListener([this](std::size_t trimmed, const std::string& appended) {
-    log_box_->Mirror(session_.log, trimmed, appended);
-  });
+  session_.log.SetListener([this](const std::string& piece) { log_box_->Append(piece); });
   SetMinimumClientSize();
   const DialogUnits du(font());
   QSize initial = QSize(du.X(kClientWidth), du.Y(kClientHeight)).expandedTo(client_->minimumSize());
@@ -211,9 +208,15 @@ void MainWindow::ConnectPages() {
   connect(graphing_, &GraphingPage::ResultsRequested, this, &MainWindow::DisplayResults);
   connect(graphing_, &GraphingPage::LegendToggled, this, &MainWindow::ToggleLegend);
   connect(graphing_, &GraphingPage::LegendOutsideToggled, this,
-          [this](bool outside) { plot_->GetPlot().SetLegendOutside(outside); });
+          [this](bool outside) {
+            plot_->GetPlot().SetLegendOutside(outside);
+            plot_->GetPlot().Redraw();
+          });
   connect(graphing_, &GraphingPage::ThemeChanged, this,
-          [this](PlotTheme theme) { plot_->GetPlot().SetTheme(theme); });
+          [this](PlotTheme theme) {
+            plot_->GetPlot().SetTheme(theme);
+            plot_->GetPlot().Redraw();
+          });
   connect(graphing_, &GraphingPage::RawSadRequested, this, &MainWindow::ShowRawSad);
   connect(graphing_, &GraphingPage::ShuffledSadRequested, this, &MainWindow::ShowShuffledSad);
   connect(graphing_, &GraphingPage::JaccardRequested, this, &MainWindow::ShowJaccardDisplay);
@@ -334,6 +337,7 @@ bool MainWindow::LoadChosenFile(const QString& path) {
 
 void MainWindow::ClearShownResults() {
   plot_->GetPlot().Reset();
+  plot_->GetPlot().Redraw();
   plot_kind_ = kPlotNothing;
   last_output_file_.clear();
   progress_->setRange(0, 100);
@@ -452,39 +456,35 @@ bool MainWindow::ConfirmOnThisThread() {
   return confirmed;
 }
 
-void MainWindow::ShowRunResults() {
-  ShowResults(plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.stats, session_.Data(),
-              session_.settings, session_.log, last_output_file_);
+PlotTarget MainWindow::Target() {
+  return {plot_->GetPlot(), plot_kind_, graphing_->Options()};
 }
+
+void MainWindow::ShowRunResults() { PlotRunResults(session_, Target(), last_output_file_); }
 
 void MainWindow::DisplayResults() {
   Command command(*this);
-  OnDisplayResults(session_.State(), plot_->GetPlot(), plot_kind_, graphing_->Options(),
-                   session_.stats, session_.Data(), session_.settings, session_.log,
-                   last_output_file_);
+  OnDisplayResults(session_, Target(), last_output_file_);
 }
 
 void MainWindow::ToggleLegend(bool) {
   Command command(*this);
-  OnDisplayLegend(plot_->GetPlot(), graphing_->Options());
+  ShowLegendAsChosen(plot_->GetPlot(), graphing_->Options());
 }
 
 void MainWindow::ShowRawSad() {
   Command command(*this);
-  OnRawSAD(session_.State(), plot_->GetPlot(), plot_kind_, graphing_->Options(), session_.Data(),
-           session_.log);
+  OnRawSad(session_, Target());
 }
 
 void MainWindow::ShowShuffledSad() {
   Command command(*this);
-  OnShuffledSAD(session_.State(), plot_->GetPlot(), plot_kind_, graphing_->Options(),
-                session_.lastShuffle, session_.Data(), session_.log);
+  OnShuffledSad(session_, Target());
 }
 
 void MainWindow::ShowJaccardDisplay(bool incidence) {
   Command command(*this);
-  OnJaccard(incidence, session_.State(), plot_->GetPlot(), plot_kind_, graphing_->Options(),
-            session_.Data(), session_.log);
+  OnJaccard(incidence, session_, Target());
 }
 
 // The checks and the copies happen here, on this thread; a failing one
@@ -564,7 +564,7 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
   ReportDiversity(result, out, session_.log);
   ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), result, curve,
                 session_.Data().InputPath);
-  LogPrintf(session_.log, "Done plotting diversity of %s\n\n", session_.Data().InputPath.c_str());
+  LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
 }
 
 void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
@@ -575,13 +575,13 @@ void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
   progress_->setValue(0);
   Command command(*this);
   if (r.stopped) {
-    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n\n");
+    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
     return;
   }
   ReportPerSampleDiversity(r, out, session_.log);
   ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
                       page.shownOrder, session_.Data().InputPath);
-  LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n\n",
+  LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n",
             session_.Data().InputPath.c_str());
 }
 

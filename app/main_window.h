@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/diversity_group.h"
+#include "app/graphing_commands.h"
 #include "app/job_thread.h"
 #include "app/page_values.h"
 #include "plot/plot_kind.h"
@@ -144,6 +145,8 @@ class MainWindow : public QMainWindow {
   RunObserver MakeRunObserver();
   bool ConfirmOnThisThread();
   void ShowRunResults();
+  // The window's plot for the Graphing page's commands.
+  PlotTarget Target();
   void CopyPlot();
   void SavePlot();
 

@@ -26,8 +26,8 @@ void BM_RedrawResults(benchmark::State& state) {
     plot.AddCurve(x, y, FormatString("Curve%d\t%.2f", c, y.back()), c % 2 ? 0x400 : 0,
                   Colour{static_cast<std::uint8_t>(12 * c), 128, 255}, true);
   }
-  plot.ShowLegend(false);
-  for (auto _ : state) plot.RedrawAll();
+  plot.ShowLegend();
+  for (auto _ : state) plot.Redraw();
 }
 BENCHMARK(BM_RedrawResults)->Unit(benchmark::kMillisecond);
 

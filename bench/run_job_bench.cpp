@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
   Stopwatch watch;
   session.random.SeedGenerator(0);
   for (int r = 0; r < runs; ++r)
-    tavo::ShuffleIndividuals(G, settings, session.random, session.log, G.Matrix, G.SampleSizes, G.QdMax);
+    tavo::ShuffleIndividuals(G, settings, session.random, G.Matrix, G.SampleSizes, G.QdMax);
   watch.Print("shuffles:");
 
   tavo::ResetResults(session.results);

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <numeric>
 #include <optional>
+#include <variant>
 
 #include "core/dataset.h"
 #include "core/message_log.h"
@@ -57,11 +58,11 @@ int main() {
   // Wall time suffers when the machine is shared; processor time does not.
   double bestWall = 1e9, bestCpu = 1e9;
   for (int round = 0; round < 5; ++round) {
-    tavo::MessageLog log;
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    const std::optional<tavo::ShuffledTable> shuffled =
-        tavo::ShuffleIndividuals(G, settings, rng, log, G.Matrix, G.SampleSizes, kSamples);
+    const tavo::ShuffleOutcome outcome =
+        tavo::ShuffleIndividuals(G, settings, rng, G.Matrix, G.SampleSizes, kSamples);
+    const auto* shuffled = std::get_if<tavo::ShuffledTable>(&outcome);
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     bestWall = std::min(bestWall, wall.count());

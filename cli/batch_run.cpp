@@ -19,8 +19,9 @@ RunObserver ProgressObserver(ProgressBar& bar) {
 }
 
 bool AfterRun(const RunPlotRequests& plots, Session& session, Pictures* pictures) {
-  if (pictures != nullptr) return pictures->DrawRunPlots(plots, session);
-  return WriteShuffledSadFile(plots, session);
+  if (pictures != nullptr && !plots.plotFile.empty() && !pictures->DrawRunResults(plots, session))
+    return false;
+  return ShuffledSad(plots, session, pictures);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ int RunBatchJob(const RunCommand& job, std::FILE* out, std::FILE* progress, Pict
   Session session;
   session.threads = job.threads;
   ProgressBar bar(progress, out);
-  session.log.SetListener([out, &bar](std::size_t, const std::string& appended) {
+  session.log.SetListener([out, &bar](const std::string& appended) {
     bar.BeforeLog();
     PrintLogText(out, appended);
     bar.AfterLog(!appended.empty() && appended.back() == '\n');

@@ -6,40 +6,47 @@
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
-#include "estimators/jaccard.h"
 #include "estimators/sad_tables.h"
+#include "tavo/abundance_distribution.h"
+#include "tavo/jaccard.h"
 
 namespace tavo {
 namespace {
 
-// The SAD display writes its file and still draws when the file cannot be
-// written (the log says why); the tables alone do the same.
-bool WriteSad(const char* which, const std::vector<double>& rel, const std::string& base,
-              double total, MessageLog& log) {
-  const std::optional<SadTables> t = SadOf(which, rel, ParseLogBase(base), total, log);
-  if (!t) return false;
-  WriteSadFile(*t, kSadFileName, log);
-  return true;
+// The tables, written to tavo_SAD.txt; a file that cannot be written (the
+// log says why) still leaves the tables to draw.
+std::optional<SadTables> WriteSad(const char* which, const std::vector<double>& rel,
+                                  const std::string& base, double total, MessageLog& log) {
+  std::optional<SadTables> t = SadOf(which, rel, ParseLogBase(base), total, log);
+  if (t) WriteSadFile(*t, kSadFileName, log);
+  return t;
+}
+
+void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
 }
 
 int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
-  if (!c.plotFile.empty()) {
-    if (pictures == nullptr) return RefusePicture(session.log);
-    return pictures->DrawRawSad(c, session) ? kExitSuccess : kExitFailure;
-  }
-  const DataSet& G = session.Data();
-  return WriteSad("Raw ", G.RelAbund, c.base, G.TotalInds, session.log) ? kExitSuccess
-                                                                        : kExitFailure;
+  if (!c.plotFile.empty() && pictures == nullptr) return RefusePicture(session.log);
+  const SadOutcome sad = SpeciesAbundanceDistribution(session.Data(), ParseLogBase(c.base));
+  LogEachLine(session.log, sad.messages);
+  if (!sad.ok) return kExitFailure;
+  WriteSadFile(sad.tables, kSadFileName, session.log);
+  if (c.plotFile.empty()) return kExitSuccess;
+  return pictures->DrawSad(sad.tables, false, c.look, c.plotFile, session) ? kExitSuccess
+                                                                           : kExitFailure;
 }
 
 int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
-  std::vector<double> counts;
-  if (!JaccardCountsOf(c.incidence, session.Data(), counts, session.log)) return kExitFailure;
+  const JaccardOutcome jaccard =
+      JaccardSummary(session.Data(), c.incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
+  LogEachLine(session.log, jaccard.messages);
+  if (!jaccard.ok) return kExitFailure;
   if (!c.plotFile.empty()) {
     if (pictures == nullptr) return RefusePicture(session.log);
-    if (!pictures->DrawJaccard(c, session)) return kExitFailure;
+    if (!pictures->DrawJaccard(c, jaccard.classCounts, session)) return kExitFailure;
   }
-  for (double n : counts) std::fprintf(out, "%.0f\n", n);
+  for (double n : jaccard.classCounts) std::fprintf(out, "%.0f\n", n);
   return kExitSuccess;
 }
 
@@ -48,8 +55,7 @@ int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictur
 int OnLoaded(const std::string& input, const TableOptions& tableOptions, std::FILE* out,
              const std::function<int(Session&)>& command) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (!session.Load(input, {false, tableOptions})) return kExitFailure;
   const int status = command(session);
   return session.log.UnwrittenFiles().empty() ? status : kExitFailure;
@@ -62,10 +68,14 @@ int RefusePicture(MessageLog& log) {
   return kExitFailure;
 }
 
-bool WriteShuffledSadFile(const RunPlotRequests& r, Session& session) {
+bool ShuffledSad(const RunPlotRequests& r, Session& session, Pictures* pictures) {
   if (!r.shuffledSad) return true;
   const ShuffledTable& last = session.lastShuffle;
-  return WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
+  const std::optional<SadTables> t =
+      WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
+  if (!t) return false;
+  if (r.sadPlotFile.empty() || pictures == nullptr) return true;
+  return pictures->DrawSad(*t, true, r.look, r.sadPlotFile, session);
 }
 
 int RunSadCommand(const SadCommand& c, std::FILE* out, Pictures* pictures) {

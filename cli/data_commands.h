@@ -18,9 +18,10 @@ namespace tavo {
 int RunSadCommand(const SadCommand& command, std::FILE* out, Pictures* pictures = nullptr);
 int RunJaccardCommand(const JaccardCommand& command, std::FILE* out, Pictures* pictures = nullptr);
 
-// After a Run with --shuffled-sad: tavo_SAD.txt of the last shuffle. True
-// when nothing was asked for or the tables could be made.
-bool WriteShuffledSadFile(const RunPlotRequests& requests, Session& session);
+// After a Run with --shuffled-sad: tavo_SAD.txt of the last shuffle, and
+// its picture when --sad-plot names one. True when nothing was asked for or
+// the tables could be made (and the picture drawn).
+bool ShuffledSad(const RunPlotRequests& requests, Session& session, Pictures* pictures);
 
 // A job that asks for a picture reached a program that cannot draw one.
 int RefusePicture(MessageLog& log);

@@ -10,10 +10,9 @@
 #include "cli/log_printer.h"
 #include "cli/pictures.h"
 #include "cli/table_commands.h"
-#include "diversity/diversity_analysis.h"
-#include "runs/diversity_job.h"
 #include "wording/seed_text.h"
 #include "runs/session.h"
+#include "tavo/diversity.h"
 
 namespace tavo {
 namespace {
@@ -97,6 +96,30 @@ OptionsCheck ReadOptions(const DiversityCommand& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
+// The log takes one line a message.
+void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
+}
+
+void LogEachLine(MessageLog& log, const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    LogPrintf(log, "%s\n", text.substr(start, end - start).c_str());
+    start = end + 1;
+  }
+}
+
+// The outcome's lines, then its summary and tables, as the analysis
+// reached them.
+template <class Outcome>
+bool Report(const Outcome& outcome, const std::string& name, MessageLog& log) {
+  LogEachLine(log, outcome.messages);
+  if (outcome.status != DiversityStatus::kOk) return false;
+  LogEachLine(log, outcome.summary);
+  return WriteDiversityTables(outcome.tables, name, log);
+}
+
 int NoPictures(const DiversityCommand& job, MessageLog& log) {
   LogPrintf(log, "Can't save plot to %s: this program draws no pictures.\n", job.plotFile.c_str());
   return kExitFailure;
@@ -131,16 +154,13 @@ int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& optio
     order = PlotOrder(job, options, session.log);
     if (!order) return kExitFailure;
   }
-  const std::optional<std::vector<SampleAssemblage>> assemblages =
-      SampleAssemblagesOf(session.Data(), session.log);
-  if (!assemblages ||
-      !PerSampleDiversityFitsInMemory(*assemblages, options, job.commonCoverage, session.log))
-    return kExitFailure;
-  const PerSampleDiversity r = AnalysePerSample(*assemblages, options, job.commonCoverage, seed);
-  if (!ReportPerSampleDiversity(r, job.out, session.log)) return kExitFailure;
+  const PerSampleOutcome outcome =
+      PerSampleDiversityOf(session.Data(), options, job.commonCoverage, seed);
+  if (!Report(outcome, job.out, session.log)) return kExitFailure;
   if (!order) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
-  return pictures->DrawSampleDiversity(job, r, *order, session) ? kExitSuccess : kExitFailure;
+  return pictures->DrawSampleDiversity(job, outcome.result, *order, session) ? kExitSuccess
+                                                                             : kExitFailure;
 }
 
 }  // namespace
@@ -196,8 +216,7 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
 
 int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* pictures) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   DiversityOptions options;
   const OptionsCheck check = ReadOptions(job, options);
   if (check != OptionsCheck::kOk) {
@@ -209,14 +228,11 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  const std::optional<SurveyProfile> profile = DiversityProfileOf(session.Data(), kind, session.log);
-  if (!profile || !DiversityFitsInMemory(*profile, options, session.log)) return kExitFailure;
-  session.random.SeedGenerator(*seed);
-  const DiversityResult result = AnalyseDiversity(*profile, options, session.random);
-  if (!ReportDiversity(result, job.out, session.log)) return kExitFailure;
+  const DiversityOutcome outcome = PooledDiversity(session.Data(), kind, options, *seed);
+  if (!Report(outcome, job.out, session.log)) return kExitFailure;
   if (job.plotFile.empty()) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
-  return pictures->DrawDiversity(job, result, session) ? kExitSuccess : kExitFailure;
+  return pictures->DrawDiversity(job, outcome.result, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

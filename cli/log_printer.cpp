@@ -3,11 +3,7 @@
 namespace tavo {
 
 void PrintLogText(std::FILE* out, const std::string& appended) {
-  for (std::size_t i = 0; i < appended.size(); ++i) {
-    const bool lineBreak =
-        appended[i] == '\r' && i + 1 < appended.size() && appended[i + 1] == '\n';
-    if (!lineBreak) std::fputc(appended[i], out);
-  }
+  std::fwrite(appended.data(), 1, appended.size(), out);
   std::fflush(out);
 }
 

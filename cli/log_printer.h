@@ -6,8 +6,8 @@
 
 namespace tavo {
 
-// The log keeps the window's line breaks (CR LF); a terminal and a text file
-// want "\n". Flushes, so the log keeps pace with the work.
+// Prints a line, or a piece of an open one, as the log is told of it.
+// Flushes, so the log keeps pace with the work.
 void PrintLogText(std::FILE* out, const std::string& appended);
 
 }  // namespace tavo

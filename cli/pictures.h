@@ -5,10 +5,13 @@
 // never loads Qt.
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cli/batch_job.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/per_sample_analysis.h"
+#include "estimators/sad_tables.h"
 #include "runs/session.h"
 
 namespace tavo {
@@ -16,15 +19,17 @@ namespace tavo {
 class Pictures {
  public:
   virtual ~Pictures() = default;
-  // After a successful Run of the session: the results plot and the
-  // shuffled SAD, saved as asked (tavo_SAD.txt written whenever the
-  // shuffled SAD is asked for). False, with the reason in the session's
-  // log, when something could not be done.
-  virtual bool DrawRunPlots(const RunPlotRequests& requests, Session& session) = 0;
-  // "sad": the display of the loaded data set, tavo_SAD.txt and the plot.
-  virtual bool DrawRawSad(const SadCommand& command, Session& session) = 0;
-  // "jaccard --plot": the histogram, saved.
-  virtual bool DrawJaccard(const JaccardCommand& command, Session& session) = 0;
+  // After a successful Run of the session: the results plot, saved to the
+  // requests' plot file. False, with the reason in the session's log, when
+  // it could not be drawn or saved.
+  virtual bool DrawRunResults(const RunPlotRequests& requests, Session& session) = 0;
+  // The SAD tables of the session's data set (shuffled: of the last
+  // shuffle of its Run), saved to file.
+  virtual bool DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
+                       const std::string& file, Session& session) = 0;
+  // "jaccard --plot": the histogram of the class counts, saved.
+  virtual bool DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
+                           Session& session) = 0;
   // "diversity --plot": the curves of the analysis of the session's data
   // set, as the job's --plot-kind asks, saved.
   virtual bool DrawDiversity(const DiversityCommand& command, const DiversityResult& result,

@@ -12,6 +12,7 @@
 #include "plot/plot_kind.h"
 #include "plot/results_display.h"
 #include "plot/sad_display.h"
+#include "runs/result_tables.h"
 
 namespace tavo {
 
@@ -44,21 +45,26 @@ class OffscreenGui {
 };
 
 // One picture: a plot of the main window's initial plot size, with the
-// Graphing page's initial options, the log base and the look asked for.
+// Graphing page's initial options and the look asked for.
 struct Canvas {
-  Canvas(const std::string& base, const PictureLook& look) {
-    options.LogBase = base;
+  explicit Canvas(const PictureLook& look) {
     options.LegendOutside = look.legendOutside;
     options.Theme = look.light ? PlotTheme::kLight : PlotTheme::kClassic;
     plot.SetTheme(options.Theme);
+    plot.Redraw();
   }
   Plot plot{kDefaultPlotWidth, kDefaultPlotHeight};
   PlotKind kind = kPlotNothing;
   GraphingOptions options;
 };
 
-bool SaveIfAsked(const Plot& plot, const std::string& file, MessageLog& log) {
-  return file.empty() || SavePlot(plot, file, log);
+ResultsSubject SubjectOf(const DataSet& data, const RunSettings& settings) {
+  return {data.QdMax > 0 ? static_cast<std::size_t>(data.QdMax) : 0,
+          data.SobsTotal,
+          data.InputPath,
+          settings.CalcF3F5F6,
+          settings.CalcMMFitted,
+          {}};
 }
 
 }  // namespace
@@ -74,40 +80,41 @@ void QtPictures::StartGui() {
   if (gui_ == nullptr) gui_ = new Gui;
 }
 
-bool QtPictures::DrawRunPlots(const RunPlotRequests& r, Session& session) {
-  if (r.plotFile.empty() && !r.shuffledSad) return true;
-  StartGui();
-  Canvas c(r.base, r.look);
-  if (!r.plotFile.empty()) {
-    ShowResults(c.plot, c.kind, c.options, session.stats, session.Data(), session.settings,
-                session.log);
-    if (c.kind != kPlotResults || !SavePlot(c.plot, r.plotFile, session.log)) return false;
+bool QtPictures::DrawRunResults(const RunPlotRequests& r, Session& session) {
+  const ResultsSubject subject = SubjectOf(session.Data(), session.settings);
+  if (!StatisticsCover(session.stats, subject.samples)) {
+    LogPrintf(session.log, "Can't plot results.\n");
+    LogPrintf(session.log, "The result tables hold no run of this data set.\n");
+    return false;
   }
-  if (!r.shuffledSad) return true;
-  return OnShuffledSAD(session.State(), c.plot, c.kind, c.options, session.lastShuffle, session.Data(),
-                       session.log) &&
-         SaveIfAsked(c.plot, r.sadPlotFile, session.log);
+  StartGui();
+  Canvas c(r.look);
+  ShowResults(c.plot, c.kind, c.options, session.stats, subject);
+  LogPrintf(session.log, "Done plotting/printing results of run on %s\n",
+            session.Data().InputPath.c_str());
+  return SavePlot(c.plot, r.plotFile, session.log);
 }
 
-bool QtPictures::DrawRawSad(const SadCommand& command, Session& session) {
+bool QtPictures::DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
+                         const std::string& file, Session& session) {
   StartGui();
-  Canvas c(command.base, command.look);
-  return OnRawSAD(session.State(), c.plot, c.kind, c.options, session.Data(), session.log) &&
-         SaveIfAsked(c.plot, command.plotFile, session.log);
+  Canvas c(look);
+  ShowSAD(c.plot, c.kind, c.options, tables, shuffled, session.Data().InputPath);
+  return SavePlot(c.plot, file, session.log);
 }
 
-bool QtPictures::DrawJaccard(const JaccardCommand& command, Session& session) {
+bool QtPictures::DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
+                             Session& session) {
   StartGui();
-  Canvas c("2", command.look);
-  OnJaccard(command.incidence, session.State(), c.plot, c.kind, c.options, session.Data(),
-            session.log);
+  Canvas c(command.look);
+  ShowJaccard(c.plot, c.kind, c.options, counts, command.incidence, session.Data().InputPath);
   return SavePlot(c.plot, command.plotFile, session.log);
 }
 
 bool QtPictures::DrawDiversity(const DiversityCommand& job, const DiversityResult& result,
                                Session& session) {
   StartGui();
-  Canvas c("2", job.look);
+  Canvas c(job.look);
   // The parser admits only the three kinds.
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
@@ -118,7 +125,7 @@ bool QtPictures::DrawDiversity(const DiversityCommand& job, const DiversityResul
 bool QtPictures::DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r,
                                      int order, Session& session) {
   StartGui();
-  Canvas c("2", job.look);
+  Canvas c(job.look);
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
   ShowSampleDiversity(c.plot, c.kind, c.options, r, curve, order, session.Data().InputPath);

@@ -15,9 +15,11 @@ class QtPictures : public Pictures {
   QtPictures();
   ~QtPictures() override;
 
-  bool DrawRunPlots(const RunPlotRequests& requests, Session& session) override;
-  bool DrawRawSad(const SadCommand& command, Session& session) override;
-  bool DrawJaccard(const JaccardCommand& command, Session& session) override;
+  bool DrawRunResults(const RunPlotRequests& requests, Session& session) override;
+  bool DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
+               const std::string& file, Session& session) override;
+  bool DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
+                   Session& session) override;
   bool DrawDiversity(const DiversityCommand& job, const DiversityResult& result,
                      Session& session) override;
   bool DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r, int order,

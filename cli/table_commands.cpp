@@ -89,16 +89,14 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertCommand& c) {
 
 int RunInfoCommand(const InfoCommand& c, std::FILE* out) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;
   return RunInfo(session, out);
 }
 
 int RunConvertCommand(const ConvertCommand& c, std::FILE* out) {
   Session session;
-  session.log.SetListener(
-      [out](std::size_t, const std::string& appended) { PrintLogText(out, appended); });
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (!IsConvertOutput(c.output)) {
     LogPrintf(session.log, "Error: '%s' must end in .prn, .vec or .csv.\n", c.output.c_str());
     return kExitFailure;

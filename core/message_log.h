@@ -1,15 +1,14 @@
 #pragma once
-// The message log: every progress note, warning and error of tavo is a line
-// appended here. This is the display-free model of the log box; the window
-// mirrors it in a read-only text view and tavo-cli prints what is appended.
+// The message log: every progress note, warning and error of tavo, as an
+// ordered list of plain lines, and the files reported as not written. How
+// the lines are shown (the window's box with its size limit, a terminal) is
+// the front ends' business: each listens to what is appended.
 //
-// The model keeps the box's text exactly as the box would hold it (line breaks
-// as CR LF) so that the trimming rule, which counts lines and characters of
-// the box, behaves the same on every front end.
+// A message may hold several lines. One that does not end in a line feed
+// leaves its last line open, and the next message continues it: progress
+// written piece by piece (a countdown, say) stays on one line.
 
 #include <cstdarg>
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,33 +19,19 @@ namespace tavo {
 
 class MessageLog {
  public:
-  static constexpr std::size_t kTextLimit = 30000;
-  static constexpr int kTrimLines = 50;
+  // Told of every line, or piece of an open line, as it is appended, in
+  // order; a piece that closes its line ends in a line feed.
+  using Listener = std::function<void(const std::string& piece)>;
 
-  // Told after every append: how many characters were cut from the front of
-  // the text first (0 when no trim happened), then the text appended.
-  using Listener = std::function<void(std::size_t trimmed, const std::string& appended)>;
-
-  // Appends one formatted message: only its first line reaches the log, and a
-  // line feed, if any, becomes a single CR LF. Trims the 50 oldest lines when
-  // the running length reaches the text limit.
   void Append(const std::string& message);
 
-  const std::string& Text() const { return text_; }
-  std::uint32_t RunningLength() const { return running_length_; }
-  int LineCount() const;
-  // Character index at which line n (counted from 0) begins.
-  std::size_t LineIndex(int n) const;
+  // The lines, oldest first; the last one may still be open.
+  const std::vector<std::string>& Lines() const { return lines_; }
+  bool LastLineOpen() const { return open_; }
+  // The lines as text, each closed one ending in a line feed.
+  std::string Text() const;
 
   void SetListener(Listener listener) { listener_ = std::move(listener); }
-
-  // A held log keeps its messages as they come, without appending them (no
-  // trim, no listener), until ReleaseInto appends them to another log, in
-  // their order, and forgets them. Work done away from the log's thread
-  // writes to a held log of its own, so that its messages reach the real
-  // log in the order they would have had there.
-  void Hold() { holding_ = true; }
-  void ReleaseInto(MessageLog& log);
 
   // The files reported in this log as not written, oldest first: the
   // writers note them beside their message, and tavo-cli fails when one of
@@ -55,19 +40,17 @@ class MessageLog {
   const std::vector<std::string>& UnwrittenFiles() const { return unwritten_; }
 
  private:
-  std::size_t TrimOldestLines();
+  void AddPiece(const std::string& piece, bool closesLine);
 
-  std::string text_;
-  std::uint32_t running_length_ = 0;
+  std::vector<std::string> lines_;
+  bool open_ = false;
   Listener listener_;
   std::vector<std::string> unwritten_;
-  bool holding_ = false;
-  std::vector<std::string> held_;
 };
 
 // printf-style entry point; safe for messages of any length. Returns the
-// number of characters the formatting produced (before the line-break
-// conversion), or -1 when the format is invalid.
+// number of characters the formatting produced, or -1 when the format is
+// invalid.
 int LogPrintf(MessageLog& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 }  // namespace tavo

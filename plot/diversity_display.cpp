@@ -10,15 +10,7 @@ namespace tavo {
 
 namespace {
 
-// Bright on the classic dark blue, one per order.
-constexpr Colour kOrderColours[] = {{255, 200, 0}, {0, 200, 255}, {255, 110, 170}};
 constexpr const char* kOrderLabels[] = {"Richness (q = 0)", "Shannon (q = 1)", "Simpson (q = 2)"};
-// Bright on the classic dark blue, one per sample of a picture: the order
-// colours first, then hues far from them and from each other.
-constexpr Colour kSampleColours[kMaxSampleTraces] = {
-    {255, 200, 0},   {0, 200, 255},   {255, 110, 170}, {120, 255, 120},
-    {255, 140, 60},  {190, 150, 255}, {255, 255, 255}, {255, 80, 80},
-    {0, 255, 200},   {200, 255, 0},   {255, 180, 255}, {160, 200, 255}};
 constexpr int kCurveWidth = 2;
 
 TracePoint PointAt(double x, const CurvePoint& p) {
@@ -131,21 +123,12 @@ std::string SizeTitle(DataKind data) {
   return data == DataKind::kIncidence ? "Number of sampling units" : "Number of individuals";
 }
 
-void SetAxisTitles(Plot& plot, const DiversityFrame& frame) {
-  switch (frame.kind) {
-    case DiversityCurveKind::kSize:
-      plot.SetXAxisTitle(SizeTitle(frame.data), false);
-      plot.SetYAxisTitle("Species diversity", false);
-      break;
-    case DiversityCurveKind::kCoverage:
-      plot.SetXAxisTitle("Sample coverage", false);
-      plot.SetYAxisTitle("Species diversity", false);
-      break;
-    case DiversityCurveKind::kCompleteness:
-      plot.SetXAxisTitle(SizeTitle(frame.data), false);
-      plot.SetYAxisTitle("Sample coverage", false);
-      break;
-  }
+std::string XTitle(const DiversityFrame& frame) {
+  return frame.kind == DiversityCurveKind::kCoverage ? "Sample coverage" : SizeTitle(frame.data);
+}
+
+std::string YTitle(const DiversityFrame& frame) {
+  return frame.kind == DiversityCurveKind::kCompleteness ? "Sample coverage" : "Species diversity";
 }
 
 // Zero to the largest point or interval limit on both axes.
@@ -159,7 +142,7 @@ void FitAxes(Plot& plot, const std::vector<DiversityTrace>& traces) {
       if (std::isfinite(p.upper)) y.push_back(p.upper);
     }
   }
-  plot.FitRangesToData(x, y, kZeroBoth, true);
+  plot.FitRangesToData(x, y, kZeroBoth);
 }
 
 // Where the curves leave room: rarefaction curves rise and bend below the
@@ -229,12 +212,12 @@ std::optional<DiversityCurveKind> ParseDiversityCurveKind(const std::string& nam
 std::vector<DiversityTrace> OrderTraces(const DiversityResult& r, DiversityCurveKind kind) {
   std::vector<DiversityTrace> traces;
   if (kind == DiversityCurveKind::kCompleteness) {
-    traces.push_back(CoverageTrace(r, {"Sample coverage", kOrderColours[0], 0, {}}));
+    traces.push_back(CoverageTrace(r, {"Sample coverage", kDisplayLook.orders[0], 0, {}}));
     return traces;
   }
   for (const OrderCurve& c : r.curves)
     traces.push_back(
-        CurveTrace(r, c, kind, {kOrderLabels[c.order], kOrderColours[c.order], c.order, {}}));
+        CurveTrace(r, c, kind, {kOrderLabels[c.order], kDisplayLook.orders[c.order], c.order, {}}));
   return traces;
 }
 
@@ -245,7 +228,7 @@ std::vector<DiversityTrace> SampleTraces(const PerSampleDiversity& r, DiversityC
   for (std::size_t i = 0; i < shown; ++i) {
     const DiversityResult& result = r.samples[i].result;
     const int place = static_cast<int>(i);
-    DiversityTrace named{r.samples[i].label, kSampleColours[i], place, {}};
+    DiversityTrace named{r.samples[i].label, kDisplayLook.samples[i], place, {}};
     if (kind == DiversityCurveKind::kCompleteness) {
       traces.push_back(CoverageTrace(result, std::move(named)));
       continue;
@@ -259,18 +242,16 @@ std::vector<DiversityTrace> SampleTraces(const PerSampleDiversity& r, DiversityC
 
 void ShowDiversityTraces(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                          const std::vector<DiversityTrace>& traces, const DiversityFrame& frame) {
-  plot.ClearSeries();
-  SetAxisTitles(plot, frame);
-  plot.SetBackgroundColour({0, 0, 64}, false);
-  plot.SetForegroundColour({192, 192, 255}, false);
+  BeginPicture(plot, XTitle(frame), YTitle(frame));
   FitAxes(plot, traces);
   plot.SetPlotTitle(frame.title);
   plot.ShowLegendAt(LegendPlace(options, InsidePlace(frame)));
-  if (!options.DisplayLegend) plot.HideLegend(true);
+  if (!options.DisplayLegend) plot.HideLegend();
   kind = kPlotDiversity;
   Drawn drawn;
   for (const DiversityTrace& t : traces) AddTrace(plot, t, drawn);
   AddKey(plot, drawn, frame.level);
+  plot.Redraw();
 }
 
 void ShowDiversity(Plot& plot, PlotKind& kind, const GraphingOptions& options,

@@ -17,6 +17,7 @@
 
 #include "diversity/diversity_analysis.h"
 #include "diversity/per_sample_analysis.h"
+#include "plot/display_look.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
@@ -63,10 +64,8 @@ struct DiversityFrame {
 // the completeness picture.
 std::vector<DiversityTrace> OrderTraces(const DiversityResult& r, DiversityCurveKind kind);
 
-// At most this many samples share a picture, each with a colour and a
-// legend row of its own; a survey of more shows its first ones and says so
-// in the title.
-inline constexpr std::size_t kMaxSampleTraces = 12;
+// A survey of more than kMaxSampleTraces samples (display_look.h) shows
+// its first ones and says so in the title.
 
 // One trace per sample, in table order, the first kMaxSampleTraces: its
 // curve of order q (q is one of the analysed orders), or for the

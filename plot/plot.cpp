@@ -10,21 +10,6 @@ namespace tavo {
 
 Plot::Plot(int width, int height) { Resize(width, height); }
 
-void Plot::Changed() {
-  if (on_change_) on_change_();
-}
-
-// Runs one drawing step on the image, if there is one.
-template <class Step>
-void Plot::Paint(Step step) {
-  if (!HasImage()) return;
-  QPainter painter(&image_);
-  PlotPainter plot_painter(model_, painter);
-  step(plot_painter);
-  painter.end();
-  Changed();
-}
-
 void Plot::Resize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
@@ -32,99 +17,57 @@ void Plot::Resize(int width, int height) {
   if (HasImage() || (width > 0 && height > 0)) {
     image_ = width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
   }
-  RedrawAll();
+  Redraw();
 }
 
-void Plot::DrawFrame() {
-  Paint([](PlotPainter& p) { p.DrawFrame(); });
+void Plot::Redraw() {
+  if (!HasImage()) return;
+  Render(image_);
+  if (on_change_) on_change_();
 }
 
-void Plot::RedrawAll() {
-  Paint([](PlotPainter& p) { p.RedrawAll(); });
+void Plot::Render(QPaintDevice& device) const {
+  QPainter painter(&device);
+  PlotPainter(model_, painter).RedrawAll();
 }
 
 void Plot::ClearSeries() {
   model_.series.clear();
-  if (!HasImage()) return;
-  image_.fill(ToQColor(model_.backgroundColour));
-  Changed();
+  model_.texts.clear();
 }
 
-void Plot::SetXAxisTitle(const std::string& text, bool redraw) {
-  model_.xAxisTitle = text;
-  if (redraw) DrawFrame();
-}
+void Plot::SetXAxisTitle(const std::string& text) { model_.xAxisTitle = text; }
+void Plot::SetYAxisTitle(const std::string& text) { model_.yAxisTitle = text; }
+void Plot::SetBackgroundColour(Colour colour) { model_.backgroundColour = colour; }
+void Plot::SetForegroundColour(Colour colour) { model_.foregroundColour = colour; }
+void Plot::SetPenColour(Colour colour) { model_.penColour = colour; }
+void Plot::SetBarColour(Colour colour) { model_.barColour = colour; }
+void Plot::SetBarStyle(int value) { model_.barStyle = value; }
 
-void Plot::SetYAxisTitle(const std::string& text, bool redraw) {
-  model_.yAxisTitle = text;
-  if (redraw) DrawFrame();
-}
-
-void Plot::SetBackgroundColour(Colour colour, bool redraw) {
-  model_.backgroundColour = colour;
-  if (redraw) DrawFrame();
-}
-
-void Plot::SetForegroundColour(Colour colour, bool redraw) {
-  model_.foregroundColour = colour;
-  if (redraw) DrawFrame();
-}
-
-void Plot::SetPenColour(Colour colour, bool redraw) {
-  model_.penColour = colour;
-  if (redraw) DrawFrame();
-}
-
-void Plot::SetBarColour(Colour colour, bool redraw) {
-  model_.barColour = colour;
-  if (redraw) DrawFrame();
-}
-
-void Plot::SetBarStyle(int value, bool redraw) {
-  model_.barStyle = value;
-  if (redraw) DrawFrame();
-}
-
-void Plot::SetRanges(double x_min, double x_max, double y_min, double y_max, bool redraw) {
+void Plot::SetRanges(double x_min, double x_max, double y_min, double y_max) {
   model_.SetRanges(x_min, x_max, y_min, y_max);
-  if (redraw) DrawFrame();
 }
 
-void Plot::AutoScale(bool redraw) {
-  model_.AutoScale();
-  if (redraw) DrawFrame();
-}
+void Plot::AutoScale() { model_.AutoScale(); }
 
 void Plot::FitRangesToData(const std::vector<double>& x, const std::vector<double>& y,
-                           std::int32_t zero_mode, bool redraw) {
+                           std::int32_t zero_mode) {
   model_.FitRangesToData(x.data(), x.size(), y.data(), y.size(), zero_mode);
-  if (redraw) DrawFrame();
 }
 
 void Plot::ExtendRangesToData(const std::vector<double>& x, const std::vector<double>& y) {
   model_.ExtendRangesToData(x.data(), x.size(), y.data(), y.size());
 }
 
-void Plot::SetPlotTitle(const std::string& text) {
-  model_.plotTitle = text;
-  Paint([](PlotPainter& p) { p.DrawPlotTitle(); });
-}
+void Plot::SetPlotTitle(const std::string& text) { model_.plotTitle = text; }
 
 void Plot::ShowLegendAt(LegendPosition position) {
   model_.legendVisible = true;
   model_.legendPosition = position;
-  Paint([](PlotPainter& p) { p.DrawLegend(); });
 }
 
-void Plot::ShowLegend(bool redraw) {
-  model_.legendVisible = true;
-  if (redraw) RedrawAll();
-}
-
-void Plot::HideLegend(bool redraw) {
-  model_.legendVisible = false;
-  if (redraw) RedrawAll();
-}
+void Plot::ShowLegend() { model_.legendVisible = true; }
+void Plot::HideLegend() { model_.legendVisible = false; }
 
 // Stores the series (in place of one of the same name), then lets the first
 // visible series fix the axes afresh with zero in both, and later ones only
@@ -141,7 +84,6 @@ void Plot::Store(PlotSeries s, SeriesStyle given_style) {
     else
       model_.ExtendRangesToData(stored.x.data(), stored.x.size(), y.data(), y.size());
   }
-  RedrawAll();
 }
 
 void Plot::AddSeries(PlotSeries s) {
@@ -197,34 +139,16 @@ void Plot::AddHistogram(const std::vector<double>& edges, const std::vector<doub
   Store(std::move(s), style);
 }
 
-void Plot::DrawTextAt(double x, double y, const std::string& text) {
-  Paint([&](PlotPainter& p) { p.DrawTextAt(x, y, text); });
-}
-
-void Plot::DrawHistogram(const std::vector<double>& edges, const std::vector<double>& heights,
-                         int offset) {
-  const std::size_t n = edges.empty() ? 0 : std::min(heights.size(), edges.size() - 1);
-  Paint([&](PlotPainter& p) { p.DrawHistogram(edges.data(), heights.data(), n, offset); });
-}
-
-void Plot::Render(QPaintDevice& device) const {
-  QPainter painter(&device);
-  PlotPainter(model_, painter).RedrawAll();
+void Plot::AddText(double x, double y, const std::string& text) {
+  model_.texts.push_back({x, y, text});
 }
 
 void Plot::SetLegendOutside(bool outside) {
   const LegendPosition inside = model_.legendPosition & ~legend::kOutside;
-  const LegendPosition position = outside ? inside | legend::kOutside : inside;
-  if (position == model_.legendPosition) return;
-  model_.legendPosition = position;
-  RedrawAll();
+  model_.legendPosition = outside ? inside | legend::kOutside : inside;
 }
 
-void Plot::SetTheme(PlotTheme theme) {
-  if (model_.theme == theme) return;
-  model_.theme = theme;
-  RedrawAll();
-}
+void Plot::SetTheme(PlotTheme theme) { model_.theme = theme; }
 
 void Plot::Reset() {
   const PixelRect client = model_.clientRect;
@@ -232,7 +156,6 @@ void Plot::Reset() {
   model_ = PlotModel{};
   model_.Resize(client.Width(), client.Height());
   model_.theme = theme;
-  RedrawAll();
 }
 
 }  // namespace tavo

@@ -5,9 +5,12 @@
 // saves it, tests read its pixels.
 //
 // Operations follow the order a display uses them: clear, set titles and
-// colours, set or fit the ranges, add series (each visible one redraws the
-// plot), set the title, show the legend. Drawing steps do nothing until the
-// plot has a size; the image is made at the first frame drawn after that.
+// colours, set or fit the ranges, add series, set the title, show the
+// legend. They change the model only; whoever changes it asks for one
+// Redraw when done, which draws the whole picture from the model through
+// Render. So the screen, the clipboard, a PNG and a PDF show the same
+// picture, and nothing is drawn that a later redraw would lose. Drawing does
+// nothing until the plot has a size.
 
 #include <QImage>
 #include <QPaintDevice>
@@ -28,6 +31,8 @@ class Plot {
 
   // The client area changed: a new image of this size, everything redrawn.
   void Resize(int width, int height);
+  // The image drawn afresh from the model, and the listener told.
+  void Redraw();
 
   bool HasImage() const { return !image_.isNull(); }
   const QImage& Image() const { return image_; }
@@ -35,30 +40,31 @@ class Plot {
   // Told whenever the image changed, so a window can repaint from it.
   void SetChangeListener(std::function<void()> listener) { on_change_ = std::move(listener); }
 
+  // No series and no texts.
   void ClearSeries();
   // Back to the plot of start-up: no series, no titles, no legend, the
-  // first axes and colours, an empty frame. The size and the theme stay.
+  // first axes and colours. The size and the theme stay.
   void Reset();
-  // Draws everything again in the theme's colours.
+  // The look every colour is drawn in.
   void SetTheme(PlotTheme theme);
-  void SetXAxisTitle(const std::string& text, bool redraw);
-  void SetYAxisTitle(const std::string& text, bool redraw);
-  void SetBackgroundColour(Colour colour, bool redraw);
-  void SetForegroundColour(Colour colour, bool redraw);
-  void SetPenColour(Colour colour, bool redraw);
-  void SetBarColour(Colour colour, bool redraw);
-  void SetBarStyle(int value, bool redraw);
+  void SetXAxisTitle(const std::string& text);
+  void SetYAxisTitle(const std::string& text);
+  void SetBackgroundColour(Colour colour);
+  void SetForegroundColour(Colour colour);
+  void SetPenColour(Colour colour);
+  void SetBarColour(Colour colour);
+  void SetBarStyle(int value);
 
-  void SetRanges(double x_min, double x_max, double y_min, double y_max, bool redraw);
-  void AutoScale(bool redraw);
+  void SetRanges(double x_min, double x_max, double y_min, double y_max);
+  void AutoScale();
   void FitRangesToData(const std::vector<double>& x, const std::vector<double>& y,
-                       std::int32_t zero_mode, bool redraw);
+                       std::int32_t zero_mode);
   void ExtendRangesToData(const std::vector<double>& x, const std::vector<double>& y);
 
   void SetPlotTitle(const std::string& text);
   void ShowLegendAt(LegendPosition position);
-  void ShowLegend(bool redraw);
-  void HideLegend(bool redraw);
+  void ShowLegend();
+  void HideLegend();
   // Moves the legend right of the frame, or back to its place in it.
   void SetLegendOutside(bool outside);
 
@@ -68,8 +74,8 @@ class Plot {
   // Bars: bar i spans edges[i] to edges[i + 1] with height heights[i].
   void AddBars(const std::vector<double>& edges, const std::vector<double>& heights,
                const std::string& name, SeriesStyle style, const Colour& colour, bool visible);
-  // Bars kept as a series but drawn as DrawHistogram draws them, in the
-  // plot's pen and bar brush, so that every redraw shows them again.
+  // Bars drawn as a histogram: outlined in the plot's pen, filled with its
+  // bar brush, each one pixel narrower on both sides than its class.
   void AddHistogram(const std::vector<double>& edges, const std::vector<double>& heights,
                     const std::string& name, SeriesStyle style);
 
@@ -78,24 +84,16 @@ class Plot {
   // keep-axes bit counts as there. A band fits the axes to both its edges.
   void AddSeries(PlotSeries s);
 
-  // Straight into the image; lost at the next redraw.
-  void DrawTextAt(double x, double y, const std::string& text);
-  void DrawHistogram(const std::vector<double>& edges, const std::vector<double>& heights,
-                     int offset);
+  // A text with its left-bottom corner at a data point, kept until the
+  // series are cleared.
+  void AddText(double x, double y, const std::string& text);
 
-  void DrawFrame();
-  void RedrawAll();
-
-  // The stored picture drawn afresh onto another device of its own size
-  // (a PDF page): frame, series, legend and title; texts and histograms
-  // drawn straight into the image are not part of it.
+  // The whole picture drawn from the model onto a device of its own size
+  // (the image, a PDF page): frame, series, texts, legend and title.
   void Render(QPaintDevice& device) const;
 
  private:
-  template <class Step>
-  void Paint(Step step);
   void Store(PlotSeries s, SeriesStyle given_style);
-  void Changed();
 
   PlotModel model_;
   QImage image_;

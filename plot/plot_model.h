@@ -39,14 +39,22 @@ struct PenSpec {
   Colour colour{255, 255, 255};
 };
 
-// The bar style value with which DrawHistogram fills its rectangles.
+// The bar style value with which histogram bars are filled.
 inline constexpr int kFilledBars = 33;
 
 struct PlotGeometry;
 
+// A text placed with its left-bottom corner at a data point.
+struct PlotText {
+  double x = 0.0;
+  double y = 0.0;
+  std::string text;
+};
+
 class PlotModel {
  public:
   std::vector<PlotSeries> series;  // drawing and legend order
+  std::vector<PlotText> texts;     // drawn over the series
   bool legendVisible = false;
   LegendPosition legendPosition = legend::kRight | legend::kTop;
   std::string xAxisTitle;

@@ -78,6 +78,7 @@ PlotPainter::PlotPainter(const PlotModel& model, QPainter& painter)
 void PlotPainter::RedrawAll() {
   DrawFrame();
   DrawSeries();
+  DrawTexts();
   DrawLegend();
   DrawPlotTitle();
 }
@@ -204,7 +205,7 @@ void PlotPainter::DrawSeries() {
     if (!s.visible || s.band) continue;
     const SeriesLook look = LookOf(i);
     if (s.histogram)
-      DrawHistogramBars(s.x.data(), s.y.data(), BarCount(s), 0, look);
+      DrawHistogramBars(s.x.data(), s.y.data(), BarCount(s), look);
     else if (IsBars(s.style))
       DrawBars(s, look);
     else
@@ -290,17 +291,17 @@ void PlotPainter::DrawBars(const PlotSeries& s, const SeriesLook& look) {
   const PenStyle pen_style = HasLine(look.style) ? LinePenStyle(look.style) : PenStyle::kSolid;
   painter_.setPen(MakePen(PenSpec{pen_style, s.lineWidth, look.colour}));
   painter_.setBrush(BarBrush(look));
-  DrawBarShapes(s.x.data(), s.y.data(), BarCount(s), 0, FillKindOf(look.style) == style::kFillOpen);
+  DrawBarShapes(s.x.data(), s.y.data(), BarCount(s), FillKindOf(look.style) == style::kFillOpen);
 }
 
 // Bar i spans edges i and i + 1, a pixel in from each, from the zero line
 // up to its height; open bars leave the zero line out. Leaves no brush.
 void PlotPainter::DrawBarShapes(const double* edges, const double* heights, std::size_t n,
-                                int offset, bool open) {
+                                bool open) {
   const int base = geometry_.ToPixelY(0);
   for (std::size_t i = 0; i < n; ++i) {
-    const int a = geometry_.ToPixelX(edges[i]) + offset + 1;
-    const int b = geometry_.ToPixelX(edges[i + 1]) + offset - 1;
+    const int a = geometry_.ToPixelX(edges[i]) + 1;
+    const int b = geometry_.ToPixelX(edges[i + 1]) - 1;
     const int top = geometry_.ToPixelY(heights[i]);
     if (open)
       DrawPolyline(painter_, {{a, base}, {a, top}, {b, top}, {b, base}});
@@ -401,21 +402,17 @@ void PlotPainter::DrawTextAt(double x, double y, const std::string& text, HAlign
   painter_.setFont(previous);
 }
 
-void PlotPainter::DrawHistogram(const double* edges, const double* heights, std::size_t n,
-                                int offset) {
-  PlotSeries bars;
-  bars.histogram = true;
-  bars.style = style::kBars;
-  DrawHistogramBars(edges, heights, n, offset, LookOf(bars, 0));
+void PlotPainter::DrawTexts() {
+  for (const PlotText& t : model_.texts) DrawTextAt(t.x, t.y, t.text);
 }
 
 // The outline in the plot's pen (its style and width as set), the fill in
 // its bar colour, open outlines when the bar style asks for them.
 void PlotPainter::DrawHistogramBars(const double* edges, const double* heights, std::size_t n,
-                                    int offset, const SeriesLook& look) {
+                                    const SeriesLook& look) {
   painter_.setPen(MakePen(PenSpec{model_.penStyle, model_.penWidth, look.colour}));
   painter_.setBrush(ToQColor(look.fill));
-  DrawBarShapes(edges, heights, n, offset, model_.barStyle != kFilledBars);
+  DrawBarShapes(edges, heights, n, model_.barStyle != kFilledBars);
 }
 
 }  // namespace tavo

@@ -34,20 +34,18 @@ class PlotPainter {
   // Draws onto the painter's device, placed for the device's size.
   PlotPainter(const PlotModel& model, QPainter& painter);
 
-  // DrawFrame, DrawSeries, DrawLegend, DrawPlotTitle; later steps paint over
-  // earlier ones.
+  // DrawFrame, DrawSeries, DrawTexts, DrawLegend, DrawPlotTitle; later
+  // steps paint over earlier ones.
   void RedrawAll();
   // Background, frame, zero lines, ticks, labels and axis titles.
   void DrawFrame();
   void DrawSeries();
+  void DrawTexts();
   void DrawLegend();
   void DrawPlotTitle();
   // Text of weight 500 placed at a data point by the alignment.
   void DrawTextAt(double x, double y, const std::string& text, HAlign h = HAlign::kLeft,
                   VAlign v = VAlign::kBottom);
-  // Bars in the plot's pen and bar colours, one pixel narrower on both sides
-  // than their class, standing on y = 0; shifted right by offset pixels.
-  void DrawHistogram(const double* edges, const double* heights, std::size_t n, int offset);
 
  private:
   void DrawXTicks();
@@ -56,9 +54,8 @@ class PlotPainter {
   void DrawCurve(const PlotSeries& s, const SeriesLook& look);
   void DrawBand(const PlotSeries& s, const SeriesLook& look);
   void DrawBars(const PlotSeries& s, const SeriesLook& look);
-  void DrawBarShapes(const double* edges, const double* heights, std::size_t n, int offset,
-                     bool open);
-  void DrawHistogramBars(const double* edges, const double* heights, std::size_t n, int offset,
+  void DrawBarShapes(const double* edges, const double* heights, std::size_t n, bool open);
+  void DrawHistogramBars(const double* edges, const double* heights, std::size_t n,
                          const SeriesLook& look);
   void DrawMarker(int px, int py, SeriesStyle marker, int size);
   void DrawLegendSamples(std::size_t row_series, int sx, int sy);

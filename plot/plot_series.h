@@ -18,7 +18,7 @@ struct PlotSeries {
   int lineWidth = 0;  // 0 = one pixel
   bool visible = true;
   // Bars drawn as a histogram: with the plot's own pen and bar brush and its
-  // bar style, as DrawHistogram draws them, instead of in the series colour.
+  // bar style, instead of in the series colour.
   bool histogram = false;
   // A band: the area between y (its lower edge) and upper at each x, shaded
   // in a see-through tint of the series colour beneath every line, so that

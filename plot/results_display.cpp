@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
+#include "plot/display_look.h"
+#include "runs/result_tables.h"
+
 namespace tavo {
 
 namespace {
@@ -22,30 +26,31 @@ struct CurveRow {
 };
 
 constexpr CurveRow<EstimateRecord> kEstimateRows[] = {
-    {"FA", &EstimateRecord::FAlpha, {180, 180, 180}, kDotted, &GraphingOptions::FisherAlpha},
-    {"Jack1", &EstimateRecord::Jack1, {255, 0, 0}, 0, &GraphingOptions::Jack1},
-    {"Jack2", &EstimateRecord::Jack2, {255, 0, 255}, 0, &GraphingOptions::Jack2},
-    {"BO", &EstimateRecord::BO, {180, 0, 0}, 0, &GraphingOptions::BO},
-    {"Chao1", &EstimateRecord::Chao1, {0, 255, 0}, 0, &GraphingOptions::Chao1},
-    {"Chao2", &EstimateRecord::Chao2, {0, 255, 255}, 0, &GraphingOptions::Chao2},
-    {"ACE", &EstimateRecord::ACE, {0, 0, 255}, 0, &GraphingOptions::ACE},
-    {"ICE", &EstimateRecord::ICE, {255, 255, 0}, 0, &GraphingOptions::ICE},
-    {"Boot", &EstimateRecord::Boot, {255, 95, 0}, 0, &GraphingOptions::Bootstrap},
-    {"LN", &EstimateRecord::LN, {0, 180, 180}, 0, &GraphingOptions::Lognormal},
+    {"FA", &EstimateRecord::FAlpha, kDisplayLook.fisherAlpha, kDotted,
+     &GraphingOptions::FisherAlpha},
+    {"Jack1", &EstimateRecord::Jack1, kDisplayLook.jack1, 0, &GraphingOptions::Jack1},
+    {"Jack2", &EstimateRecord::Jack2, kDisplayLook.jack2, 0, &GraphingOptions::Jack2},
+    {"BO", &EstimateRecord::BO, kDisplayLook.bo, 0, &GraphingOptions::BO},
+    {"Chao1", &EstimateRecord::Chao1, kDisplayLook.chao1, 0, &GraphingOptions::Chao1},
+    {"Chao2", &EstimateRecord::Chao2, kDisplayLook.chao2, 0, &GraphingOptions::Chao2},
+    {"ACE", &EstimateRecord::ACE, kDisplayLook.ace, 0, &GraphingOptions::ACE},
+    {"ICE", &EstimateRecord::ICE, kDisplayLook.ice, 0, &GraphingOptions::ICE},
+    {"Boot", &EstimateRecord::Boot, kDisplayLook.boot, 0, &GraphingOptions::Bootstrap},
+    {"LN", &EstimateRecord::LN, kDisplayLook.lognormal, 0, &GraphingOptions::Lognormal},
 };
 
 // The saturation fits, labelled "<OFF>" when they were not computed.
 constexpr CurveRow<FitRecord> kSaturationRows[] = {
-    {"F3m", &FitRecord::F3m_P, {180, 0, 180}, 0, &GraphingOptions::F3},
-    {"F5m", &FitRecord::F5m_P, {0, 180, 0}, 0, &GraphingOptions::F5},
-    {"F6m", &FitRecord::F6m_P, {255, 180, 180}, 0, &GraphingOptions::F6},
+    {"F3m", &FitRecord::F3m_P, kDisplayLook.f3, 0, &GraphingOptions::F3},
+    {"F5m", &FitRecord::F5m_P, kDisplayLook.f5, 0, &GraphingOptions::F5},
+    {"F6m", &FitRecord::F6m_P, kDisplayLook.f6, 0, &GraphingOptions::F6},
 };
 
 // Michaelis-Menten never moves the axes: its early points can run far out.
-constexpr CurveRow<FitRecord> kMMRow = {
-    "MMm", &FitRecord::MMm, {180, 180, 0}, style::kKeepAxes, &GraphingOptions::MichMenten};
+constexpr CurveRow<FitRecord> kMMRow = {"MMm", &FitRecord::MMm, kDisplayLook.michaelisMenten,
+                                        style::kKeepAxes, &GraphingOptions::MichMenten};
 constexpr CurveRow<FitRecord> kMMFittedRow = {
-    "MMFm", &FitRecord::MMFm, {120, 120, 0}, 0, &GraphingOptions::MMFitted};
+    "MMFm", &FitRecord::MMFm, kDisplayLook.michaelisMentenFitted, 0, &GraphingOptions::MMFitted};
 
 constexpr int kClassCurves = 5;  // Freq1..5 and Ubiq1..5
 
@@ -53,13 +58,12 @@ constexpr int kClassCurves = 5;  // Freq1..5 and Ubiq1..5
 class ResultCurves {
  public:
   ResultCurves(Plot& plot, const GraphingOptions& options, const RunStatistics& stats,
-               const DataSet& g, const RunSettings& settings, std::size_t n, std::string tag)
+               const ResultsSubject& subject, std::string tag)
       : plot_(plot),
         options_(options),
         stats_(stats),
-        g_(g),
-        settings_(settings),
-        n_(n),
+        subject_(subject),
+        n_(subject.samples),
         tag_(std::move(tag)) {
     for (std::size_t q = 0; q < n_; ++q) pooled_.push_back(static_cast<double>(q + 1));
   }
@@ -68,11 +72,10 @@ class ResultCurves {
     AddCounts();
     for (const auto& row : kEstimateRows) AddEstimate(row);
     for (const auto& row : kSaturationRows)
-      AddFit(row, settings_.CalcF3F5F6 ? FormatString("%s\t%.2f", row.label, Last(row))
-                                       : FormatString("%s\t<OFF>", row.label));
+      AddFit(row, subject_.saturationFits ? FormatString("%s\t%.2f", row.label, Last(row))
+                                          : FormatString("%s\t<OFF>", row.label));
     AddFit(kMMRow, FormatString("MMm\t%.2f", Last(kMMRow)));
-    if (settings_.CalcMMFitted)
-      AddFit(kMMFittedRow, FormatString("MMFm\t%.2f", Last(kMMFittedRow)));
+    if (subject_.mmFitted) AddFit(kMMFittedRow, FormatString("MMFm\t%.2f", Last(kMMFittedRow)));
   }
 
  private:
@@ -95,12 +98,12 @@ class ResultCurves {
 
   void AddCounts() {
     Add(pooled_, CountCurve([](const CountRecord& c) { return c.Sobs; }),
-        FormatString("Sobs\t%.2f", LastCounts().Sobs), 0, {0, 0, 180}, options_.Sobs);
-    const double zeta = g_.SobsTotal;
-    Add({0.0, static_cast<double>(n_)}, {zeta, zeta}, FormatString("zeta\t%d", g_.SobsTotal), 0,
-        {255, 255, 255}, options_.OrigSobs);
+        FormatString("Sobs\t%.2f", LastCounts().Sobs), 0, kDisplayLook.sobs, options_.Sobs);
+    const double zeta = subject_.sobsTotal;
+    Add({0.0, static_cast<double>(n_)}, {zeta, zeta}, FormatString("zeta\t%d", subject_.sobsTotal),
+        0, kDisplayLook.zeta, options_.OrigSobs);
     Add(pooled_, CountCurve([](const CountRecord& c) { return c.Inds; }),
-        FormatString("Inds\t%.0f", LastCounts().Inds), 0, {160, 110, 70}, options_.Inds);
+        FormatString("Inds\t%.0f", LastCounts().Inds), 0, kDisplayLook.inds, options_.Inds);
     if (options_.Frequency) AddClassCurves("Freq", &CountRecord::Freq, false);
     if (options_.Ubiquity) AddClassCurves("Ubiq", &CountRecord::Ubiq, true);
   }
@@ -108,12 +111,11 @@ class ResultCurves {
   // Classes 1 to 5, never beyond the last class the records hold; red shades
   // for abundance classes, grey shades for incidence classes.
   void AddClassCurves(const char* label, std::pmr::vector<double> CountRecord::*classes,
-                      bool grey) {
+                      bool incidence) {
     const int last =
         std::min<int>(kClassCurves, static_cast<int>((LastCounts().*classes).size()) - 1);
     for (int k = 1; k <= last; ++k) {
-      const auto shade = static_cast<std::uint8_t>(255 - 20 * k);
-      const Colour colour = grey ? Colour{shade, shade, shade} : Colour{shade, 0, 0};
+      const Colour colour = ClassCurveColour(k, incidence);
       Add(pooled_, CountCurve([&](const CountRecord& c) {
             return k < static_cast<int>((c.*classes).size()) ? (c.*classes)[k] : 0.0;
           }),
@@ -141,61 +143,38 @@ class ResultCurves {
   Plot& plot_;
   const GraphingOptions& options_;
   const RunStatistics& stats_;
-  const DataSet& g_;
-  const RunSettings& settings_;
+  const ResultsSubject& subject_;
   std::size_t n_;
   std::string tag_;
   std::vector<double> pooled_;
 };
 
-bool TablesHold(const RunStatistics& stats, std::size_t n) {
-  return n > 0 && stats.CountMean.size() >= n && stats.Mean.size() >= n && stats.Fit.size() >= n;
-}
-
 }  // namespace
 
 void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
-                 const RunStatistics& stats, const DataSet& g, const RunSettings& settings,
-                 MessageLog& log, const std::string& run_file) {
-  const std::size_t n = g.QdMax > 0 ? static_cast<std::size_t>(g.QdMax) : 0;
-  if (!TablesHold(stats, n)) {
-    LogPrintf(log, "Can't plot results.\n");
-    LogPrintf(log, "The result tables hold no run of this data set.\n");
-    return;
-  }
+                 const RunStatistics& stats, const ResultsSubject& subject) {
+  const std::size_t n = subject.samples;
+  if (!StatisticsCover(stats, n)) return;
   if (!(options.Overlay && kind == kPlotResults)) {
-    plot.ClearSeries();
-    plot.SetXAxisTitle("number of quadrats pooled", false);
-    plot.SetYAxisTitle("# Species", false);
-    plot.SetBackgroundColour({0, 0, 64}, false);
-    plot.SetForegroundColour({192, 192, 255}, false);
-    plot.SetRanges(0, n <= 2 ? 1.9 : static_cast<double>(n), 0, 1.5 * g.SobsTotal, false);
-    plot.AutoScale(true);
+    BeginPicture(plot, "number of quadrats pooled", "# Species");
+    plot.SetRanges(0, n <= 2 ? 1.9 : static_cast<double>(n), 0, 1.5 * subject.sobsTotal);
+    plot.AutoScale();
   }
-  plot.SetPlotTitle(FormatString("Estimation Results: %s", g.InputPath.c_str()));
+  plot.SetPlotTitle(FormatString("Estimation Results: %s", subject.inputPath.c_str()));
   plot.ShowLegendAt(LegendPlace(options, legend::kRight | legend::kBottom));
-  if (!options.DisplayLegend) plot.HideLegend(true);
+  if (!options.DisplayLegend) plot.HideLegend();
   kind = kPlotResults;
-  ResultCurves(plot, options, stats, g, settings, n, options.Overlay ? run_file : std::string())
+  ResultCurves(plot, options, stats, subject, options.Overlay ? subject.runFile : std::string())
       .AddAll();
-  LogPrintf(log, "Done plotting/printing results of run on %s\n\n", g.InputPath.c_str());
+  plot.Redraw();
 }
 
-void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
-                      const GraphingOptions& options, const RunStatistics& stats, const DataSet& g,
-                      const RunSettings& settings, MessageLog& log, const std::string& run_file) {
-  if (load_state < LoadState::kRun) {
-    LogPrintf(log, "Can't plot results.\nMust do a run first.\n");
-    return;
-  }
-  ShowResults(plot, kind, options, stats, g, settings, log, run_file);
-}
-
-void OnDisplayLegend(Plot& plot, const GraphingOptions& options) {
+void ShowLegendAsChosen(Plot& plot, const GraphingOptions& options) {
   if (options.DisplayLegend)
-    plot.ShowLegend(true);
+    plot.ShowLegend();
   else
-    plot.HideLegend(true);
+    plot.HideLegend();
+  plot.Redraw();
 }
 
 }  // namespace tavo

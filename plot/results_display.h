@@ -4,12 +4,10 @@
 // value with all samples pooled) even when its box is off: the Graphing
 // page's boxes decide only what is drawn, never what the legend lists.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "core/dataset.h"
-#include "core/message_log.h"
-#include "core/settings.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
@@ -17,21 +15,26 @@
 
 namespace tavo {
 
-// Draws the mean curves of the statistics; reads QdMax, SobsTotal,
-// InputPath of g, CalcF3F5F6 and CalcMMFitted of settings. With the overlay box checked,
-// each legend name carries run_file (the output file the statistics were
-// written to, when given), so that overlaid Runs can be told apart.
+// What the picture shows of the data set and the Run besides the tables.
+struct ResultsSubject {
+  std::size_t samples = 0;     // the curves run from 1 to this many samples pooled
+  std::int32_t sobsTotal = 0;  // zeta: the species of the whole data set
+  std::string inputPath;
+  bool saturationFits = false;  // F3, F5 and F6 were computed
+  bool mmFitted = false;        // MMFm was computed
+  // The output file the statistics were written to: with the overlay box
+  // checked it tags each legend name, so that overlaid Runs can be told
+  // apart.
+  std::string runFile;
+};
+
+// Draws the mean curves of the statistics, which must cover the subject's
+// samples (StatisticsCover); when they do not, nothing is drawn.
 void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
-                 const RunStatistics& stats, const DataSet& g, const RunSettings& settings,
-                 MessageLog& log, const std::string& run_file = {});
+                 const RunStatistics& stats, const ResultsSubject& subject);
 
-// "Display Results" and the estimator boxes: needs a completed Run.
-void OnDisplayResults(LoadState load_state, Plot& plot, PlotKind& kind,
-                      const GraphingOptions& options, const RunStatistics& stats, const DataSet& g,
-                      const RunSettings& settings, MessageLog& log,
-                      const std::string& run_file = {});
-
-// "Display Legend": shows or hides the legend, whatever the plot shows.
-void OnDisplayLegend(Plot& plot, const GraphingOptions& options);
+// Shows or hides the legend as the "Display Legend" box says, whatever the
+// plot shows.
+void ShowLegendAsChosen(Plot& plot, const GraphingOptions& options);
 
 }  // namespace tavo

@@ -12,7 +12,6 @@ namespace tavo {
 namespace {
 
 constexpr std::int32_t kUnfilled = -15000;  // marks rows a shuffle did not fill
-constexpr std::int32_t kCountdownStep = 1000;
 
 std::int32_t Saturate(std::int64_t x) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -106,8 +105,8 @@ void BuildPool(const DataSet& data, const RunSettings& settings, const Table& sr
 class IndividualSource {
  public:
   IndividualSource(IndividualPool& p, CountsPicker& counts, WeightsPicker& weights,
-                   RandomGenerator& rng, MessageLog& log)
-      : p_(p), rng_(rng), log_(log), counts_(counts), weights_(weights) {
+                   RandomGenerator& rng, ShuffleReport& report)
+      : p_(p), rng_(rng), report_(report), counts_(counts), weights_(weights) {
     counts_.Reset(p.pool);
     weights_.Reset(p.weights);
     p_.remaining = Saturate(std::min<std::int64_t>(p_.total, counts_.Sum()));
@@ -125,8 +124,7 @@ class IndividualSource {
     return counts_.Pick(rng_, p_.remaining);
   }
 
-  // Takes one individual of species k out of the pool. The countdown of
-  // remaining individuals stays on one line of the log.
+  // Takes one individual of species k out of the pool.
   void Remove(std::int32_t k) {
     if (p_.weightsMode) return;
     counts_.Remove(k);
@@ -156,12 +154,13 @@ class IndividualSource {
  private:
   void LeavePool(std::int32_t k) {
     --p_.pool[k];
-    if (--p_.remaining % kCountdownStep == 0) LogPrintf(log_, "%d ", p_.remaining);
+    if (--p_.remaining % ShuffleReport::kCountdownStep == 0)
+      report_.countdown.push_back(p_.remaining);
   }
 
   IndividualPool& p_;
   RandomGenerator& rng_;
-  MessageLog& log_;
+  ShuffleReport& report_;
   CountsPicker& counts_;
   WeightsPicker& weights_;
   double weights_total_ = 1.0;
@@ -188,14 +187,13 @@ class RowAsBuffer {
 // The five procedures over one pool.
 class Shuffler {
  public:
-  Shuffler(const DataSet& data, const RunSettings& settings, RandomGenerator& rng, MessageLog& log,
+  Shuffler(const DataSet& data, const RunSettings& settings, RandomGenerator& rng,
            ShuffleWorkspace::Parts& work, ShuffledTable& out, std::int32_t nq)
       : settings_(settings),
         rng_(rng),
-        log_(log),
         p_(work.pool),
         out_(out),
-        source_(work.pool, work.counts, work.weights, rng, log),
+        source_(work.pool, work.counts, work.weights, rng, out.report),
         nq_(nq),
         S_(data.SpMax) {}
 
@@ -217,9 +215,11 @@ class Shuffler {
     ++p_.drawn[k];
   }
 
+  // A pick that found no species places nothing.
+  void PickedNothing() { out_.report.countdown.push_back(ShuffleReport::kPickedNothing); }
+
   const RunSettings& settings_;
   RandomGenerator& rng_;
-  MessageLog& log_;
   IndividualPool& p_;
   ShuffledTable& out_;
   IndividualSource source_;
@@ -252,10 +252,7 @@ void Shuffler::RetainSampleSizes(bool incidencesOnly) {
     else
       FillSample(p_.sizes[q]);
   }
-  if (shortSample) {
-    LogPrintf(log_, "Warning: a sample is larger than the number of species\n");
-    LogPrintf(log_, "..available to it; it keeps one individual of each.\n");
-  }
+  out_.report.sampleTooLarge = shortSample;
 }
 
 // size individuals into the buffer; without replacement each leaves the
@@ -264,7 +261,7 @@ void Shuffler::FillSample(std::int32_t size) {
   for (std::int32_t n = 0; n < size; ++n) {
     const std::int32_t k = source_.Take(settings_.NoReplace && p_.remaining > 1);
     if (k >= S_) {
-      LogPrintf(log_, "error");
+      PickedNothing();
       continue;
     }
     Place(k);
@@ -280,7 +277,7 @@ bool Shuffler::FillOnePerSpecies(std::int32_t size) {
     std::int32_t k = source_.Pick();
     while (k < S_ && p_.buffer[k] != 0) k = source_.Pick();
     if (k >= S_) {
-      LogPrintf(log_, "error");
+      PickedNothing();
       continue;
     }
     const bool wasFresh = source_.Reachable(k);
@@ -360,27 +357,20 @@ void Shuffler::MakeExchangeable(bool incidencesOnly) {
       ++p_.drawn[k];
     }
   }
-  if (crowded) {
-    LogPrintf(log_, "Warning: a species has more individuals than there are\n");
-    LogPrintf(log_, "..samples; it is placed once in every sample.\n");
-  }
+  out_.report.speciesCrowded = crowded;
 }
 
-bool ArgumentsFit(const DataSet& data, const RunSettings& settings, MessageLog& log,
-                  const Table& src, const std::vector<std::int32_t>& srcSizes, std::int32_t nq) {
+bool ArgumentsFit(const DataSet& data, const RunSettings& settings, const Table& src,
+                  const std::vector<std::int32_t>& srcSizes, std::int32_t nq) {
   const auto rowsFit = [&data](const Table& t, std::int32_t rows) {
     if (t.size() < static_cast<std::size_t>(rows)) return false;
     for (std::int32_t q = 0; q < rows; ++q)
       if (t[q].size() < static_cast<std::size_t>(data.SpMax)) return false;
     return true;
   };
-  const bool fit =
-      nq >= 1 && nq <= data.QdMax && data.RelAbund.size() >= static_cast<std::size_t>(data.SpMax) &&
-      (settings.ShufOnlyPooled ? rowsFit(src, nq)
-                               : srcSizes.size() >= static_cast<std::size_t>(data.QdMax));
-  if (!fit)
-    LogPrintf(log, "Error: cannot shuffle %d of %d samples: no data for them.\n", nq, data.QdMax);
-  return fit;
+  return nq >= 1 && nq <= data.QdMax && data.RelAbund.size() >= static_cast<std::size_t>(data.SpMax) &&
+         (settings.ShufOnlyPooled ? rowsFit(src, nq)
+                                  : srcSizes.size() >= static_cast<std::size_t>(data.QdMax));
 }
 
 // The table of this shuffle in the storage of reuse, so that a run loop that
@@ -401,40 +391,18 @@ ShuffledTable SizedTable(const DataSet& data, std::int32_t nq, ShuffledTable reu
   t.sizes.assign(data.QdMax, 0);
   t.relAbund.assign(data.SpMax, 0.0);
   t.totalInds = 0;
+  t.report.countdown.clear();
+  t.report.emptyPool = t.report.sampleTooLarge = t.report.speciesCrowded = false;
+  t.report.mostAbundant = 0;
   return t;
-}
-
-void LogOptionMessages(const RunSettings& settings, MessageLog& log) {
-  switch (settings.ShuffleOption) {
-    case ShuffleMethod::kRetainSampleSizes:
-      LogPrintf(log, "....shuffling: making quadrats independent.\n");
-      if (settings.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
-      break;
-    case ShuffleMethod::kMakeSamplesIID:
-      LogPrintf(log, "....shuffling: making quadrats independent & identically distributed.\n");
-      break;
-    case ShuffleMethod::kMakePatchy:
-      LogPrintf(log, "....shuffling: making quadrats iid with patchiness.\n");
-      break;
-    case ShuffleMethod::kMakeAggregated:
-      LogPrintf(log, "....shuffling: making quadrats iid with\n");
-      LogPrintf(log, "......negative binomial aggregation.\n");
-      break;
-    case ShuffleMethod::kMakeSamplesExchangeable:
-      LogPrintf(log, "....shuffling: making quadrats exchangeable.\n");
-      if (settings.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
-      break;
-    case ShuffleMethod::kNone:
-      break;
-  }
 }
 
 // Retaining sizes, IID and patchy placement draw individuals from the pool:
 // an empty pool (possible only for a vector data set whose every species
 // rounds to no individual) leaves the samples empty rather than draw from
 // nothing.
-bool RefuseEmptyPool(const DataSet& data, const RunSettings& settings, MessageLog& log,
-                     const Shuffler& shuffler, ShuffledTable& out, std::int32_t nq) {
+bool RefuseEmptyPool(const DataSet& data, const RunSettings& settings, const Shuffler& shuffler,
+                     ShuffledTable& out, std::int32_t nq) {
   const bool drawsFromPool = settings.ShuffleOption == ShuffleMethod::kRetainSampleSizes ||
                              settings.ShuffleOption == ShuffleMethod::kMakeSamplesIID ||
                              settings.ShuffleOption == ShuffleMethod::kMakePatchy;
@@ -442,8 +410,7 @@ bool RefuseEmptyPool(const DataSet& data, const RunSettings& settings, MessageLo
   for (std::int32_t q = 0; q < data.QdMax; ++q)
     if (q < nq || settings.ShuffleOption == ShuffleMethod::kMakePatchy)
       std::fill(out.matrix[q].begin(), out.matrix[q].end(), 0);
-  LogPrintf(log, "Error: no individuals to shuffle: every species\n");
-  LogPrintf(log, "..rounds to 0 individuals; the samples are left empty.\n");
+  out.report.emptyPool = true;
   return true;
 }
 
@@ -511,33 +478,24 @@ std::optional<std::int64_t> DrawsOfShuffle(const DataSet& data, const RunSetting
   return draws;
 }
 
-std::optional<ShuffledTable> ShuffleIndividuals(const DataSet& data, const RunSettings& settings,
-                                                RandomGenerator& rng, MessageLog& log,
-                                                const Table& src,
-                                                const std::vector<std::int32_t>& srcSizes,
-                                                std::int32_t nq, ShuffledTable reuse,
-                                                ShuffleWorkspace* workspace) {
-  if (!ArgumentsFit(data, settings, log, src, srcSizes, nq)) return std::nullopt;
-  if (!IsShuffleMethod(settings.ShuffleOption)) {
-    LogPrintf(log, "Error: Invalid shuffling option.\n");
-    return std::nullopt;
-  }
+ShuffleOutcome ShuffleIndividuals(const DataSet& data, const RunSettings& settings,
+                                  RandomGenerator& rng, const Table& src,
+                                  const std::vector<std::int32_t>& srcSizes, std::int32_t nq,
+                                  ShuffledTable reuse, ShuffleWorkspace* workspace) {
+  if (!ArgumentsFit(data, settings, src, srcSizes, nq)) return ShuffleRefusal::kNoDataForSamples;
+  if (!IsShuffleMethod(settings.ShuffleOption)) return ShuffleRefusal::kInvalidOption;
   const std::int64_t drawsBefore = rng.Draws();
   ShuffleWorkspace own;
   ShuffleWorkspace::Parts& work = (workspace ? *workspace : own).parts();
   IndividualPool& p = work.pool;
   BuildPool(data, settings, src, srcSizes, nq, p);
   ShuffledTable t = SizedTable(data, nq, std::move(reuse));
-  Shuffler shuffler(data, settings, rng, log, work, t, nq);
-  LogOptionMessages(settings, log);
-  if (!RefuseEmptyPool(data, settings, log, shuffler, t, nq)) RunOption(settings, shuffler);
+  Shuffler shuffler(data, settings, rng, work, t, nq);
+  if (!RefuseEmptyPool(data, settings, shuffler, t, nq)) RunOption(settings, shuffler);
 
-  std::int64_t most = 0;
-  for (std::int64_t d : p.drawn) most = std::max(most, d);
-  LogPrintf(log, "..done shuffling..Most abundant species in shuffled data has %d individuals.\n",
-            Saturate(most));
+  for (std::int64_t d : p.drawn)
+    t.report.mostAbundant = std::max(t.report.mostAbundant, Saturate(d));
   RecomputeShuffledTotals(data, p, t, nq);
-  LogPrintf(log, "....shuffled data has %d individuals.\n", t.totalInds);
   if (t.totalInds != 0)
     for (double& share : t.relAbund) share /= t.totalInds;
   t.draws = rng.Draws() - drawsBefore;

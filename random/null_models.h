@@ -23,23 +23,51 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "core/dataset.h"
-#include "core/message_log.h"
 #include "core/settings.h"
 #include "random/random_generator.h"
 
 namespace tavo {
 
-// What a shuffle makes: the table and the figures recomputed from it.
+// What a shuffle has to tell, as values: the run loop words it. A shuffle
+// of many individuals reports its progress as it went (the individuals left
+// in the pool every 1,000 removals), so that a long one shows it is alive.
+struct ShuffleReport {
+  // A pick that found no species, among the entries of the countdown.
+  static constexpr std::int32_t kPickedNothing = -1;
+  static constexpr std::int32_t kCountdownStep = 1000;
+
+  // In the order they happened: the individuals left in the pool after
+  // every kCountdownStep-th removal, and kPickedNothing for each pick that
+  // found no species.
+  std::vector<std::int32_t> countdown;
+  bool emptyPool = false;         // nothing to draw from: the samples are left empty
+  bool sampleTooLarge = false;    // one per species: a sample kept fewer than its size
+  bool speciesCrowded = false;    // one per sample: a species kept fewer than its total
+  std::int32_t mostAbundant = 0;  // individuals of the commonest species placed
+
+  bool operator==(const ShuffleReport&) const = default;
+};
+
+// What a shuffle makes: the table, the figures recomputed from it, and the
+// report of how it went.
 struct ShuffledTable {
   Table matrix;                     // QdMax rows of SpMax cells
   std::vector<std::int32_t> sizes;  // individuals of each filled row
   std::vector<double> relAbund;     // each species' share of totalInds
   std::int32_t totalInds = 0;
   std::int64_t draws = 0;  // the uniforms the shuffle drew from its generator
+  ShuffleReport report;
 };
+
+// Why a shuffle made nothing: its arguments do not fit the data set (the samples asked
+// for have no data), or the settings name no null model.
+enum class ShuffleRefusal { kNoDataForSamples, kInvalidOption };
+
+using ShuffleOutcome = std::variant<ShuffledTable, ShuffleRefusal>;
 
 // The storage a shuffle of individuals works in (the pool, its pickers).
 // A caller that shuffles run after run keeps one, so that once it has grown
@@ -62,21 +90,19 @@ class ShuffleWorkspace {
 // so far with ShufOnlyPooled (the pool is then built from rows 0 .. nq-1 of
 // src). src is the run's copy of the table (read only with ShufOnlyPooled;
 // may be empty for vector data) and srcSizes its QdMax sample sizes. Rows
-// from nq on are left at -15000 (R, I) or 0 (P, N, X). Nothing,
-// having logged why, only when the arguments do not fit the data set.
+// from nq on are left at -15000 (R, I) or 0 (P, N, X). A refusal only when
+// the arguments do not fit the data set.
 //
 // reuse lends its storage to the result (its contents are not read): a run
 // loop moves its last table in and the next one out again, so that the
-// table is returned as a value and still allocates nothing once its rows
-// have grown.
-std::optional<ShuffledTable> ShuffleIndividuals(const DataSet& data, const RunSettings& settings,
-                                                RandomGenerator& rng, MessageLog& log,
-                                                const Table& src,
-                                                const std::vector<std::int32_t>& srcSizes,
-                                                std::int32_t nq, ShuffledTable reuse = {},
-                                                ShuffleWorkspace* workspace = nullptr);
+// table (and its report) is returned as a value and still allocates nothing
+// once its rows have grown.
+ShuffleOutcome ShuffleIndividuals(const DataSet& data, const RunSettings& settings,
+                                  RandomGenerator& rng, const Table& src,
+                                  const std::vector<std::int32_t>& srcSizes, std::int32_t nq,
+                                  ShuffledTable reuse = {}, ShuffleWorkspace* workspace = nullptr);
 
-// The draws that ShuffleIndividuals(data, settings, rng, log, src, srcSizes,
+// The draws that ShuffleIndividuals(data, settings, rng, src, srcSizes,
 // QdMax) will make, when they are known before it is made: retaining sample sizes or
 // making the samples IID, by counts (no ForceInds), without "incidences
 // only" or "shuffle only pooled", from a pool that is not empty. Each

@@ -8,7 +8,6 @@
 #include "diversity/per_sample_report.h"
 
 namespace tavo {
-namespace {
 
 const char* ProfileMessage(ProfileCheck check) {
   switch (check) {
@@ -25,27 +24,7 @@ const char* ProfileMessage(ProfileCheck check) {
   }
 }
 
-// The log keeps only the first line of a message.
-void LogLines(MessageLog& log, const std::string& text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    LogPrintf(log, "%s\n", text.substr(start, end - start).c_str());
-    start = end + 1;
-  }
-}
-
-// The coverage table only when it has rows. Every table is tried, so that
-// each one that could not be written is named and none is left silently
-// from an earlier analysis beside the new ones.
-bool WriteTables(const std::string& name, const std::string& curves, const std::string& asymptotic,
-                 const std::string& coverage, MessageLog& log) {
-  const bool curvesWritten = ReplaceFileContents(name + "_curves.csv", curves, log);
-  const bool asymptoticWritten = ReplaceFileContents(name + "_asymptotic.csv", asymptotic, log);
-  const bool coverageWritten =
-      coverage.empty() || ReplaceFileContents(name + "_coverage.csv", coverage, log);
-  return curvesWritten && asymptoticWritten && coverageWritten;
-}
+namespace {
 
 bool NotEnoughMemory(MessageLog& log) {
   LogPrintf(log, "Error: Not enough memory for the diversity analysis.\n");
@@ -55,8 +34,7 @@ bool NotEnoughMemory(MessageLog& log) {
 
 }  // namespace
 
-std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind,
-                                                MessageLog& log) {
+std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind, MessageLog& log) {
   SurveyProfile profile;
   const ProfileCheck check = ProfileFromDataSet(g, kind, profile);
   if (check == ProfileCheck::kOk) return profile;
@@ -76,10 +54,31 @@ bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assembl
          NotEnoughMemory(log);
 }
 
+// Every table is tried, so that each one that could not be written is
+// named and none is left silently from an earlier analysis beside the new
+// ones.
+bool WriteDiversityTables(const DiversityTables& tables, const std::string& name, MessageLog& log) {
+  const bool curvesWritten = ReplaceFileContents(name + "_curves.csv", tables.curves, log);
+  const bool asymptoticWritten =
+      ReplaceFileContents(name + "_asymptotic.csv", tables.asymptotic, log);
+  const bool coverageWritten =
+      tables.coverage.empty() || ReplaceFileContents(name + "_coverage.csv", tables.coverage, log);
+  return curvesWritten && asymptoticWritten && coverageWritten;
+}
+
+DiversityTables TablesOf(const DiversityResult& r) {
+  return {CurvesCsv(r), AsymptoticCsv(r), r.coverageBased.empty() ? "" : CoverageCsv(r)};
+}
+
+DiversityTables TablesOf(const PerSampleDiversity& r) {
+  const bool coverage = !r.samples.front().result.coverageBased.empty();
+  return {PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
+          coverage ? PerSampleCoverageCsv(r) : ""};
+}
+
 bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log) {
-  LogLines(log, DiversitySummary(r));
-  return WriteTables(name, CurvesCsv(r), AsymptoticCsv(r),
-                     r.coverageBased.empty() ? "" : CoverageCsv(r), log);
+  log.Append(DiversitySummary(r));
+  return WriteDiversityTables(TablesOf(r), name, log);
 }
 
 std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& g,
@@ -100,10 +99,8 @@ std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& 
 
 bool ReportPerSampleDiversity(const PerSampleDiversity& r, const std::string& name,
                               MessageLog& log) {
-  LogLines(log, PerSampleSummary(r));
-  const bool coverage = !r.samples.front().result.coverageBased.empty();
-  return WriteTables(name, PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
-                     coverage ? PerSampleCoverageCsv(r) : "", log);
+  log.Append(PerSampleSummary(r));
+  return WriteDiversityTables(TablesOf(r), name, log);
 }
 
 }  // namespace tavo

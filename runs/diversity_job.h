@@ -16,15 +16,35 @@
 
 namespace tavo {
 
+// Why a data set cannot be analysed as asked, as the log says it (a line,
+// ending in a line feed); empty for kOk.
+const char* ProfileMessage(ProfileCheck check);
+
 // The profile of g as kind; none, with the reason in the log, when g holds
 // no counts (a vector file) or too few of them.
-std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind,
-                                                MessageLog& log);
+std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind, MessageLog& log);
 
 // Whether the analysis of profile with options fits in the machine's memory
 // (diversity/analysis_footprint.h); when it does not, the log says so.
 bool DiversityFitsInMemory(const SurveyProfile& profile, const DiversityOptions& options,
                            MessageLog& log);
+
+// The three tables as written to NAME_curves.csv, NAME_asymptotic.csv and
+// NAME_coverage.csv; coverage is empty when no coverage level was asked for
+// (and then no file is written).
+struct DiversityTables {
+  std::string curves;
+  std::string asymptotic;
+  std::string coverage;
+};
+
+DiversityTables TablesOf(const DiversityResult& r);
+// With the first column "assemblage".
+DiversityTables TablesOf(const PerSampleDiversity& r);
+
+// Writes the tables under the base name; false, with each file named in the
+// log, when a table could not be written.
+bool WriteDiversityTables(const DiversityTables& tables, const std::string& name, MessageLog& log);
 
 // The summary, a log line each, then NAME_curves.csv, NAME_asymptotic.csv
 // and, with coverage levels, NAME_coverage.csv. False, with each file named
@@ -35,8 +55,7 @@ bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageL
 // sample with fewer than 2 individuals is named in the log and left out;
 // none, with the reason in the log, when g holds no counts or no sample is
 // left.
-std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& g,
-                                                                 MessageLog& log);
+std::optional<std::vector<SampleAssemblage>> SampleAssemblagesOf(const DataSet& g, MessageLog& log);
 
 // As DiversityFitsInMemory, for the analyses of every sample.
 bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assemblages,

@@ -5,6 +5,7 @@
 // per sample count over the runs. Both are sized at every Run and emptied
 // when the data set is cleared.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/message_log.h"
@@ -24,6 +25,10 @@ void ResetResults(RunResults& results);
 
 // Empties both tables (the data set was cleared).
 void ClearResults(RunResults& results, RunStatistics& stats);
+
+// Whether the statistics hold the mean curves and fits of q sample counts:
+// what a picture of the results needs of a Run of a data set of q samples.
+bool StatisticsCover(const RunStatistics& stats, std::size_t q);
 
 // CountMean and CountVar over the runs held, for every sample count and every
 // field of CountRecord. With one run CountVar keeps its zeros.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/write_failure.h"
@@ -17,6 +18,7 @@
 #include "runs/curve_csv.h"
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
+#include "runs/shuffle_log.h"
 #include "runs/statistics.h"
 #include "threads/pipeline.h"
 
@@ -137,7 +139,6 @@ struct Randomizer {
   const DataSet& data;
   const RunSettings& settings;
   RandomGenerator& rng;
-  MessageLog& log;
 };
 
 // Without sample-order shuffling nothing changes the copy, so the first
@@ -166,42 +167,49 @@ ShuffledTable Unshuffled(const DataSet& data) {
   return t;
 }
 
-// The shuffle of individuals into the storage of the last one (which it
-// keeps when the shuffle is refused).
+// A shuffle of the run loop always fits: the run's data cover every sample,
+// and validation lets no Run shuffle individuals without a null model.
+ShuffledTable MadeTable(ShuffleOutcome outcome) {
+  ShuffledTable* table = std::get_if<ShuffledTable>(&outcome);
+  if (table == nullptr) throw std::logic_error("a shuffle of the run loop was refused");
+  return std::move(*table);
+}
+
+// The shuffle of individuals into the storage of the last one.
 void ShuffleIndividualsInto(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
                             std::int32_t nq) {
-  std::optional<ShuffledTable> fresh =
-      ShuffleIndividuals(z.data, z.settings, z.rng, z.log, run.table, run.sizes, nq,
-                         std::move(shuffled), &run.shuffleWork);
-  if (fresh) shuffled = std::move(*fresh);
+  shuffled = MadeTable(ShuffleIndividuals(z.data, z.settings, z.rng, run.table, run.sizes, nq,
+                                          std::move(shuffled), &run.shuffleWork));
 }
 
 // Makes shuffled the table of point k of the curve (k + 1 samples pooled).
-// The order of the steps is the order of the draws.
-void RandomizeForSampleCount(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
+// The order of the steps is the order of the draws. Whether it shuffled
+// individuals (shuffled then carries the shuffle's report).
+bool RandomizeForSampleCount(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
                              std::int32_t k) {
   const DataSet& data = z.data;
   const RunSettings& settings = z.settings;
   const bool reshuffleEveryPoint = settings.ShufSamples && settings.ShufOnlyPooled;
+  bool shuffledIndividuals = false;
   if (reshuffleEveryPoint) {
     if (settings.ShufInds) {
       run.table = ShuffledSampleOrder(z.rng, std::move(run.table), data.QdMax, run.sampleOrder);
       ShuffleIndividualsInto(z, run, shuffled, k + 1);
+      shuffledIndividuals = true;
     } else {
       // Only the rows pooled so far are read.
       shuffled.matrix =
           ShuffledSampleOrder(z.rng, run.table, k + 1, run.sampleOrder, std::move(shuffled.matrix));
     }
   }
-  if (settings.ShufInds && !reshuffleEveryPoint) {
-    if (settings.ShufOnlyPooled)
-      ShuffleIndividualsInto(z, run, shuffled, k + 1);
-    else if (k == 0)
-      ShuffleIndividualsInto(z, run, shuffled, data.QdMax);
+  if (settings.ShufInds && !reshuffleEveryPoint && (settings.ShufOnlyPooled || k == 0)) {
+    ShuffleIndividualsInto(z, run, shuffled, settings.ShufOnlyPooled ? k + 1 : data.QdMax);
+    shuffledIndividuals = true;
   }
   // With all three options on, this replaces at k = 0 what the reshuffle
   // made: the first point sees the sample-shuffled table as it is.
   if ((!settings.ShufInds || reshuffleEveryPoint) && k == 0) shuffled.matrix = run.table;
+  return shuffledIndividuals;
 }
 
 void ReportProgress(const RunObserver& observer, std::int32_t position) {
@@ -225,7 +233,7 @@ bool RunsPointByPoint(const Job& j, const Randomizer& z, const WalkInputs& in, R
     PrepareRunData(z, run, r);
     const RunRecords records = RecordsOfRun(j.tables.results, r);
     for (std::int32_t k = 0; k < j.data.QdMax; ++k) {
-      RandomizeForSampleCount(z, run, shuffled, k);
+      if (RandomizeForSampleCount(z, run, shuffled, k)) LogShuffle(j.settings, shuffled, j.tools.log);
       EstimatePoint(shuffled.matrix, in, k, pool, records);
     }
     ReportProgress(observer, r + 1);
@@ -238,16 +246,17 @@ bool RunsPointByPoint(const Job& j, const Randomizer& z, const WalkInputs& in, R
 // draw only copies the generator where the shuffle begins and skips those
 // draws; the walk makes the shuffle with the copy, the same draws in the
 // same order, so the same table (null_models.h, DrawsOfShuffle); the walk
-// checks that the shuffle drew just the draws skipped. The run's messages
-// are held in the slot and reach the job's log in run order.
+// checks that the shuffle drew just the draws skipped. What the run has to
+// tell stays in the slot as values (its number, its shuffle's report) until
+// the job's thread words it, in run order.
 struct RunSlot {
-  RunSlot() { log.Hold(); }
+  std::int32_t run = -1;
   ShuffledTable table;  // the run's table (the matrix only, unless shuffled in the walk)
   bool shuffleInWalk = false;
+  bool shuffled = false;            // table carries the report of the run's shuffle
   std::vector<std::int32_t> sizes;  // shuffled in the walk: the run's sample sizes,
   RandomGenerator rng;              // the generator where its shuffle begins
   std::int64_t draws = 0;           // and the draws skipped for it
-  MessageLog log;
 };
 
 // What each thread of the pool walks with: the pool of species of the curve
@@ -270,8 +279,8 @@ struct WalkerBuffers {
 // the loop; it reads the data set, the settings and the job's bootstrap
 // terms, which do not change while the runs are made. The two meet only
 // when a slot changes hands: the job's thread fills a slot once the slot's
-// last walk has ended and its messages were released (Hand swaps the
-// freshly drawn table in and gets that walk's table back, so that its
+// last walk has ended, after wording what that run left in it (Hand swaps
+// the freshly drawn table in and gets that walk's table back, so that its
 // storage is drawn into again). A failure of a walk ends the batch and is
 // thrown on the job's thread after every walk begun has ended.
 class CurveWalkers {
@@ -283,13 +292,22 @@ class CurveWalkers {
     for (std::int32_t t = 0; t < threads; ++t) buffers_.emplace_back(data.SpMax);
   }
 
-  // Job's thread: the held log of slot, for the messages of its run.
-  MessageLog& Log(std::int32_t slot) { return slots_[slot].log; }
-  // Job's thread: run r's table into slot (the slot's previous one comes back).
-  void Hand(ShuffledTable& shuffled, std::int32_t slot) {
+  // Job's thread: slot now holds run r, with nothing to tell yet.
+  void Begin(std::int32_t r, std::int32_t slot) {
     RunSlot& s = slots_[slot];
+    s.run = r;
     s.shuffleInWalk = false;
+    s.shuffled = false;
+  }
+  // Job's thread: run r's table into slot (the slot's previous one comes
+  // back), with the report of the shuffle that made it, if one did.
+  void Hand(ShuffledTable& shuffled, bool shuffledIndividuals, std::int32_t slot) {
+    RunSlot& s = slots_[slot];
     std::swap(s.table.matrix, shuffled.matrix);
+    s.shuffled = shuffledIndividuals;
+    if (!shuffledIndividuals) return;
+    std::swap(s.table.report, shuffled.report);
+    s.table.totalInds = shuffled.totalInds;
   }
   // Job's thread: the run of slot is shuffled in its walk, from these sizes
   // with a copy of rng as it stands, which then skips the shuffle's draws.
@@ -310,20 +328,23 @@ class CurveWalkers {
     WalkerBuffers& b = buffers_[thread];
     if (s.shuffleInWalk) {
       static const Table kNotRead;  // read only when shuffling only pooled samples
-      std::optional<ShuffledTable> fresh =
-          ShuffleIndividuals(data_, settings_, s.rng, s.log, kNotRead, s.sizes, data_.QdMax,
-                             std::move(s.table), &b.shuffleWork);
-      if (!fresh) throw std::logic_error("a shuffle left to the walk was refused");
+      s.table = MadeTable(ShuffleIndividuals(data_, settings_, s.rng, kNotRead, s.sizes, data_.QdMax,
+                                             std::move(s.table), &b.shuffleWork));
       // Otherwise the job's generator went on from the wrong place.
-      if (fresh->draws != s.draws)
+      if (s.table.draws != s.draws)
         throw std::logic_error("a shuffle left to the walk drew other than the draws skipped");
-      s.table = std::move(*fresh);
+      s.shuffled = true;
     }
     WalkCurve(s.table.matrix, in_, b.pool, records);
   }
 
-  // Job's thread, once a run's walk has ended: its messages into log.
-  void Release(std::int32_t slot, MessageLog& log) { slots_[slot].log.ReleaseInto(log); }
+  // Job's thread, once the walk of the run in slot has ended (or will not
+  // be made): what the run has to tell, into log.
+  void Tell(std::int32_t slot, MessageLog& log) const {
+    const RunSlot& s = slots_[slot];
+    LogPrintf(log, "Run == %d.\n", s.run);
+    if (s.shuffled) LogShuffle(settings_, s.table, log);
+  }
 
   // Job's thread, after the last walk: the table of slot back into shuffled
   // (whole, when the walk made it).
@@ -347,22 +368,28 @@ class CurveWalkers {
 // this thread, from the one generator in order, but the walk of run r only
 // reads run r's slot: the pool's threads walk the runs drawn while the next
 // ones are drawn here (and shuffle them first, where the shuffle's draws
-// are known ahead). The progress stays here; each run's messages reach the
-// log from here, in run order.
+// are known ahead). The progress stays here. Each run is worded into the
+// log from here, in run order: when its slot is drawn into again (its walk,
+// and every walk before, has then ended), and the last ones after the
+// last walk.
 bool RunsOverlapped(const Job& j, const WalkInputs& in, RunData& run, ShuffledTable& shuffled,
                     WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
   const DataSet& data = j.data;
   const RunSettings& settings = j.settings;
   RandomGenerator& random = j.tools.random;
-  CurveWalkers walkers(data, settings, in, PipelineSlots(pool), pool.Threads());
-  RunPipelineSteps steps;
+  const std::int32_t slots = PipelineSlots(pool);
+  CurveWalkers walkers(data, settings, in, slots, pool.Threads());
   std::int32_t drawing = -1;  // the run whose draw began last
-  std::int32_t settled = 0;   // the runs whose messages reached the log
+  std::int32_t told = 0;      // the runs worded into the log
+  const auto tellUpTo = [&](std::int32_t end) {
+    for (; told < end; ++told) walkers.Tell(told % slots, j.tools.log);
+  };
+  RunPipelineSteps steps;
   steps.draw = [&](std::int32_t r, std::int32_t slot) {
+    tellUpTo(r - slots + 1);
     drawing = r;
-    MessageLog& log = walkers.Log(slot);
-    const Randomizer z{data, settings, random, log};
-    LogPrintf(log, "Run == %d.\n", r);
+    walkers.Begin(r, slot);
+    const Randomizer z{data, settings, random};
     PrepareRunData(z, run, r);
     const std::optional<std::int64_t> draws =
         settings.ShufInds ? DrawsOfShuffle(data, settings, run.sizes) : std::nullopt;
@@ -372,32 +399,30 @@ bool RunsOverlapped(const Job& j, const WalkInputs& in, RunData& run, ShuffledTa
       // The run's copy of the table is made afresh for every run, so the
       // walk can have it rather than a copy of it.
       std::swap(shuffled.matrix, run.table);
-      walkers.Hand(shuffled, slot);
+      walkers.Hand(shuffled, false, slot);
     } else {
-      RandomizeForSampleCount(z, run, shuffled, 0);
-      walkers.Hand(shuffled, slot);
+      const bool shuffledIndividuals = RandomizeForSampleCount(z, run, shuffled, 0);
+      walkers.Hand(shuffled, shuffledIndividuals, slot);
     }
   };
   steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t thread) {
     walkers.Walk(slot, thread, RecordsOfRun(j.tables.results, r));
   };
-  steps.settled = [&](std::int32_t r) {
-    walkers.Release(r % PipelineSlots(pool), j.tools.log);
-    settled = r + 1;
-  };
   steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
   // Asked while the runs before are walked: those end, and nothing after them.
   steps.stop = [&](std::int32_t r) { return StopRequested(observer, r); };
+  bool completed = false;
   try {
-    if (!RunPipeline(pool, runs, steps)) return false;
+    completed = RunPipeline(pool, runs, steps);
   } catch (...) {
-    // A draw that failed was not settled: what it logged comes after the
-    // messages of the runs before it.
-    if (drawing >= settled) walkers.Release(drawing % PipelineSlots(pool), j.tools.log);
+    // Every walk begun has ended: the runs drawn are told, a failed draw's last.
+    tellUpTo(drawing + 1);
     throw;
   }
+  tellUpTo(drawing + 1);
+  if (!completed) return false;
   // The last run's table.
-  if (runs > 0) walkers.TakeTable(shuffled, (runs - 1) % PipelineSlots(pool));
+  if (runs > 0) walkers.TakeTable(shuffled, (runs - 1) % slots);
   return true;
 }
 
@@ -407,7 +432,7 @@ bool RunsOverlapped(const Job& j, const WalkInputs& in, RunData& run, ShuffledTa
 bool RunLoop(const Job& j, WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
   const DataSet& data = j.data;
   const RunSettings& settings = j.settings;
-  const Randomizer z{data, settings, j.tools.random, j.tools.log};
+  const Randomizer z{data, settings, j.tools.random};
   const BootstrapTerms bootstrapTerms(data.QdMax);
   const WalkInputs in{settings, bootstrapTerms};
   RunData run(data);
@@ -466,7 +491,7 @@ RunOutcome RunAccumulation(const DataSet& data, const RunSettings& settings, con
     seed = tools.random.GeneratorState();
     outcome.nextSeed = seed;
   }
-  LogPrintf(log, "Run using infile %s complete.\n\n", data.InputPath.c_str());
+  LogPrintf(log, "Run using infile %s complete.\n", data.InputPath.c_str());
   outcome.ok = true;
   return outcome;
 }

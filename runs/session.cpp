@@ -16,6 +16,13 @@ std::optional<DataSetFigures> Session::Load(const std::string& path, const LoadO
   return FiguresOf(data_);
 }
 
+void Session::Adopt(DataSet data) {
+  Clear();
+  data_ = std::move(data);
+  debug.Open();
+  loadState_ = LoadState::kLoaded;
+}
+
 void Session::Clear() {
   if (loadState_ == LoadState::kNotLoaded) return;
   debug.Close();

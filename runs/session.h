@@ -33,6 +33,9 @@ class Session {
   // figures of the loaded data set, for the front end to show; none when
   // the load failed (the log says why).
   std::optional<DataSetFigures> Load(const std::string& path, const LoadOptions& options = {});
+  // Takes data, made in memory rather than read from a file, as the loaded
+  // data set (clearing a loaded one first); nothing is logged.
+  void Adopt(DataSet data);
   // Clears a loaded data set and empties the result tables; not loaded.
   void Clear();
 

@@ -9,7 +9,9 @@
 #
 # New inputs go to build-fuzz/corpus/<target>, a finding to
 # build-fuzz/artifacts/ (replay: build-fuzz/fuzz/<target> FILE); the script
-# fails at the first finding.
+# fails at the first finding. TAVO_FUZZ_BUILD names a build folder already
+# configured with TAVO_FUZZ=ON to use instead (test.sh passes the one its
+# sanitizer tests ran in).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -18,10 +20,14 @@ shift || true
 targets=("$@")
 ((${#targets[@]})) || targets=(load_fuzzer command_line_fuzzer tiny_job_fuzzer diversity_fuzzer)
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DTAVO_CORE_ONLY=ON -DTAVO_FUZZ=ON -DBUILD_TESTING=OFF -DTAVO_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
+build=$root/${TAVO_FUZZ_BUILD:-build-fuzz}
+if [ -z "${TAVO_FUZZ_BUILD:-}" ]; then
+  source scripts/ccache-env.sh
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DTAVO_CORE_ONLY=ON -DTAVO_FUZZ=ON -DBUILD_TESTING=OFF -DTAVO_BENCH=OFF "${launcher[@]}" >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 # A smaller quarantine and no allocation stacks: the targets allocate a lot
 # per input, and these two make them several times faster. A finding is
@@ -31,19 +37,19 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=0}
 # quicker than a disk.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=${TMPDIR:-/dev/shm}
 
-mkdir -p build-fuzz/artifacts
+mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
-  corpus=$root/build-fuzz/corpus/$target
+  corpus=$build/corpus/$target
   mkdir -p "$corpus"
   limit=(-max_total_time="$seconds")
   [ -n "${FUZZ_RUNS:-}" ] && limit+=(-runs="$FUZZ_RUNS")
   echo "== $target"
-  log=$root/build-fuzz/$target.log
-  if ! "$root/build-fuzz/fuzz/$target" "$corpus" "$root/fuzz/corpus/${target%_fuzzer}" \
+  log=$build/$target.log
+  if ! "$build/fuzz/$target" "$corpus" "$root/fuzz/corpus/${target%_fuzzer}" \
     "${limit[@]}" -max_len=1024 -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$root/build-fuzz/artifacts/" >"$log" 2>&1; then
+    -artifact_prefix="$build/artifacts/" >"$log" 2>&1; then
     grep -v '^"' "$log" | tail -40
-    echo "$target: a finding; see build-fuzz/artifacts/ and $log" >&2
+    echo "$target: a finding; see $build/artifacts/ and $log" >&2
     exit 1
   fi
   grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$log"

@@ -35,11 +35,6 @@ class HandOff {
     changed_.wait(lock, [&] { return failed_ || stopped_ || drawn_ > item; });
     return !failed_ && drawn_ > item;
   }
-  // Whether item's walk has ended (and its slot holds it still).
-  bool WasWalked(std::int32_t item) {
-    std::lock_guard lock(mutex_);
-    return lastWalked_[SlotOf(item)] == item;
-  }
   void Drawn(std::int32_t item) {
     Update([&] { drawn_ = item + 1; });
   }
@@ -83,24 +78,11 @@ bool StopBefore(const RunPipelineSteps& steps, std::int32_t item) {
   return steps.stop && steps.stop(item);
 }
 
-// Calls settled for the items from next on, in order, while which(item).
-template <class Which>
-void SettleRuns(const RunPipelineSteps& steps, std::int32_t& next, std::int32_t end, Which which) {
-  for (; next < end && which(next); ++next)
-    if (steps.settled) steps.settled(next);
-}
-
 bool RunInTurn(std::int32_t items, const RunPipelineSteps& steps) {
   for (std::int32_t r = 0; r < items; ++r) {
     if (StopBefore(steps, r)) return false;
     steps.draw(r, 0);
-    try {
-      steps.walk(r, 0, 0);
-    } catch (...) {
-      if (steps.settled) steps.settled(r);
-      throw;
-    }
-    if (steps.settled) steps.settled(r);
+    steps.walk(r, 0, 0);
     if (steps.progress) steps.progress(r + 1);
   }
   return true;
@@ -130,8 +112,6 @@ bool RunPipeline(WorkerPool& pool, std::int32_t items, const RunPipelineSteps& s
     for (; reported < done; ++reported)
       if (steps.progress) steps.progress(reported + 1);
   };
-  std::int32_t settled = 0;
-  const auto walked = [&](std::int32_t item) { return handOff.WasWalked(item); };
   std::exception_ptr drawFailure;
   std::int32_t drawn = 0;
   for (; drawn < items; ++drawn) {
@@ -142,9 +122,6 @@ bool RunPipeline(WorkerPool& pool, std::int32_t items, const RunPipelineSteps& s
     }
     const std::int32_t done = handOff.AwaitSlot(r);
     if (done < 0) break;
-    // Every item up to the slot's last has been walked (a slot is drawn into
-    // only after the item before in it was walked, and settled).
-    SettleRuns(steps, settled, r, walked);
     report(done);
     if (StopBefore(steps, r)) {
       handOff.Stop();
@@ -159,14 +136,7 @@ bool RunPipeline(WorkerPool& pool, std::int32_t items, const RunPipelineSteps& s
     }
     handOff.Drawn(r);
   }
-  const auto all = [](std::int32_t) { return true; };
-  try {
-    pool.Finish();  // walks what is left here; throws a walk's failure
-  } catch (...) {
-    SettleRuns(steps, settled, drawn, all);
-    throw;
-  }
-  SettleRuns(steps, settled, drawn, all);
+  pool.Finish();  // walks what is left here; throws a walk's failure
   if (drawFailure) std::rethrow_exception(drawFailure);
   report(drawn);
   return drawn == items;

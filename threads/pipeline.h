@@ -18,10 +18,6 @@
 //   before in it ended. Nothing else crosses between the threads: each walk
 //   writes only its own item's records and slot, and reads what stays
 //   unchanged for the job.
-// - settled(r), when set, is called on the job's thread for every item
-//   drawn, in item order, once its walk has ended (or, after a failure, was
-//   skipped) and before its slot is drawn into again: where what a walk
-//   left in the slot is taken in item order.
 // - progress(done), when set, is called on the job's thread with the number
 //   of walks ended, each number once and in increasing order, the last
 //   being the items (or, after a stop, the items drawn).
@@ -40,7 +36,6 @@ struct RunPipelineSteps {
   std::function<void(std::int32_t item, std::int32_t slot, std::int32_t thread)> walk;
   std::function<void(std::int32_t done)> progress;
   std::function<bool(std::int32_t item)> stop;
-  std::function<void(std::int32_t item)> settled;
 };
 
 // The slots a pipeline over this pool needs: one per thread and one more

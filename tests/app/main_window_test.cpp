@@ -122,7 +122,7 @@ TEST(MainWindowStartUp, ChecksTheEstimatorBoxesAsTheGraphingPageStarts) {
 TEST(MainWindowCommands, RunBeforeLoadOnlyLogsWhy) {
   MainWindow window;
   window.Actions()->RunButton()->click();
-  EXPECT_EQ(LogText(window), "Can't run. Must load input data before running. Aborting.\r\n");
+  EXPECT_EQ(LogText(window), "Can't run. Must load input data before running. Aborting.\n");
   EXPECT_EQ(window.LogView()->toPlainText().toStdString(),
             "Can't run. Must load input data before running. Aborting.\n");
   EXPECT_EQ(window.State(), LoadState::kNotLoaded);
@@ -140,12 +140,12 @@ TEST(MainWindowCommands, DisplaysRefuseWithoutTheirData) {
   g.IncidenceButton()->click();
   g.AbundanceButton()->click();
   EXPECT_EQ(LogText(window),
-            "Can't plot results.\r\n"
-            "Can't plot results.\r\n"
-            "Can't plot Raw Species Abundance Distribution.\r\n"
-            "Can't plot Shuffled Species Abundance Distribution.\r\n"
-            "Can't plot Incidence-based Jaccard Distribution.\r\n"
-            "Can't plot Abundance-based Jaccard Distribution.\r\n");
+            "Can't plot results.\n"
+            "Can't plot results.\n"
+            "Can't plot Raw Species Abundance Distribution.\n"
+            "Can't plot Shuffled Species Abundance Distribution.\n"
+            "Can't plot Incidence-based Jaccard Distribution.\n"
+            "Can't plot Abundance-based Jaccard Distribution.\n");
 }
 
 TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFirstFromHome) {
@@ -177,7 +177,7 @@ TEST(MainWindowCommands, LoadShowsTheStatusAndOpensTheDialogThereNextTime) {
   EXPECT_EQ(window.Actions()->StatusLabel()->text(),
             QStringLiteral("Loaded: three.prn\n2 samples   3 spp   8 inds"));
   EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-  EXPECT_EQ(LogText(window).rfind("Loading input file...\r\n", 0), 0u);
+  EXPECT_EQ(LogText(window).rfind("Loading input file...\n", 0), 0u);
 
   // A failed load leaves no data set and an empty label; the dialog still
   // opens where the last good file was.

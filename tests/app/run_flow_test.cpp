@@ -57,7 +57,7 @@ void PlotDiversityAndWait(MainWindow& window) {
 }
 
 bool Logged(const MainWindow& window, const std::string& line) {
-  return window.Messages().Text().find(line + "\r\n") != std::string::npos;
+  return window.Messages().Text().find(line + "\n") != std::string::npos;
 }
 
 // Runs each test in a fresh working directory, where a Run writes its files.
@@ -104,8 +104,8 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   EXPECT_EQ(window.Progress()->maximum(), 3);
   EXPECT_EQ(window.Progress()->value(), 3);
   const std::string& log = window.Messages().Text();
-  EXPECT_NE(log.find("Starting run 0.\r\nRun == 0.\r\n"), std::string::npos);
-  EXPECT_NE(log.find("Run using infile survey.prn complete.\r\n"), std::string::npos);
+  EXPECT_NE(log.find("Starting run 0.\nRun == 0.\n"), std::string::npos);
+  EXPECT_NE(log.find("Run using infile survey.prn complete.\n"), std::string::npos);
   EXPECT_EQ(window.LogView()->toPlainText(), ViewText(log));
 
   // The Run ends with the results display: every series in the legend,
@@ -115,7 +115,7 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   ASSERT_FALSE(plot.series.empty());
   EXPECT_EQ(plot.series.front().name.rfind("Sobs\t", 0), 0u);
   EXPECT_TRUE(plot.legendVisible);
-  EXPECT_NE(log.find("Done plotting/printing results of run on survey.prn\r\n"), std::string::npos);
+  EXPECT_NE(log.find("Done plotting/printing results of run on survey.prn\n"), std::string::npos);
 
   // "Copy" puts the plot image on the clipboard and says so.
   window.CopyButton()->click();
@@ -219,7 +219,7 @@ TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
   EXPECT_EQ(a.SeedBox()->text(), seed);
   const std::string& log = window.Messages().Text();
   EXPECT_EQ(Occurrences(log, "Starting run 0."), 2u);
-  EXPECT_EQ(Occurrences(log, "Run stopped: temp0.out and its summary were not written.\r\n"), 1u);
+  EXPECT_EQ(Occurrences(log, "Run stopped: temp0.out and its summary were not written.\n"), 1u);
   EXPECT_EQ(window.State(), LoadState::kLoaded);
 
   // Everything is back as it was, the enabling rules included.

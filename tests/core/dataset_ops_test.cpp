@@ -27,7 +27,7 @@ TEST(ComputeTotals, SpeciesWithoutIndividualsHasZeroAbundanceAndIsNotObserved) {
   EXPECT_EQ(G.RelAbund, (std::vector<double>{0.5, 0.25, 0.0, 0.125, 0.125}));
   EXPECT_EQ(G.SobsTotal, G.SpMax - 1);
   EXPECT_EQ(log.Text(),
-            "......this input file has 8 individuals.\r\n....calculating relative abundances.\r\n");
+            "......this input file has 8 individuals.\n....calculating relative abundances.\n");
 }
 
 TEST(ComputeTotals, RefusesTotalsThatAreZeroOrOverflow) {
@@ -38,9 +38,9 @@ TEST(ComputeTotals, RefusesTotalsThatAreZeroOrOverflow) {
   DataAndSettings huge = WithMatrix({{max, 0}, {0, 1}});
   EXPECT_FALSE(ComputeTotals(huge, log));
   EXPECT_EQ(log.Text(),
-            "......this input file has 0 individuals.\r\n"
-            "Error: the input file holds no individuals (every count is 0).\r\n"
-            "Error: the input file has more than 2147483647 individuals.\r\n");
+            "......this input file has 0 individuals.\n"
+            "Error: the input file holds no individuals (every count is 0).\n"
+            "Error: the input file has more than 2147483647 individuals.\n");
 }
 
 TEST(HasAbundanceInfo, TrueOnlyWhenSomeCellExceedsOne) {

@@ -61,16 +61,16 @@ void ExpectNoDataSet(const Session& s) {
   EXPECT_EQ(s.G.TotalInds, 0);
 }
 
-const std::string kHeader = "..Reading input file header...\r\n";
-const std::string kLoadedLine = "Loaded input file {path}.\r\n";
+const std::string kHeader = "..Reading input file header...\n";
+const std::string kLoadedLine = "Loaded input file {path}.\n";
 std::string MatrixLog(int inds) {
   return kHeader + "......this input file has " + std::to_string(inds) +
-         " individuals.\r\n....calculating relative abundances.\r\n" + kLoadedLine;
+         " individuals.\n....calculating relative abundances.\n" + kLoadedLine;
 }
 const std::string kLine2Error =
     kHeader +
     "Error: line 2 must hold two positive integers: the number of species, then the number of "
-    "samples.\r\n";
+    "samples.\n";
 
 struct LoadCase {
   const char* name;
@@ -155,9 +155,8 @@ const LoadCase kLoadCases[] = {
      2147483647},
 
     {"WrongExtension", "three.dat", "T\n3 2\n1 0 2\n0 0 5\n",
-     "Error. Must have valid input file name. Aborting.\r\n"},
-    {"MissingFile", "absent.prn", "<none>",
-     kHeader + "Error opening file '{path}' for reading.\r\n"},
+     "Error. Must have valid input file name. Aborting.\n"},
+    {"MissingFile", "absent.prn", "<none>", kHeader + "Error opening file '{path}' for reading.\n"},
     {"EmptyFile", "empty.prn", "", kLine2Error},
     {"TitleOnly", "title.prn", "T\n", kLine2Error},
     {"Line2NotNumbers", "words.prn", "T\nthree two\n1 0 2\n", kLine2Error},
@@ -171,18 +170,18 @@ const LoadCase kLoadCases[] = {
      kLine2Error},
     {"SizesBeyondMemory", "huge.prn", "T\n2147483647 2147483647\n1\n",
      kHeader + "Error: line 2 asks for 2147483647 species x 2147483647 samples, more than memory "
-               "can hold.\r\n"},
+               "can hold.\n"},
     {"HeaderOnly", "header.prn", "T\n3 2\n",
-     kHeader + "Error: the input file ends before line 3 (sample 1 of 2).\r\n"},
+     kHeader + "Error: the input file ends before line 3 (sample 1 of 2).\n"},
     {"ShortBody", "short.prn", "T\n3 3\n1 0 2\n0 0 5\n",
-     kHeader + "Error: the input file ends before line 5 (sample 3 of 3).\r\n"},
+     kHeader + "Error: the input file ends before line 5 (sample 3 of 3).\n"},
     {"OverflowingCell", "cell.prn", "T\n3 2\n1 0 2\n0 2147483648 5\n",
-     kHeader + "Error: line 4: the count 2147483648 does not fit in a 32-bit integer.\r\n"},
+     kHeader + "Error: line 4: the count 2147483648 does not fit in a 32-bit integer.\n"},
     {"OverflowingTotal", "total.prn", "T\n2 2\n2147483647 0\n0 1\n",
-     kHeader + "Error: line 4: the number of individuals exceeds 2147483647.\r\n"},
+     kHeader + "Error: line 4: the number of individuals exceeds 2147483647.\n"},
     {"AllZero", "zeros.prn", "T\n3 2\n0 0 0\n0 0 0\n",
-     kHeader + "......this input file has 0 individuals.\r\n"
-               "Error: the input file holds no individuals (every count is 0).\r\n"},
+     kHeader + "......this input file has 0 individuals.\n"
+               "Error: the input file holds no individuals (every count is 0).\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFixture, ::testing::ValuesIn(kLoadCases),
@@ -209,7 +208,7 @@ TEST(LoadFromPath, PathsOfFourCharactersOrFewerAreRefused) {
     TempDir dir;
     Session s(dir);
     EXPECT_FALSE(s.Load(path)) << path;
-    EXPECT_EQ(s.log.Text(), "Error. Must have valid input file name. Aborting.\r\n") << path;
+    EXPECT_EQ(s.log.Text(), "Error. Must have valid input file name. Aborting.\n") << path;
   }
 }
 
@@ -271,7 +270,7 @@ TEST(LoadFromPath, DebugFileIsRecreatedAtEveryLoad) {
 
 // --- community tables ---
 
-const std::string kTableHeader = "..Reading input table...\r\n";
+const std::string kTableHeader = "..Reading input table...\n";
 
 TEST(LoadFromPath, CommunityTableKeepsItsNamesAndTakesItsFileNameAsTitle) {
   TempDir dir;
@@ -280,11 +279,11 @@ TEST(LoadFromPath, CommunityTableKeepsItsNamesAndTakesItsFileNameAsTitle) {
       "Beetles.CSV", "\"\",\"Carabus\",\"Amara\",\"Nebria\"\n\"s1\",1,0,2\n\"s2\",0,0,5\n");
   ASSERT_TRUE(s.Load(path)) << s.log.Text();
   EXPECT_EQ(s.log.Text(), kTableHeader +
-                              "......2 samples in rows, 3 species in columns.\r\n"
-                              "......this input file has 8 individuals.\r\n"
-                              "....calculating relative abundances.\r\n"
+                              "......2 samples in rows, 3 species in columns.\n"
+                              "......this input file has 8 individuals.\n"
+                              "....calculating relative abundances.\n"
                               "Loaded input file " +
-                              path + ".\r\n");
+                              path + ".\n");
   EXPECT_EQ(s.G.Title, "Beetles.CSV");
   EXPECT_EQ(s.G.Matrix, (Table{{1, 0, 2}, {0, 0, 5}}));
   EXPECT_EQ(s.G.RelAbund, (std::vector<double>{0.125, 0.0, 0.875}));
@@ -312,12 +311,12 @@ TEST(LoadFromPath, TableOptionsTurnAndFillTheTable) {
   options.naAsZero = true;
   ASSERT_TRUE(s.Load(path, options)) << s.log.Text();
   EXPECT_EQ(s.log.Text(), kTableHeader +
-                              "......3 species in rows, 2 samples in columns.\r\n"
-                              "Warning: 2 missing counts (empty or NA cells) were read as 0.\r\n"
-                              "......this input file has 8 individuals.\r\n"
-                              "....calculating relative abundances.\r\n"
+                              "......3 species in rows, 2 samples in columns.\n"
+                              "Warning: 2 missing counts (empty or NA cells) were read as 0.\n"
+                              "......this input file has 8 individuals.\n"
+                              "....calculating relative abundances.\n"
                               "Loaded input file " +
-                              path + ".\r\n");
+                              path + ".\n");
   EXPECT_EQ(s.G.Matrix, (Table{{1, 0, 2}, {0, 5, 0}}));
   EXPECT_EQ(s.G.SpeciesNames, (std::vector<std::string>{"sp1", "sp2", "sp3"}));
 }
@@ -325,14 +324,13 @@ TEST(LoadFromPath, TableOptionsTurnAndFillTheTable) {
 TEST(LoadFromPath, AFailedTableLeavesNoDataSet) {
   const std::pair<const char*, std::string> cases[] = {
       {"site,a,b\ns1,0,0\ns2,0,0\n",
-       "......2 samples in rows, 2 species in columns.\r\n"
-       "......this input file has 0 individuals.\r\n"
-       "Error: the input file holds no individuals (every count is 0).\r\n"},
-      {"site,a,b\ns1,1,2.5\n",
-       "Error: line 2, column 3: the count '2.5' is not a whole number.\r\n"},
+       "......2 samples in rows, 2 species in columns.\n"
+       "......this input file has 0 individuals.\n"
+       "Error: the input file holds no individuals (every count is 0).\n"},
+      {"site,a,b\ns1,1,2.5\n", "Error: line 2, column 3: the count '2.5' is not a whole number.\n"},
       {"site,a,b\ns1,2147483647,0\ns2,1,0\n",
-       "......2 samples in rows, 2 species in columns.\r\n"
-       "Error: the input file has more than 2147483647 individuals.\r\n"},
+       "......2 samples in rows, 2 species in columns.\n"
+       "Error: the input file has more than 2147483647 individuals.\n"},
   };
   for (const auto& [content, error] : cases) {
     TempDir dir;
@@ -379,11 +377,11 @@ TEST_P(VectorFixture, LoadsOrFailsWithItsLogLines) {
 }
 
 std::string VectorLog(int inds) {
-  return kHeader + "......this input file has " + std::to_string(inds) + " individuals.\r\n" +
+  return kHeader + "......this input file has " + std::to_string(inds) + " individuals.\n" +
          kLoadedLine;
 }
 const std::string kEndOfFile =
-    "ERROR: Unexpected end of file while reading abundance vector file.\r\n";
+    "ERROR: Unexpected end of file while reading abundance vector file.\n";
 
 const VectorCase kVectorCases[] = {
     {"MoreSpeciesThanSamples",
@@ -396,25 +394,24 @@ const VectorCase kVectorCases[] = {
     {"CrLfLineEnds", "T\r\n2 1\r\n4 0.5\r\n 0.5\r\n", VectorLog(4), {4}, {0.5, 0.5}},
     {"AbundancesNotNormalised", "T\n2 1\n4 2\n3\n", VectorLog(4), {4}, {2.0, 3.0}},
 
-    {"HeaderOnly", "T\n3 2\n",
-     kHeader + kEndOfFile + "......this input file has 0 individuals.\r\n"},
+    {"HeaderOnly", "T\n3 2\n", kHeader + kEndOfFile + "......this input file has 0 individuals.\n"},
     {"ShortByTheLastRow", "T\n3 2\n3 0.125\n5 0\n",
-     kHeader + kEndOfFile + "......this input file has 8 individuals.\r\n"},
+     kHeader + kEndOfFile + "......this input file has 8 individuals.\n"},
     {"NegativeSampleSize", "T\n1 2\n-3 1\n4\n",
-     kHeader + "Error: line 3: the sample size '-3' is not a whole number from 0 to 2147483647.\r\n"
-               "......this input file has 0 individuals.\r\n"},
+     kHeader + "Error: line 3: the sample size '-3' is not a whole number from 0 to 2147483647.\n"
+               "......this input file has 0 individuals.\n"},
     {"MissingAbundance", "T\n2 2\n3 0.5\n4\n",
-     kHeader + "Error: line 4: expected a sample size and a relative abundance.\r\n"
-               "......this input file has 3 individuals.\r\n"},
+     kHeader + "Error: line 4: expected a sample size and a relative abundance.\n"
+               "......this input file has 3 individuals.\n"},
     {"AbundanceNotANumber", "T\n1 1\n3 nan\n",
-     kHeader + "Error: line 3: the relative abundance 'nan' is not a number of at least 0.\r\n"
-               "......this input file has 3 individuals.\r\n"},
+     kHeader + "Error: line 3: the relative abundance 'nan' is not a number of at least 0.\n"
+               "......this input file has 3 individuals.\n"},
     {"TotalOverflows", "T\n1 2\n2147483647 1\n1\n",
-     kHeader + "Error: line 4: the number of individuals exceeds 2147483647.\r\n"
-               "......this input file has 2147483647 individuals.\r\n"},
+     kHeader + "Error: line 4: the number of individuals exceeds 2147483647.\n"
+               "......this input file has 2147483647 individuals.\n"},
     {"NoIndividuals", "T\n1 2\n0 1\n0\n",
-     kHeader + "......this input file has 0 individuals.\r\n"
-               "Error: the input file holds no individuals (every sample size is 0).\r\n"},
+     kHeader + "......this input file has 0 individuals.\n"
+               "Error: the input file holds no individuals (every sample size is 0).\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, VectorFixture, ::testing::ValuesIn(kVectorCases),
@@ -429,9 +426,9 @@ TEST(WriteQAFile, WritesTheVectorFormAndItLoadsBackTheSame) {
   const std::string prn = dir.Write("three.prn", "Three species\r\n3 2\n1 0 2\n0 0 5\n");
   ASSERT_TRUE(s.Load(prn));
   std::string expectedLog = kHeader +
-                            "......this input file has 8 individuals.\r\n"
-                            "....calculating relative abundances.\r\n"
-                            "....writing quadrat size/abundance distribution file.\r\n" +
+                            "......this input file has 8 individuals.\n"
+                            "....calculating relative abundances.\n"
+                            "....writing quadrat size/abundance distribution file.\n" +
                             kLoadedLine;
   ReplaceAll(expectedLog, "{path}", prn);
   EXPECT_EQ(s.log.Text(), expectedLog);
@@ -502,7 +499,7 @@ TEST(WriteQAFile, AFileThatCannotBeCreatedIsLoggedAndTheLoadGoesOn) {
   ASSERT_TRUE(s.Load(prn));
   EXPECT_EQ(s.state, LoadState::kLoaded);
   const std::string expected = "Unable to open G.QAFile '" + (dir.Path() / "three.vec").string() +
-                               "' for read/write. Continuing without it.\r\n";
+                               "' for read/write. Continuing without it.\n";
   EXPECT_NE(s.log.Text().find(expected), std::string::npos) << s.log.Text();
 }
 

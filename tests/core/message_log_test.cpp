@@ -3,54 +3,42 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/debug_file.h"
 
 namespace tavo {
 namespace {
 
-TEST(LogPrintf, AppendsFirstLineWithCrLfAndReturnsFormattedCount) {
+TEST(LogPrintf, ReturnsTheFormattedCount) {
   MessageLog log;
   EXPECT_EQ(LogPrintf(log, "Run == %d.\n", 3), 10);
-  EXPECT_EQ(log.Text(), "Run == 3.\r\n");
-  EXPECT_EQ(log.RunningLength(), 11u);
-}
-
-TEST(LogPrintf, KeepsOnlyTheFirstLineAndContinuesUnterminatedLines) {
-  MessageLog log;
-  LogPrintf(log, "one\ntwo\n");
-  LogPrintf(log, "Run using infile %s complete.\n\n", "a.prn");
-  LogPrintf(log, "no break ");
-  LogPrintf(log, "continued\n");
-  EXPECT_EQ(log.Text(), "one\r\nRun using infile a.prn complete.\r\nno break continued\r\n");
-  EXPECT_EQ(log.LineCount(), 4);
-}
-
-TEST(LogPrintf, HandlesMessagesOfAnyLength) {
-  MessageLog log;
   const std::string big(100000, 'x');
   EXPECT_EQ(LogPrintf(log, "%s", big.c_str()), 100000);
 }
 
-TEST(MessageLog, TrimsTheFiftyOldestLinesAtTheTextLimit) {
+// Every line of a message is kept; one without a final line feed stays open
+// for the next message, and listeners see the pieces as they come.
+TEST(MessageLog, KeepsEveryLineAndContinuesAnOpenOne) {
   MessageLog log;
-  const std::string line(98, 'a');  // 100 characters with CR LF
-  for (int i = 0; i < 299; ++i) LogPrintf(log, "%s\n", line.c_str());
-  EXPECT_EQ(log.RunningLength(), 29900u);
-  EXPECT_EQ(log.LineCount(), 300);  // 299 lines and the empty last one
-  LogPrintf(log, "%s\n", line.c_str());
-  EXPECT_EQ(log.RunningLength(), 25000u);
-  EXPECT_EQ(log.Text().size(), 25000u);
-  EXPECT_EQ(log.LineCount(), 251);
-}
-
-TEST(MessageLog, TrimOfAShortBoxEmptiesItAndCountsOnlyTheNewMessage) {
-  MessageLog log;
-  const std::string long_line(29995, 'b');
-  LogPrintf(log, "%s\n", long_line.c_str());
-  LogPrintf(log, "next\n");
-  EXPECT_EQ(log.Text(), "next\r\n");
-  EXPECT_EQ(log.RunningLength(), 6u);
+  std::vector<std::string> pieces;
+  log.SetListener([&](const std::string& piece) { pieces.push_back(piece); });
+  LogPrintf(log, "one\ntwo\n");
+  LogPrintf(log, "Run using infile %s complete.\n\n", "a.prn");
+  LogPrintf(log, "1000 ");
+  LogPrintf(log, "no break\n..continued");
+  EXPECT_TRUE(log.LastLineOpen());
+  LogPrintf(log, " here\n");
+  EXPECT_FALSE(log.LastLineOpen());
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"one", "two", "Run using infile a.prn complete.",
+                                                   "", "1000 no break", "..continued here"}));
+  EXPECT_EQ(log.Text(),
+            "one\ntwo\nRun using infile a.prn complete.\n\n1000 no break\n"
+            "..continued here\n");
+  EXPECT_EQ(pieces,
+            (std::vector<std::string>{"one\n", "two\n", "Run using infile a.prn complete.\n", "\n",
+                                      "1000 ", "no break\n", "..continued", " here\n"}));
+  EXPECT_EQ(log.Text().find('\r'), std::string::npos);
 }
 
 TEST(DebugPrintf, WritesNothingBeforeTheFileIsOpened) {

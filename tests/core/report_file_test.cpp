@@ -46,7 +46,7 @@ TEST_F(ReplaceFileContentsTest, WritesANewFileAndReplacesAnOldOne) {
 TEST_F(ReplaceFileContentsTest, MissingDirectoryIsReportedByName) {
   const std::string target = (dir / "no_such_dir" / "temp0.out").string();
   EXPECT_FALSE(ReplaceFileContents(target, "text", log));
-  EXPECT_EQ(log.Text(), "Error opening file '" + target + "' for writing.\r\n");
+  EXPECT_EQ(log.Text(), "Error opening file '" + target + "' for writing.\n");
 }
 
 // A target that cannot be replaced (here a directory of that name) keeps what
@@ -55,7 +55,7 @@ TEST_F(ReplaceFileContentsTest, FailedReplaceLeavesTargetAndNoTemporaryFile) {
   const fs::path target = dir / "temp0.out";
   fs::create_directories(target / "inside");
   EXPECT_FALSE(ReplaceFileContents(target.string(), "text", log));
-  EXPECT_EQ(log.Text(), "Error writing file '" + target.string() + "'.\r\n");
+  EXPECT_EQ(log.Text(), "Error writing file '" + target.string() + "'.\n");
   EXPECT_TRUE(fs::is_directory(target / "inside"));
   EXPECT_EQ(EntriesInDir(), 1u);
 }

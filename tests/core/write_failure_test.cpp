@@ -19,8 +19,8 @@ class CoreWriteFailure : public ::testing::TestWithParam<FullKind> {};
 
 std::vector<std::string> LinesWith(const MessageLog& log, const std::string& part) {
   std::vector<std::string> found;
-  for (std::string& line : Lines(log.Text()))
-    if (line.find(part) != std::string::npos) found.push_back(line.substr(0, line.size() - 1));
+  for (const std::string& line : log.Lines())
+    if (line.find(part) != std::string::npos) found.push_back(line);
   return found;
 }
 

@@ -70,8 +70,8 @@ TEST(Jaccard, CountsNeedASampleBySpeciesTable) {
   data.Matrix.clear();
   EXPECT_FALSE(JaccardCountsOf(false, data, counts, log));
   EXPECT_EQ(log.Text(),
-            "Can't plot Abundance-based Jaccard Distribution.\r\n"
-            "A vector input file has no sample-by-species table.\r\n");
+            "Can't plot Abundance-based Jaccard Distribution.\n"
+            "A vector input file has no sample-by-species table.\n");
 }
 
 }  // namespace

@@ -71,16 +71,16 @@ TEST(SadInput, RefusesBasesThatMakeNoClassesOrTooMany) {
   } cases[] = {
       {2, nullptr},
       {1.001, nullptr},  // about 2300 classes
-      {1, "Log base must be a number greater than 1.\r\n"},
-      {-2, "Log base must be a number greater than 1.\r\n"},
-      {std::nan(""), "Log base must be a number greater than 1.\r\n"},
-      {1.000001, "Log base 1.000001 makes more than 10000 abundance classes.\r\n"},
+      {1, "Log base must be a number greater than 1.\n"},
+      {-2, "Log base must be a number greater than 1.\n"},
+      {std::nan(""), "Log base must be a number greater than 1.\n"},
+      {1.000001, "Log base 1.000001 makes more than 10000 abundance classes.\n"},
   };
   for (const auto& c : cases) {
     MessageLog log;
     EXPECT_EQ(SadOf("Raw ", kRel, c.base, 15, log).has_value(), c.refusal == nullptr) << c.base;
     EXPECT_EQ(log.Text(), c.refusal ? std::string("Can't plot Raw Species Abundance "
-                                                  "Distribution.\r\n") +
+                                                  "Distribution.\n") +
                                           c.refusal
                                     : "")
         << c.base;
@@ -95,7 +95,7 @@ TEST(SadFile, ReplacesTheFileWholeOrReportsWhy) {
   ASSERT_TRUE(WriteSadFile(t, path, log));
   EXPECT_EQ(ReadFile(path), FormatSadFile(t));
   EXPECT_FALSE(WriteSadFile(t, "/no/such/dir/tavo_SAD.txt", log));
-  EXPECT_EQ(log.Text(), "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\r\n");
+  EXPECT_EQ(log.Text(), "Error opening file '/no/such/dir/tavo_SAD.txt' for writing.\n");
 }
 
 }  // namespace

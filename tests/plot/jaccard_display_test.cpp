@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "estimators/jaccard.h"
 #include "gui_application.h"
 #include "image_probe.h"
 #include "plot/axis_scaling.h"
@@ -15,22 +16,25 @@ namespace {
 const Table kTable = {{1, 1, 0, 0}, {2, 4, 0, 0}, {5, 5, 0, 0}, {0, 0, 7, 0}};
 
 struct JaccardDisplay : testing::GuiTest {
-  JaccardDisplay() {
-    g.SpMax = 4;
-    g.QdMax = 4;
-    g.Matrix = kTable;
-    g.InputPath = "pairs.prn";
+  // The class counts of the table's pairs.
+  static std::vector<double> Counts(bool incidence) {
+    JaccardMatrices jm;
+    AllocateJaccard(jm, 4, 4);
+    ComputeJaccard(jm, kTable);
+    return JaccardClassCounts(jm, incidence);
   }
-  DataAndSettings g;
+  void Show(bool incidence) {
+    ShowJaccard(plot, kind, options, Counts(incidence), incidence, "pairs.prn");
+  }
+
   GraphingOptions options;
   Plot plot{470, 535};
   PlotKind kind = kPlotNothing;
-  MessageLog log;
 };
 
 TEST_F(JaccardDisplay, XAxisRunsZeroToOneInTenthsAndTheHistogramSurvivesRedraws) {
   plot.AddCurve({1, 2}, {1, 2}, "older", 0, Colour{255, 0, 0}, true);
-  OnJaccard(true, LoadState::kLoaded, plot, kind, options, g, log);
+  Show(true);
   const PlotModel& m = plot.Model();
   EXPECT_EQ(kind, kPlotJaccard);
   EXPECT_EQ(m.xMin, 0);
@@ -42,7 +46,6 @@ TEST_F(JaccardDisplay, XAxisRunsZeroToOneInTenthsAndTheHistogramSurvivesRedraws)
   EXPECT_EQ(m.xAxisTitle, "Incidence-based Jaccard Association Index");
   EXPECT_EQ(m.yAxisTitle, "# Pairwise Associations");
   ASSERT_EQ(m.series.size(), 1u);  // the older series is gone
-  EXPECT_EQ(log.Text(), "");
 
   plot.Resize(400, 300);
   EXPECT_GT(testing::CountColour(plot.Image(), {0, 0, 120}), 0);  // bar fill
@@ -51,30 +54,16 @@ TEST_F(JaccardDisplay, XAxisRunsZeroToOneInTenthsAndTheHistogramSurvivesRedraws)
 }
 
 TEST_F(JaccardDisplay, OverlayOntoAJaccardPlotKeepsTheFirstHistogram) {
-  OnJaccard(true, LoadState::kLoaded, plot, kind, options, g, log);
+  Show(true);
   options.Overlay = true;
-  OnJaccard(false, LoadState::kLoaded, plot, kind, options, g, log);
+  Show(false);
   ASSERT_EQ(plot.Model().series.size(), 2u);
   EXPECT_EQ(plot.Model().xAxisTitle, "Abundance-based Jaccard Association Index");
   EXPECT_EQ(plot.Model().plotTitle, "Pairwise abundance-based Jaccard indices: pairs.prn");
 
   kind = kPlotResults;  // overlay onto another kind of plot starts afresh
-  OnJaccard(false, LoadState::kLoaded, plot, kind, options, g, log);
+  Show(false);
   EXPECT_EQ(plot.Model().series.size(), 1u);
-}
-
-TEST_F(JaccardDisplay, RefusesWithoutDataOrWithoutATable) {
-  OnJaccard(true, LoadState::kNotLoaded, plot, kind, options, g, log);
-  OnJaccard(false, LoadState::kNotLoaded, plot, kind, options, g, log);
-  g.IsVectorInput = 1;
-  g.Matrix.clear();
-  OnJaccard(false, LoadState::kLoaded, plot, kind, options, g, log);
-  EXPECT_EQ(log.Text(),
-            "Can't plot Incidence-based Jaccard Distribution.\r\n"
-            "Can't plot Abundance-based Jaccard Distribution.\r\n"
-            "Can't plot Abundance-based Jaccard Distribution.\r\n"
-            "A vector input file has no sample-by-species table.\r\n");
-  EXPECT_EQ(kind, kPlotNothing);
 }
 
 }  // namespace

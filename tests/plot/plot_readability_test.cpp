@@ -38,8 +38,8 @@ class PlotReadability : public testing::GuiTest {
   // n horizontal curves at y = 1 .. n over x = 0 .. 10, then bars.
   void AddLevels(int n) {
     plot_.ClearSeries();
-    plot_.SetRanges(0, 10, 0, n + 1, false);
-    plot_.AutoScale(true);
+    plot_.SetRanges(0, 10, 0, n + 1);
+    plot_.AutoScale();
     for (int k = 1; k <= n; ++k) {
       std::vector<double> x, y;
       for (int i = 0; i <= 10; ++i) {
@@ -49,6 +49,7 @@ class PlotReadability : public testing::GuiTest {
       plot_.AddCurve(x, y, "level " + std::to_string(k) + "\t" + std::to_string(k * 100), 0x20,
                      Colour{0, 0, 180}, true);
     }
+    plot_.Redraw();
   }
 
   Plot plot_{500, 400};
@@ -122,9 +123,11 @@ TEST_F(PlotReadability, OutsideLegendLeavesEveryCurvePointUncovered) {
                    colours[k], true);
   }
   plot_.ShowLegendAt(legend::kRight | legend::kBottom);
+  plot_.Redraw();
   EXPECT_GT(uncovered(), 0);
 
   plot_.SetLegendOutside(true);
+  plot_.Redraw();
   const PlotGeometry g = plot_.Model().Geometry();
   ASSERT_TRUE(g.legend.has_value());
   EXPECT_GT(g.legend->box.left, g.plotRect.right);

@@ -29,8 +29,9 @@ class PlotRendering : public testing::GuiTest {
   // A cleared 400 x 300 plot with tidy axes 0..10 and 0..40.
   static void Prepare(Plot& plot) {
     plot.ClearSeries();
-    plot.SetRanges(0, 10, 0, 40, false);
-    plot.AutoScale(true);
+    plot.SetRanges(0, 10, 0, 40);
+    plot.AutoScale();
+    plot.Redraw();
   }
 
   Plot plot_{400, 300};
@@ -39,8 +40,9 @@ class PlotRendering : public testing::GuiTest {
 };
 
 TEST_F(PlotRendering, FrameSitsAtItsMarginsAndFollowsAResize) {
-  plot_.SetRanges(0, 10, 0, 1.9, false);
-  plot_.AutoScale(true);  // y 0..2 with one decimal: left margin 42
+  plot_.SetRanges(0, 10, 0, 1.9);
+  plot_.AutoScale();  // y 0..2 with one decimal: left margin 42
+  plot_.Redraw();
   const PixelRect expected{42, 21, 380, 268};
   ASSERT_EQ(m_.Geometry().plotRect, expected);
   EXPECT_EQ(RunLength(image_, 42, 21, 1, 0, kForeground), 380 - 42 + 1);
@@ -84,6 +86,7 @@ TEST_F(PlotRendering, LegendBoxOfThreeNamesIs62By45Pixels) {
   for (const char* name : {"ab", "abcdef", "c"})
     plot_.AddCurve({1, 2}, {1, 2}, name, 0, kRed, false);
   plot_.ShowLegendAt(0x70);
+  plot_.Redraw();
   const PixelRect box = *m_.LegendBox();
   EXPECT_EQ(RunLength(image_, box.left, box.top, 1, 0, kForeground), 62);
   EXPECT_EQ(RunLength(image_, box.left, box.top, 0, 1, kForeground), 45);
@@ -97,6 +100,7 @@ TEST_F(PlotRendering, BarsStandOnZeroWithAOnePixelGapInsideEachClass) {
   plot_.ClearSeries();
   const std::vector<double> edges = {0, 1, 2, 3}, heights = {2, 3, 1};
   plot_.AddBars(edges, heights, "bars", 0, kRed, true);
+  plot_.Redraw();
   ASSERT_EQ(m_.xMax, 3);
   const int base = m_.ToPixelY(0);
   EXPECT_EQ(CountColour(image_, kRed, QRect(0, base, 400, 1)), 0);  // the y = 0 row stays free
@@ -112,6 +116,7 @@ TEST_F(PlotRendering, BarsStandOnZeroWithAOnePixelGapInsideEachClass) {
 TEST_F(PlotRendering, HatchedBarsWithoutALineStillGetASolidOutline) {
   plot_.ClearSeries();
   plot_.AddBars({0, 1}, {2}, "hatched", 0x100 | 4, kRed, true);  // diagonal cross, no line
+  plot_.Redraw();
   const int a = m_.ToPixelX(0) + 1, b = m_.ToPixelX(1) - 1;
   const int base = m_.ToPixelY(0), top = m_.ToPixelY(2);
   EXPECT_EQ(RunLength(image_, a, top, 0, 1, kRed), base - top);
@@ -134,6 +139,7 @@ TEST_F(PlotRendering, StaircaseHasTwoNMinusOneVerticesEachWithAMarker) {
 
   // Plus markers only (no line): 13 pixels each, one at every corner.
   plot_.AddCurve(s.x, s.y, "steps", 0x2000 | 0x800 | 0x100, kRed, true);
+  plot_.Redraw();
   ASSERT_EQ(m_.xMax, 10);  // zero forced in, 0..10 again
   EXPECT_EQ(CountColour(image_, kRed), 5 * 13);
   for (const QPoint& p : CurveVertices(m_.Geometry(), m_.series[0]))
@@ -148,6 +154,7 @@ TEST_F(PlotRendering, OnePointCurveShowsOnlyItsMarker) {
   for (const auto& c : cases) {
     Prepare(plot_);
     plot_.AddCurve({5}, {20}, "one", c.style | 0x20, kRed, true);
+    plot_.Redraw();
     EXPECT_EQ(CountColour(image_, kRed,
                           QRect(m_.Geometry().plotRect.left, m_.Geometry().plotRect.top,
                                 m_.Geometry().plotRect.Width(), m_.Geometry().plotRect.Height())),
@@ -160,7 +167,8 @@ TEST_F(PlotRendering, HiddenSeriesAreListedButNotDrawn) {
   Prepare(plot_);
   plot_.AddCurve({1, 9}, {5, 35}, "shown", 0, kGreen, true);
   plot_.AddCurve({1, 9}, {35, 5}, "hidden", 0, kMagenta, false);
-  plot_.ShowLegend(true);
+  plot_.ShowLegend();
+  plot_.Redraw();
   EXPECT_EQ(CountColour(image_, kMagenta), 0);
   const PixelRect box = *m_.LegendBox();
   EXPECT_EQ(box.Height(), 13 * 2 + 6);
@@ -177,12 +185,13 @@ TEST_F(PlotRendering, ReplacementByNameKeepsTheLegendOrder) {
   plot_.AddCurve({1, 9}, {15, 15}, "b", 0, kGreen, true);
   plot_.AddCurve({1, 9}, {25, 25}, "c", 0, kMagenta, true);
   plot_.AddCurve({1, 9}, {30, 30}, "a", 0, kYellow, true);
+  plot_.ShowLegendAt(0xF0);
+  plot_.Redraw();
   ASSERT_EQ(m_.series.size(), 3u);
   EXPECT_EQ(m_.series[0].name, "a");
   EXPECT_EQ(m_.series[0].colour, kYellow);
   EXPECT_EQ(m_.series[1].name, "b");
   EXPECT_EQ(CountColour(image_, kRed), 0);
-  plot_.ShowLegendAt(0xF0);
   const PixelRect box = *m_.LegendBox();
   EXPECT_EQ(RunLength(image_, box.left + 3, box.top + 3 + 6, 1, 0, kYellow), 14);  // first row
 }
@@ -190,14 +199,14 @@ TEST_F(PlotRendering, ReplacementByNameKeepsTheLegendOrder) {
 TEST_F(PlotRendering, FirstVisibleSeriesRefitsTheAxesUnlessItKeepsThem) {
   const std::vector<double> x = {1, 2, 3}, y = {4, 5, 6};
   plot_.ClearSeries();
-  plot_.SetRanges(0, 100, 0, 100, false);
+  plot_.SetRanges(0, 100, 0, 100);
   plot_.AddCurve(x, y, "kept", 0x20, kRed, true);
   EXPECT_EQ(m_.xMax, 100);
   EXPECT_EQ(m_.yMax, 100);
   EXPECT_EQ(m_.series[0].style, 0u);  // the keep-axes bit is not stored
 
   plot_.ClearSeries();
-  plot_.SetRanges(0, 100, 0, 100, false);
+  plot_.SetRanges(0, 100, 0, 100);
   plot_.AddCurve(x, y, "fitted", 0, kRed, true);
   EXPECT_EQ(m_.xMin, 0);
   EXPECT_EQ(m_.xMax, 3);
@@ -205,51 +214,59 @@ TEST_F(PlotRendering, FirstVisibleSeriesRefitsTheAxesUnlessItKeepsThem) {
   EXPECT_EQ(m_.yMax, 6);
 }
 
-TEST_F(PlotRendering, InvisibleSeriesChangeNeitherRangesNorImage) {
-  plot_.ClearSeries();
+// The image changes only when asked to redraw, and then shows the whole
+// model as another device would: a curve added, a hidden one that moves no
+// axis, the legend and a text all at once.
+TEST_F(PlotRendering, RedrawDrawsTheWholeModelAsRenderDrawsItElsewhere) {
+  Prepare(plot_);
   const QImage before = image_.copy();
   plot_.AddCurve({50, 60}, {70, 80}, "hidden", 0, kRed, false);
-  EXPECT_EQ(image_, before);
   EXPECT_EQ(m_.xMax, 10);
+  plot_.AddCurve({1, 9}, {5, 35}, "shown", style::kKeepAxes, kGreen, true);
+  plot_.ShowLegendAt(0xF0);
+  plot_.AddText(5, 30, "note");
+  EXPECT_EQ(image_, before);
+
+  plot_.Redraw();
+  EXPECT_GT(CountColour(image_, kGreen), 0);
+  EXPECT_EQ(CountColour(image_, kRed), 0);
+  EXPECT_GT(CountOther(image_, kBackground, QRect(m_.ToPixelX(5), m_.ToPixelY(30) - 14, 40, 14)),
+            0);
+  QImage elsewhere(image_.size(), QImage::Format_RGB32);
+  plot_.Render(elsewhere);
+  EXPECT_EQ(elsewhere, image_);
 }
 
-TEST_F(PlotRendering, LegendAtDrawsOnTopHideLegendRedrawsWithout) {
+TEST_F(PlotRendering, HiddenLegendAndClearedTextsAreGoneAtTheNextRedraw) {
   Prepare(plot_);
-  plot_.ClearSeries();  // an empty image
   plot_.AddCurve({1, 2}, {1, 2}, "x", 0, kRed, false);
   plot_.ShowLegendAt(0xF0);
+  plot_.Redraw();
   const PixelRect box = *m_.LegendBox();
-  const QRect box_rect(box.left, box.top, box.Width(), box.Height());
-  EXPECT_EQ(CountColour(image_, kForeground), CountColour(image_, kForeground, box_rect));
-  plot_.HideLegend(true);
-  EXPECT_LT(RunLength(image_, box.left, box.top, 1, 0, kForeground), 62);
+  EXPECT_EQ(RunLength(image_, box.left, box.top, 1, 0, kForeground), box.Width());
+  plot_.HideLegend();
+  plot_.Redraw();
+  EXPECT_LT(RunLength(image_, box.left, box.top, 1, 0, kForeground), box.Width());
   EXPECT_GT(
       RunLength(image_, m_.Geometry().plotRect.left, m_.Geometry().plotRect.top, 1, 0, kForeground),
       300);
-}
 
-TEST_F(PlotRendering, FreeTextAndHistogramsVanishAtTheNextRedraw) {
-  Prepare(plot_);
-  plot_.SetPenColour(kRed, false);
-  plot_.SetBarColour(kGreen, false);
-  const int before = CountColour(image_, kForeground);
-  plot_.DrawHistogram({0, 5, 10}, {10, 20}, 0);
-  EXPECT_GT(CountColour(image_, kGreen), 0);
-  EXPECT_GT(CountColour(image_, kRed), 0);
-  plot_.DrawTextAt(5, 30, "note");
-  EXPECT_GT(CountOther(image_, kBackground, QRect(m_.ToPixelX(5), m_.ToPixelY(30) - 14, 40, 14)),
-            0);
-  plot_.RedrawAll();
-  EXPECT_EQ(CountColour(image_, kGreen), 0);
-  EXPECT_EQ(CountColour(image_, kForeground), before);
+  const QImage bare = image_.copy();
+  plot_.AddText(5, 30, "note");
+  plot_.Redraw();
+  EXPECT_NE(image_, bare);
+  plot_.ClearSeries();
+  plot_.Redraw();
+  EXPECT_EQ(image_, bare);
 }
 
 TEST_F(PlotRendering, HistogramSeriesSurvivesARedrawInPenAndBarColours) {
   Prepare(plot_);
-  plot_.SetPenColour(kRed, false);
-  plot_.SetBarColour(kGreen, false);
+  plot_.SetPenColour(kRed);
+  plot_.SetBarColour(kGreen);
   plot_.AddHistogram({0, 5, 10}, {10, 20}, "h", 0x20);
-  plot_.RedrawAll();
+  plot_.Redraw();
+  plot_.Redraw();
   const int a = m_.ToPixelX(0) + 1, base = m_.ToPixelY(0), top = m_.ToPixelY(10);
   EXPECT_EQ(RunLength(image_, a, top, 0, 1, kRed), base - top);  // outline in the pen
   EXPECT_TRUE(Is(image_, a + 2, base - 2, kGreen));              // fill in the bar brush
@@ -264,6 +281,7 @@ TEST_F(PlotRendering, LineStylesCoverTheirShareOfAHorizontalCurve) {
   for (const auto& c : cases) {
     Prepare(plot_);
     plot_.AddCurve({0, 10}, {20, 20}, "line", c.style | 0x20, kRed, true);
+    plot_.Redraw();
     const int length = m_.ToPixelX(10) - m_.ToPixelX(0);
     const int drawn = CountColour(image_, kRed, QRect(0, m_.ToPixelY(20), 400, 1));
     EXPECT_NEAR(drawn, c.share * length, 0.06 * length) << std::hex << c.style;
@@ -288,6 +306,7 @@ TEST_F(PlotRendering, BandShadesBetweenItsEdgesBeneathTheLines) {
   band.name = "narrower band";
   band.x = {4, 6};
   plot_.AddSeries(band);  // added last, still beneath the line
+  plot_.Redraw();
 
   // Down a column clear of the ticks: the band's rows and the line's, no more.
   const int x = m_.ToPixelX(3);
@@ -331,6 +350,7 @@ TEST_F(PlotRendering, GroupSharesOneLegendRowAndItsPaletteColour) {
     plot_.AddSeries(*s);
   }
   plot_.ShowLegendAt(legend::kRight | legend::kBottom);
+  plot_.Redraw();
   ASSERT_EQ(m_.LegendRowCount(), 2);
   const PixelRect box = *m_.LegendBox();
   EXPECT_EQ(box.Height(), 13 * 2 + 6);
@@ -350,7 +370,8 @@ TEST(Plot, DrawingWithoutASizeDoesNothing) {
   Plot plot;
   plot.AddCurve({1, 2}, {1, 2}, "a", 0, kRed, true);
   plot.ShowLegendAt(0xF0);
-  plot.DrawHistogram({0, 1}, {1}, 0);
+  plot.AddText(1, 1, "note");
+  plot.Redraw();
   EXPECT_FALSE(plot.HasImage());
   EXPECT_EQ(plot.Model().series.size(), 1u);
 }

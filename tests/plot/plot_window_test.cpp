@@ -66,9 +66,9 @@ TEST_F(PlotWindowTest, RefusesUnknownKindsAndUnwritablePlaces) {
     std::string path;
     std::string message;
   } cases[] = {
-      {"plot.jpg", "Can't save plot to plot.jpg: the name must end in .png or .pdf\r\n"},
-      {"/no/such/dir/p.png", "Error opening file '/no/such/dir/p.png' for writing.\r\n"},
-      {"/no/such/dir/p.pdf", "Error opening file '/no/such/dir/p.pdf' for writing.\r\n"},
+      {"plot.jpg", "Can't save plot to plot.jpg: the name must end in .png or .pdf\n"},
+      {"/no/such/dir/p.png", "Error opening file '/no/such/dir/p.png' for writing.\n"},
+      {"/no/such/dir/p.pdf", "Error opening file '/no/such/dir/p.pdf' for writing.\n"},
   };
   for (const auto& c : cases) {
     MessageLog log;
@@ -85,13 +85,13 @@ TEST_F(PlotWindowTest, RefusesUnknownKindsAndUnwritablePlaces) {
       const std::string path = full.PathFor(name);
       MessageLog log;
       EXPECT_FALSE(window_.SaveToFile(path, log)) << path;
-      EXPECT_EQ(log.Text(), "Error writing file '" + path + "'.\r\n");
+      EXPECT_EQ(log.Text(), "Error writing file '" + path + "'.\n");
       EXPECT_EQ(log.UnwrittenFiles(), std::vector<std::string>{path});
     }
   }
   MessageLog log;
   EXPECT_FALSE(SavePlot(Plot(), "empty.png", log));
-  EXPECT_EQ(log.Text(), "Can't save plot to empty.png: there is no plot image.\r\n");
+  EXPECT_EQ(log.Text(), "Can't save plot to empty.png: there is no plot image.\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "gui_application.h"
 #include "image_probe.h"
 #include "plot/axis_scaling.h"
@@ -18,11 +19,11 @@ using testing::Is;
 // A small Run: 4 samples, zeta 10, counts rising with q.
 struct ResultsFixture : testing::GuiTest {
   ResultsFixture() {
-    g.QdMax = 4;
-    g.SobsTotal = 10;
-    g.InputPath = "demo.prn";
-    g.CalcF3F5F6 = false;
-    g.CalcMMFitted = true;
+    subject.samples = 4;
+    subject.sobsTotal = 10;
+    subject.inputPath = "demo.prn";
+    subject.saturationFits = false;
+    subject.mmFitted = true;
     for (int q = 0; q < 4; ++q) {
       CountRecord c;
       c.Sobs = 4 + q;
@@ -54,16 +55,15 @@ struct ResultsFixture : testing::GuiTest {
     throw std::runtime_error("no series " + name);
   }
 
-  DataAndSettings g;
+  ResultsSubject subject;
   RunStatistics stats;
   GraphingOptions options;
   Plot plot{470, 535};
   PlotKind kind = kPlotNothing;
-  MessageLog log;
 };
 
 TEST_F(ResultsFixture, EverySeriesIsListedWithItsFinalValueInTableOrder) {
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   const std::vector<std::string> expected = {
       "Sobs\t7.00", "zeta\t10",    "Inds\t40",    "FA\t1.25",   "Jack1\t8.00",  "Jack2\t0.00",
       "BO\t0.00",   "Chao1\t0.00", "Chao2\t9.00", "ACE\t0.00",  "ICE\t0.00",    "Boot\t0.00",
@@ -73,14 +73,13 @@ TEST_F(ResultsFixture, EverySeriesIsListedWithItsFinalValueInTableOrder) {
   EXPECT_EQ(plot.Model().plotTitle, "Estimation Results: demo.prn");
   EXPECT_EQ(plot.Model().xAxisTitle, "number of quadrats pooled");
   EXPECT_EQ(plot.Model().yAxisTitle, "# Species");
-  EXPECT_EQ(log.Text(), "Done plotting/printing results of run on demo.prn\r\n");
   EXPECT_TRUE(plot.Model().legendVisible);
   EXPECT_EQ(plot.Model().legendPosition, 0xF0);
 }
 
 TEST_F(ResultsFixture, BoxesChooseWhatIsDrawnNotWhatIsListed) {
   options = GraphingOptions{};
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   const struct {
     const char* name;
     bool visible;
@@ -97,7 +96,7 @@ TEST_F(ResultsFixture, BoxesChooseWhatIsDrawnNotWhatIsListed) {
 TEST_F(ResultsFixture, ClassCurvesOnlyWithTheirBoxAndOnlyAsFarAsClassesExist) {
   options.Frequency = true;
   options.Ubiquity = true;
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   for (int k = 1; k <= 5; ++k) {
     const PlotSeries& s = Series(FormatString("Freq%d\t%.0f", k, stats.CountMean[3].Freq[k]));
     EXPECT_EQ(s.colour, (Colour{static_cast<std::uint8_t>(255 - 20 * k), 0, 0}));
@@ -109,40 +108,40 @@ TEST_F(ResultsFixture, ClassCurvesOnlyWithTheirBoxAndOnlyAsFarAsClassesExist) {
   for (const std::string& name : Names()) EXPECT_NE(name.rfind("Ubiq3", 0), 0u) << name;
 
   options.Frequency = false;
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   for (const std::string& name : Names()) EXPECT_NE(name.rfind("Freq", 0), 0u) << name;
 }
 
 TEST_F(ResultsFixture, SaturationFitsShowValuesWhenComputed) {
-  g.CalcF3F5F6 = true;
-  g.CalcMMFitted = false;
-  ShowResults(plot, kind, options, stats, g, g, log);
+  subject.saturationFits = true;
+  subject.mmFitted = false;
+  ShowResults(plot, kind, options, stats, subject);
   EXPECT_NO_THROW(Series("F3m\t9.00"));
   EXPECT_NO_THROW(Series("F5m\t0.00"));
   EXPECT_EQ(Names().back(), "MMm\t1000.00");  // no MMFm at all
 }
 
 TEST_F(ResultsFixture, OverlayKeepsSeriesAndOnlyChangesWhatIsDrawn) {
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   const std::size_t count = plot.Model().series.size();
   options.Overlay = true;
   options.Jack1 = true;
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   EXPECT_EQ(plot.Model().series.size(), count);
   EXPECT_TRUE(Series("Jack1\t8.00").visible);
 
   // A different final value is a different name: added after the others.
   stats.CountMean[3].Sobs = 8;
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   EXPECT_EQ(Names().back(), "Sobs\t8.00");
 }
 
 TEST_F(ResultsFixture, TwoSamplesAndNothingShownGiveTheRoundedDefaultAxis) {
-  g.QdMax = 2;
+  subject.samples = 2;
   options = GraphingOptions{};
   options.Sobs = options.BO = options.Chao2 = options.ICE = false;
   options.F3 = options.F5 = options.F6 = options.MichMenten = options.MMFitted = false;
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   EXPECT_EQ(plot.Model().xMin, 0);
   EXPECT_NEAR(plot.Model().xMax, 2, 1e-12);
   EXPECT_NEAR(plot.Model().xStep, 0.2, 1e-12);
@@ -150,8 +149,8 @@ TEST_F(ResultsFixture, TwoSamplesAndNothingShownGiveTheRoundedDefaultAxis) {
 }
 
 TEST_F(ResultsFixture, OneSampleGivesOnePointCurvesAndEmptyFits) {
-  g.QdMax = 1;
-  ShowResults(plot, kind, options, stats, g, g, log);
+  subject.samples = 1;
+  ShowResults(plot, kind, options, stats, subject);
   EXPECT_EQ(Series("Sobs\t4.00").x.size(), 1u);
   EXPECT_TRUE(Series("F3m\t<OFF>").x.empty());
   EXPECT_EQ(plot.Model().xMin, 0);
@@ -162,7 +161,7 @@ TEST_F(ResultsFixture, OneSampleGivesOnePointCurvesAndEmptyFits) {
 // The values start in one column, 56 pixels right of the samples unless a
 // name reaches that far: then one space right of the longest name ("MMFm").
 TEST_F(ResultsFixture, LegendValuesLineUpOneSpaceClearOfTheNames) {
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   const QImage& image = plot.Image();
   const Colour background{0, 0, 64};
   const PixelRect box = *plot.Model().LegendBox();
@@ -187,25 +186,22 @@ TEST_F(ResultsFixture, LegendValuesLineUpOneSpaceClearOfTheNames) {
   }
 }
 
-TEST_F(ResultsFixture, LegendSwitchAndMissingRun) {
+TEST_F(ResultsFixture, LegendSwitchAndTablesWithoutTheRun) {
   options.DisplayLegend = false;
-  ShowResults(plot, kind, options, stats, g, g, log);
+  ShowResults(plot, kind, options, stats, subject);
   EXPECT_FALSE(plot.Model().legendVisible);
   options.DisplayLegend = true;
-  OnDisplayLegend(plot, options);
+  ShowLegendAsChosen(plot, options);
   EXPECT_TRUE(plot.Model().legendVisible);
   EXPECT_EQ(plot.Model().legendPosition, 0xF0);  // the last position used
 
-  MessageLog fresh;
+  // Tables that do not reach the data set's samples draw nothing.
+  Plot fresh{470, 535};
   kind = kPlotNothing;
-  OnDisplayResults(LoadState::kLoaded, plot, kind, options, stats, g, g, fresh);
-  EXPECT_EQ(fresh.Text(), "Can't plot results.\r\n");
+  subject.samples = 5;
+  ShowResults(fresh, kind, options, stats, subject);
   EXPECT_EQ(kind, kPlotNothing);
-
-  MessageLog empty_tables;
-  OnDisplayResults(LoadState::kRun, plot, kind, options, RunStatistics{}, g, g, empty_tables);
-  EXPECT_EQ(empty_tables.Text(),
-            "Can't plot results.\r\nThe result tables hold no run of this data set.\r\n");
+  EXPECT_TRUE(fresh.Model().series.empty());
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/rounding.h"
@@ -23,10 +25,16 @@ struct ShuffleData : DataAndSettings {
 };
 
 // Shuffles the data set's own table and sizes; false when refused.
-bool Shuffle(ShuffleData& G, RandomGenerator& rng, MessageLog& log, std::int32_t nq) {
-  std::optional<ShuffledTable> t = ShuffleIndividuals(G, G, rng, log, G.Matrix, G.SampleSizes, nq);
+bool Shuffle(ShuffleData& G, RandomGenerator& rng, std::int32_t nq) {
+  ShuffleOutcome outcome = ShuffleIndividuals(G, G, rng, G.Matrix, G.SampleSizes, nq);
+  ShuffledTable* t = std::get_if<ShuffledTable>(&outcome);
   if (t) G.out = std::move(*t);
-  return t.has_value();
+  return t != nullptr;
+}
+
+std::int64_t PicksOfNothing(const ShuffleReport& report) {
+  return std::count(report.countdown.begin(), report.countdown.end(),
+                    ShuffleReport::kPickedNothing);
 }
 
 // A loaded matrix data set with its totals, as loading derives them.
@@ -136,16 +144,16 @@ TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
     G.ForceInds = step.forceInds;
     G.Patchiness = 0.5;
     const std::int32_t nq = step.onlyPooled ? 2 : G.QdMax;
-    MessageLog keptLog;
-    MessageLog freshLog;
-    const std::optional<ShuffledTable> a =
-        ShuffleIndividuals(G, G, kept, keptLog, G.Matrix, G.SampleSizes, nq, {}, &workspace);
-    const std::optional<ShuffledTable> b =
-        ShuffleIndividuals(G, G, fresh, freshLog, G.Matrix, G.SampleSizes, nq);
+    const ShuffleOutcome keptOutcome =
+        ShuffleIndividuals(G, G, kept, G.Matrix, G.SampleSizes, nq, {}, &workspace);
+    const ShuffleOutcome freshOutcome =
+        ShuffleIndividuals(G, G, fresh, G.Matrix, G.SampleSizes, nq);
+    const ShuffledTable* a = std::get_if<ShuffledTable>(&keptOutcome);
+    const ShuffledTable* b = std::get_if<ShuffledTable>(&freshOutcome);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->matrix, b->matrix) << static_cast<int>(step.method);
     EXPECT_EQ(a->relAbund, b->relAbund);
-    EXPECT_EQ(keptLog.Text(), freshLog.Text());
+    EXPECT_EQ(a->report, b->report);
   }
 }
 
@@ -195,8 +203,7 @@ TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
       RandomGenerator shuffled, skipped;
       shuffled.SeedGenerator(seed);
       skipped.SeedGenerator(seed);
-      MessageLog log;
-      ASSERT_TRUE(Shuffle(c.G, shuffled, log, c.G.QdMax));
+      ASSERT_TRUE(Shuffle(c.G, shuffled, c.G.QdMax));
       if (draws) {
         EXPECT_EQ(c.G.out.draws, *draws);
       }
@@ -221,8 +228,7 @@ TEST_P(ShuffleInvariants, HoldForEverySeed) {
     const std::int32_t nq = c.nq > 0 ? c.nq : G.QdMax;
     RandomGenerator rng;
     rng.SeedGenerator(seed);
-    MessageLog log;
-    ASSERT_TRUE(Shuffle(G, rng, log, nq));
+    ASSERT_TRUE(Shuffle(G, rng, nq));
     SCOPED_TRACE("seed " + std::to_string(seed));
     c.check(G, nq);
     // The derived fields always describe rows 0 .. nq-1.
@@ -235,7 +241,7 @@ TEST_P(ShuffleInvariants, HoldForEverySeed) {
     const std::vector<std::int64_t> columns = ColumnSums(G.out.matrix, nq);
     for (std::int32_t k = 0; k < G.SpMax; ++k)
       EXPECT_DOUBLE_EQ(G.out.relAbund[k], total ? static_cast<double>(columns[k]) / total : 0.0);
-    EXPECT_EQ(log.Text().find("error"), std::string::npos);
+    EXPECT_EQ(PicksOfNothing(G.out.report), 0);
   }
 }
 
@@ -323,59 +329,31 @@ INSTANTIATE_TEST_SUITE_P(
                     PooledRowsAnd(0, PlacesThePool)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::string ShuffleLog(ShuffleData& G, std::uint32_t seed = 1) {
+const ShuffleReport& ReportOf(ShuffleData& G, std::uint32_t seed = 1) {
   RandomGenerator rng;
   rng.SeedGenerator(seed);
-  MessageLog log;
-  EXPECT_TRUE(Shuffle(G, rng, log, G.QdMax));
-  return log.Text();
+  EXPECT_TRUE(Shuffle(G, rng, G.QdMax));
+  return G.out.report;
 }
 
-struct MessageCase {
-  std::int32_t option;
-  bool incidencesOnly;
-  std::string expectedStart;
-};
-
-TEST(ShuffleIndividuals, LogsTheOptionsMessagesAndTheTotals) {
-  const MessageCase cases[] = {
-      {0, false, "....shuffling: making quadrats independent.\r\n..done"},
-      {0, true,
-       "....shuffling: making quadrats independent.\r\n......shuffling incidences only.\r\n"},
-      {1, false, "....shuffling: making quadrats independent & identically distributed.\r\n..done"},
-      {2, false, "....shuffling: making quadrats iid with patchiness.\r\n..done"},
-      {3, false,
-       "....shuffling: making quadrats iid with\r\n......negative binomial aggregation.\r\n"},
-      {4, false, "....shuffling: making quadrats exchangeable.\r\n..done"},
-      {4, true,
-       "....shuffling: making quadrats exchangeable.\r\n......shuffling incidences only.\r\n"},
-  };
-  for (const MessageCase& c : cases) {
-    ShuffleData G = MatrixData(kIncidences);
-    G.ShuffleOption = static_cast<ShuffleMethod>(c.option);
-    G.ShufIncOnly = c.incidencesOnly;
-    G.NoReplace = c.option == 4;
-    const std::string text = ShuffleLog(G);
-    EXPECT_EQ(text.rfind(c.expectedStart, 0), 0u) << text;
-  }
-  // Option 4 places exactly the pool: 23 individuals, the largest species 4.
+// Option 4 places exactly the pool: 23 individuals, the largest species 4.
+TEST(ShuffleIndividuals, ReportsTheMostAbundantSpeciesPlaced) {
   ShuffleData G = MatrixData(kIncidences);
   G.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
-  EXPECT_EQ(ShuffleLog(G),
-            "....shuffling: making quadrats exchangeable.\r\n"
-            "..done shuffling..Most abundant species in shuffled data has 4 individuals.\r\n"
-            "....shuffled data has 23 individuals.\r\n");
+  EXPECT_EQ(ReportOf(G).mostAbundant, 4);
+  EXPECT_EQ(G.out.totalInds, 23);
 }
 
-TEST(ShuffleIndividuals, CountsDownEveryThousandRemovedOnOneLine) {
+TEST(ShuffleIndividuals, CountsDownEveryThousandRemoved) {
   ShuffleData G = MatrixData({{700, 300, 250}, {0, 1000, 250}});  // 2500 individuals
   G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   G.NoReplace = 1;
-  EXPECT_EQ(ShuffleLog(G),
-            "....shuffling: making quadrats independent.\r\n"
-            "2000 1000 ..done shuffling..Most abundant species in shuffled data has 1300 "
-            "individuals.\r\n"
-            "....shuffled data has 2500 individuals.\r\n");
+  const ShuffleReport& report = ReportOf(G);
+  EXPECT_EQ(report.countdown, (std::vector<std::int32_t>{2000, 1000}));
+  EXPECT_EQ(report.mostAbundant, 1300);
+  // With replacement the pool keeps its individuals: no countdown.
+  G.NoReplace = 0;
+  EXPECT_TRUE(ReportOf(G).countdown.empty());
 }
 
 // Draw order of procedure P: the pick, u, then the sample index only when
@@ -387,8 +365,7 @@ TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
   RandomGenerator rng, twin;
   rng.SeedGenerator(17);
   twin.SeedGenerator(17);
-  MessageLog log;
-  ASSERT_TRUE(Shuffle(G, rng, log, G.QdMax));
+  ASSERT_TRUE(Shuffle(G, rng, G.QdMax));
   std::vector<std::int32_t> pool(G.SpMax);
   for (std::int32_t k = 0; k < G.SpMax; ++k) pool[k] = RoundHalfUp(G.TotalInds * G.RelAbund[k]);
   Table expected(G.QdMax, std::vector<std::int32_t>(G.SpMax, 0));
@@ -415,8 +392,7 @@ TEST(ShuffleIndividuals, AggregatedDrawsEveryCellSpeciesBySpecies) {
     RandomGenerator rng, twin;
     rng.SeedGenerator(23);
     twin.SeedGenerator(23);
-    MessageLog log;
-    ASSERT_TRUE(Shuffle(G, rng, log, G.QdMax));
+    ASSERT_TRUE(Shuffle(G, rng, G.QdMax));
     for (std::int32_t k = 0; k < G.SpMax; ++k) {
       const double t = force > 0 ? force * G.RelAbund[k] : RoundHalfUp(G.TotalInds * G.RelAbund[k]);
       for (std::int32_t q = 0; q < G.QdMax; ++q)
@@ -430,7 +406,7 @@ TEST(ShuffleIndividuals, ForcedTotalRescalesSampleSizes) {
   ShuffleData G = MatrixData({{6, 4}, {20, 10}});
   G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   G.ForceInds = 100;  // sizes 10 and 30 of 40 become 25 and 75
-  ShuffleLog(G);
+  ReportOf(G);
   EXPECT_EQ(G.out.sizes, (std::vector<std::int32_t>{25, 75}));
   EXPECT_EQ(G.out.totalInds, 100);
 }
@@ -458,8 +434,7 @@ TEST(ShuffleIndividuals, VectorDataWithAShortPoolNeverPicksPastTheLastSpecies) {
       G.ShuffleOption = static_cast<ShuffleMethod>(c.option);
       G.NoReplace = c.noReplace;
       G.ForceInds = c.force;
-      const std::string text = ShuffleLog(G, seed);
-      EXPECT_EQ(text.find("error"), std::string::npos) << c.name;
+      EXPECT_EQ(PicksOfNothing(ReportOf(G, seed)), 0) << c.name;
       if (c.option == 0) {
         EXPECT_EQ(G.out.sizes, c.sizes) << c.name;
       }
@@ -473,8 +448,7 @@ TEST(ShuffleIndividuals, VectorDataWithAShortPoolNeverPicksPastTheLastSpecies) {
 TEST(ShuffleIndividuals, EmptyPoolIsReportedAndLeavesTheSamplesEmpty) {
   ShuffleData G = VectorData({100, 100}, {0.001, 0.002});
   G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
-  const std::string text = ShuffleLog(G);
-  EXPECT_NE(text.find("Error: no individuals to shuffle: every species\r\n"), std::string::npos);
+  EXPECT_TRUE(ReportOf(G).emptyPool);
   EXPECT_EQ(G.out.totalInds, 0);
   EXPECT_EQ(G.out.relAbund, (std::vector<double>{0.0, 0.0}));
 }
@@ -486,8 +460,7 @@ TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
   ShuffleData vec = VectorData({5, 5}, {0.4, 0.3, 0.3});
   vec.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   vec.ShufIncOnly = true;
-  EXPECT_NE(ShuffleLog(vec).find("Warning: a sample is larger than the number of species"),
-            std::string::npos);
+  EXPECT_TRUE(ReportOf(vec).sampleTooLarge);
   EXPECT_EQ(vec.out.matrix, (Table{{1, 1, 1}, {1, 1, 1}}));
 
   // Abundances summing to more than 1: the pool (2 + 2 + 2) exceeds the
@@ -495,28 +468,22 @@ TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
   ShuffleData over = VectorData({4}, {0.5, 0.5, 0.5});
   over.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   over.ShufIncOnly = true;
-  EXPECT_NE(ShuffleLog(over).find("Warning: a sample is larger"), std::string::npos);
+  EXPECT_TRUE(ReportOf(over).sampleTooLarge);
   EXPECT_EQ(over.out.matrix, (Table{{1, 1, 0}}));
 
   ShuffleData crowded = MatrixData({{3, 1}, {0, 0}});
   crowded.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
   crowded.NoReplace = 1;
   crowded.ShufIncOnly = true;
-  EXPECT_NE(ShuffleLog(crowded).find("Warning: a species has more individuals than there are"),
-            std::string::npos);
+  EXPECT_TRUE(ReportOf(crowded).speciesCrowded);
   EXPECT_EQ(ColumnSums(crowded.out.matrix, 2), (std::vector<std::int64_t>{2, 1}));
   EXPECT_EQ(CellsAbove(crowded.out.matrix, 2, 1), 0);
 }
 
 // Shuffling only the pooled samples while they are still empty is no error:
-// there is nothing to draw, the log says only what every shuffle says, and
-// the filled rows are empty.
+// there is nothing to draw, nothing to report, and the filled rows are
+// empty.
 TEST(ShuffleIndividuals, EmptyPooledSamplesShuffleQuietly) {
-  const char* const kFirstLine[] = {
-      "....shuffling: making quadrats independent.\r\n",
-      "....shuffling: making quadrats independent & identically distributed.\r\n",
-      "....shuffling: making quadrats iid with patchiness.\r\n",
-  };
   for (std::int32_t option : {0, 1, 2}) {
     ShuffleData G = MatrixData({{0, 0}, {2, 3}});
     G.ShuffleOption = static_cast<ShuffleMethod>(option);
@@ -524,11 +491,9 @@ TEST(ShuffleIndividuals, EmptyPooledSamplesShuffleQuietly) {
     RandomGenerator rng, twin;
     rng.SeedGenerator(1);
     twin.SeedGenerator(1);
-    MessageLog log;
-    ASSERT_TRUE(Shuffle(G, rng, log, 1));
-    EXPECT_EQ(log.Text(), std::string(kFirstLine[option]) +
-                              "..done shuffling..Most abundant species in shuffled data has 0 "
-                              "individuals.\r\n....shuffled data has 0 individuals.\r\n");
+    ASSERT_TRUE(Shuffle(G, rng, 1));
+    EXPECT_EQ(G.out.report, ShuffleReport{});
+    EXPECT_EQ(G.out.totalInds, 0);
     EXPECT_EQ(G.out.matrix[0], (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(G.out.matrix[1], (std::vector<std::int32_t>(2, option == 2 ? 0 : -15000)));
     EXPECT_EQ(rng.GeneratorState(), twin.GeneratorState());  // nothing drawn
@@ -541,22 +506,22 @@ TEST(ShuffleIndividuals, NoIndividualsLeavesProportionsAtZero) {
   G.ShufOnlyPooled = true;
   RandomGenerator rng;
   rng.SeedGenerator(1);
-  MessageLog log;
-  ASSERT_TRUE(Shuffle(G, rng, log, 1));
+  ASSERT_TRUE(Shuffle(G, rng, 1));
   EXPECT_EQ(G.out.totalInds, 0);
   EXPECT_EQ(G.out.relAbund, (std::vector<double>{0.0, 0.0}));
 }
 
-TEST(ShuffleIndividuals, RefusesSampleCountsOutsideTheData) {
+TEST(ShuffleIndividuals, RefusesSampleCountsOutsideTheDataAndUnknownModels) {
+  ShuffleData G = MatrixData(kAbundances);
+  RandomGenerator rng;
+  rng.SeedGenerator(1);
   for (std::int32_t nq : {0, 7}) {
-    ShuffleData G = MatrixData(kAbundances);
-    RandomGenerator rng;
-    rng.SeedGenerator(1);
-    MessageLog log;
-    EXPECT_FALSE(Shuffle(G, rng, log, nq));
-    EXPECT_EQ(log.Text(),
-              FormatString("Error: cannot shuffle %d of 6 samples: no data for them.\r\n", nq));
+    const ShuffleOutcome outcome = ShuffleIndividuals(G, G, rng, G.Matrix, G.SampleSizes, nq);
+    EXPECT_EQ(std::get<ShuffleRefusal>(outcome), ShuffleRefusal::kNoDataForSamples);
   }
+  G.ShuffleOption = ShuffleMethod::kNone;
+  const ShuffleOutcome outcome = ShuffleIndividuals(G, G, rng, G.Matrix, G.SampleSizes, G.QdMax);
+  EXPECT_EQ(std::get<ShuffleRefusal>(outcome), ShuffleRefusal::kInvalidOption);
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ TEST(ShuffledDump, WritesTheFileAndReportsOneThatCannotBeOpened) {
 
   const std::string bad = ::testing::TempDir() + "no-such-dir/shuf.prn";
   EXPECT_FALSE(WriteShuffledDump(log, bad, kTable, 3, 4, kProportions));
-  EXPECT_EQ(log.Text(),
-            "Warning: could not write " + bad + "; the shuffled table is not saved.\r\n");
+  EXPECT_EQ(log.Text(), "Warning: could not write " + bad + "; the shuffled table is not saved.\n");
 }
 
 class ShuffledDumpOnAFullDisk : public ::testing::TestWithParam<FullKind> {};
@@ -52,7 +51,7 @@ TEST_P(ShuffledDumpOnAFullDisk, IsNamedOnceAndListedAsUnwritten) {
   MessageLog log;
   EXPECT_FALSE(WriteShuffledDump(log, path, wide, 200, 4, kProportions));
   EXPECT_EQ(log.Text(),
-            "Warning: could not write " + path + "; the shuffled table is not saved.\r\n");
+            "Warning: could not write " + path + "; the shuffled table is not saved.\n");
   EXPECT_EQ(log.UnwrittenFiles(), std::vector<std::string>{path});
 }
 

@@ -68,8 +68,8 @@ TEST(CurveCsvTest, UnwritableTableIsNamedOnceAndListed) {
     std::string base;
     std::string message;
   } cases[] = {
-      {"/no/such/dir/job", "Error opening file '/no/such/dir/job0_curve.csv' for writing.\r\n"},
-      {onFullDisk, "Error writing file '" + onFullDisk + "0_curve.csv'.\r\n"},
+      {"/no/such/dir/job", "Error opening file '/no/such/dir/job0_curve.csv' for writing.\n"},
+      {onFullDisk, "Error writing file '" + onFullDisk + "0_curve.csv'.\n"},
   };
   for (const auto& c : cases) {
     if (c.base == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here

@@ -60,8 +60,8 @@ TEST(AllocateResults, TablesTooLargeAreRefusedWithAMessage) {
   const std::int64_t classes = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   EXPECT_FALSE(AllocateResults(t.results, t.stats, 1000, 500, 501, classes, t.log));
   EXPECT_EQ(t.log.Text(),
-            "Error: Not enough memory for the result tables.\r\n"
-            "..Reduce # Runs or the Rare/Infrequent Cutoff.\r\n");
+            "Error: Not enough memory for the result tables.\n"
+            "..Reduce # Runs or the Rare/Infrequent Cutoff.\n");
   EXPECT_TRUE(t.results.Counts.empty());
   EXPECT_TRUE(t.stats.CountMean.empty());
 }

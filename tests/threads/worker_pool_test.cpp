@@ -68,53 +68,56 @@ TEST_P(PoolSizes, AFailedCallIsThrownAtFinishAndThePoolServesOn) {
 }
 
 // Every walk sees its own run's draw in its slot, never a later one that
-// reused the slot; progress counts the walks once each, in order.
+// reused the slot, and a slot is drawn into again only once the walk of the
+// run before in it has ended; progress counts the walks once each, in order.
 TEST_P(PoolSizes, PipelineWalksEachRunAfterItsDrawAndBeforeItsSlotIsReused) {
   WorkerPool pool(GetParam());
   constexpr std::int32_t kRuns = 300;
   std::vector<std::int32_t> slots(static_cast<std::size_t>(PipelineSlots(pool)), -1);
-  std::vector<std::int32_t> seen(kRuns, -1), progress, settled;
+  std::vector<std::int32_t> seen(kRuns, -1), progress;
   RunPipelineSteps steps;
-  steps.draw = [&](std::int32_t r, std::int32_t slot) { slots[slot] = r; };
+  steps.draw = [&](std::int32_t r, std::int32_t slot) {
+    if (slots[slot] >= 0) EXPECT_EQ(seen[slots[slot]], slots[slot]);
+    slots[slot] = r;
+  };
   steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t) { seen[r] = slots[slot]; };
   steps.progress = [&](std::int32_t done) { progress.push_back(done); };
-  // Settled after its walk, while its slot still holds it.
-  steps.settled = [&](std::int32_t r) {
-    EXPECT_EQ(seen[r], r);
-    EXPECT_EQ(slots[r % PipelineSlots(pool)], r);
-    settled.push_back(r);
-  };
   RunPipeline(pool, kRuns, steps);
   for (std::int32_t r = 0; r < kRuns; ++r) EXPECT_EQ(seen[r], r);
-  ASSERT_EQ(settled.size(), static_cast<std::size_t>(kRuns));
-  for (std::int32_t r = 0; r < kRuns; ++r) EXPECT_EQ(settled[r], r);
   ASSERT_EQ(progress.size(), static_cast<std::size_t>(kRuns));
   for (std::int32_t i = 0; i < kRuns; ++i) EXPECT_EQ(progress[i], i + 1);
 }
 
+// A failure ends the batch: the draws stop in order at the failed one, and
+// the failure reaches the caller only once every walk begun has ended.
 TEST_P(PoolSizes, PipelineEndsOnAFailedDrawOrWalk) {
   WorkerPool pool(GetParam());
   RunPipelineSteps steps;
   steps.progress = [](std::int32_t) {};
-  steps.walk = [](std::int32_t, std::int32_t, std::int32_t) {};
-  std::vector<std::int32_t> settled;
-  steps.settled = [&](std::int32_t r) { settled.push_back(r); };
-  steps.draw = [](std::int32_t r, std::int32_t) {
+  std::atomic<int> walking{0};
+  const auto walk = [&](std::int32_t r, bool fail) {
+    ++walking;
+    std::this_thread::yield();
+    --walking;
+    if (fail && r == 20) throw std::runtime_error("walk");
+  };
+  std::vector<std::int32_t> drawn;
+  steps.walk = [&](std::int32_t r, std::int32_t, std::int32_t) { walk(r, false); };
+  steps.draw = [&](std::int32_t r, std::int32_t) {
+    drawn.push_back(r);
     if (r == 20) throw std::runtime_error("draw");
   };
   EXPECT_THROW(RunPipeline(pool, 100, steps), std::runtime_error);
-  // Every run drawn is settled, in order, the failed draw's not.
-  ASSERT_EQ(settled.size(), 20u);
-  for (std::int32_t r = 0; r < 20; ++r) EXPECT_EQ(settled[r], r);
-  settled.clear();
-  steps.draw = [](std::int32_t, std::int32_t) {};
-  steps.walk = [](std::int32_t r, std::int32_t, std::int32_t) {
-    if (r == 20) throw std::runtime_error("walk");
-  };
+  EXPECT_EQ(walking.load(), 0);
+  ASSERT_EQ(drawn.size(), 21u);
+  for (std::int32_t r = 0; r <= 20; ++r) EXPECT_EQ(drawn[r], r);
+  drawn.clear();
+  steps.draw = [&](std::int32_t r, std::int32_t) { drawn.push_back(r); };
+  steps.walk = [&](std::int32_t r, std::int32_t, std::int32_t) { walk(r, true); };
   EXPECT_THROW(RunPipeline(pool, 100, steps), std::runtime_error);
-  // The runs drawn are settled in order, the failed walk's among them.
-  ASSERT_GE(settled.size(), 21u);
-  for (std::size_t i = 0; i < settled.size(); ++i) EXPECT_EQ(settled[i], static_cast<int>(i));
+  EXPECT_EQ(walking.load(), 0);
+  ASSERT_GE(drawn.size(), 21u);
+  for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], static_cast<int>(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, PoolSizes, ::testing::Values(1, 2, 4));

@@ -33,10 +33,8 @@ constexpr const char* kSurvey =
 // The lines of the log that start with prefix, in order.
 std::vector<std::string> LogLines(const MessageLog& log, const std::string& prefix) {
   std::vector<std::string> found;
-  for (std::string line : Lines(log.Text())) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : log.Lines())
     if (line.rfind(prefix, 0) == 0) found.push_back(line);
-  }
   return found;
 }
 
@@ -74,7 +72,7 @@ class RunLoopTest : public ::testing::Test {
 TEST_F(RunLoopTest, RunBeforeLoadIsRefused) {
   Session session;
   EXPECT_FALSE(Run(session));
-  EXPECT_EQ(session.log.Text(), "Can't run. Must load input data before running. Aborting.\r\n");
+  EXPECT_EQ(session.log.Text(), "Can't run. Must load input data before running. Aborting.\n");
   EXPECT_EQ(session.State(), LoadState::kNotLoaded);
   EXPECT_FALSE(fs::exists("temp0.out"));
 }
@@ -400,6 +398,40 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
     }
     EXPECT_EQ(files[0], files[1]) << c.name << ", 2 threads";
     EXPECT_EQ(files[0], files[2]) << c.name << ", 3 threads";
+  }
+}
+
+// Each run's lines come in run order, its shuffle's right after its number,
+// whether the shuffle is made before the walk (patchy) or by the thread that
+// walks it (retaining sizes), and whatever the number of threads.
+TEST_F(RunLoopTest, EachRunsShuffleIsLoggedAfterItsNumberInRunOrder) {
+  for (const ShuffleMethod method : {ShuffleMethod::kRetainSampleSizes, ShuffleMethod::kMakePatchy}) {
+    std::string first;
+    for (const std::int32_t threads : {1, 3}) {
+      Session session;
+      session.threads = threads;
+      ASSERT_TRUE(Load(session));
+      settings.ShufInds = true;
+      settings.ShuffleOption = method;
+      settings.Patchiness = 0.5;
+      settings.NoReplace = true;
+      settings.Runs = 12;
+      seedText = "31";
+      ASSERT_TRUE(Run(session)) << static_cast<int>(method);
+      const std::vector<std::string>& lines = session.log.Lines();
+      std::int32_t next = 0;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("Run == ", 0) != 0) continue;
+        EXPECT_EQ(lines[i], "Run == " + std::to_string(next++) + ".");
+        ASSERT_LT(i + 1, lines.size());
+        EXPECT_EQ(lines[i + 1].rfind("....shuffling: making quadrats", 0), 0u) << lines[i + 1];
+      }
+      EXPECT_EQ(next, 12);
+      if (first.empty())
+        first = session.log.Text();
+      else
+        EXPECT_EQ(session.log.Text(), first) << static_cast<int>(method);
+    }
   }
 }
 

@@ -51,13 +51,13 @@ void ShuffleInds(RunSettings& a) {
 }
 
 const std::string kNeedsAShuffle =
-    "Error: Shuffling of individuals required \r\n"
-    "       for vector input file. Please\r\n"
-    "       select a shuffling option.\r\n";
+    "Error: Shuffling of individuals required \n"
+    "       for vector input file. Please\n"
+    "       select a shuffling option.\n";
 const std::string kIncidencesOnlyMethods =
-    "Error: Invalid shuffling option.\r\n..If you select Shuffle Incidences\r\n"
-    "..Only, the only valid individual\r\n..shuffling methods are Retain Sample\r\n"
-    "..Sizes (with replacement only) or\r\n..Make Exchangeable (without repl only)\r\n";
+    "Error: Invalid shuffling option.\n..If you select Shuffle Incidences\n"
+    "..Only, the only valid individual\n..shuffling methods are Retain Sample\n"
+    "..Sizes (with replacement only) or\n..Make Exchangeable (without repl only)\n";
 
 const ValidationCase kCases[] = {
     {"DefaultsPass", Data::kAbundance, [](auto&) {}, ""},
@@ -73,15 +73,15 @@ const ValidationCase kCases[] = {
        ShuffleInds(a);
        a.ShufOnlyPooled = true;
      },
-     "Error: Can't use shuffle only pooled option\r\n       with vector input file.\r\n"},
+     "Error: Can't use shuffle only pooled option\n       with vector input file.\n"},
     {"ShufflingIndividualsWithoutAMethod", Data::kAbundance,
      [](auto& a) {
        ShuffleInds(a);
        a.ShuffleOption = ShuffleMethod::kNone;
      },
-     "Error: Invalid shuffling option.\r\n..If you select Shuffle Individuals,\r\n"
-     "..you must also select one of the\r\n..methods of shuffling individuals:\r\n"
-     "..Retain sample sizes, a Make IID, or \r\n..Make exchangeable.\r\n"},
+     "Error: Invalid shuffling option.\n..If you select Shuffle Individuals,\n"
+     "..you must also select one of the\n..methods of shuffling individuals:\n"
+     "..Retain sample sizes, a Make IID, or \n..Make exchangeable.\n"},
     {"NoMethodWithoutShufflingIndividualsPasses", Data::kAbundance,
      [](auto& a) { a.ShuffleOption = ShuffleMethod::kNone; }, ""},
     {"VectorWithIncidencesOnly", Data::kVector,
@@ -89,10 +89,10 @@ const ValidationCase kCases[] = {
        ShuffleInds(a);
        a.ShufIncOnly = true;
      },
-     "Error: Can't use shuffle incidences only\r\n       with vector input file.\r\n"},
+     "Error: Can't use shuffle incidences only\n       with vector input file.\n"},
     {"IncidencesOnlyOnAbundanceData", Data::kAbundance, [](auto& a) { a.ShufIncOnly = true; },
-     "ERROR: input data contains abundance\r\n  information (cells other than 0/1).\r\n"
-     "  This file may not be used with the\r\n  'Shuffle Incidences Only' option.\r\n"},
+     "ERROR: input data contains abundance\n  information (cells other than 0/1).\n"
+     "  This file may not be used with the\n  'Shuffle Incidences Only' option.\n"},
     {"IncidencesOnlyRetainWithReplacementPasses", Data::kIncidence,
      [](auto& a) {
        ShuffleInds(a);
@@ -133,42 +133,42 @@ const ValidationCase kCases[] = {
        a.ShufIncOnly = true;
        a.ForceInds = 13;
      },
-     "Error: If you select Shuffle Incidences\r\n..Only, you may not set Force # Inds to\r\n"
-     "..a value greater than the number of inds\r\n..in the input data set."},
+     "Error: If you select Shuffle Incidences\n..Only, you may not set Force # Inds to\n"
+     "..a value greater than the number of inds\n..in the input data set."},
     {"NoOutputName", Data::kAbundance, [](auto& a) { a.OutputName = ""; },
-     "Error: Must have output file name.\r\n"},
+     "Error: Must have output file name.\n"},
     {"NegativeForce", Data::kAbundance, [](auto& a) { a.ForceInds = -1; },
-     "Error: Force Inds must be >= 0.\r\n"},
+     "Error: Force Inds must be >= 0.\n"},
     {"ForceWithIncidencesOnly", Data::kIncidence,
      [](auto& a) {
        ShuffleInds(a);
        a.ShufIncOnly = true;
        a.ForceInds = 5;
      },
-     "Error: If Shuffle Incidences Only,\r\n..you must set Force Inds to 0.\r\n"},
+     "Error: If Shuffle Incidences Only,\n..you must set Force Inds to 0.\n"},
     {"ForceWithShuffleOnlyPooled", Data::kAbundance,
      [](auto& a) {
        ShuffleInds(a);
        a.ShufOnlyPooled = true;
        a.ForceInds = 5;
      },
-     "Error: If Shuffle Only Pooled,\r\n..you must set Force Inds to 0.\r\n"},
+     "Error: If Shuffle Only Pooled,\n..you must set Force Inds to 0.\n"},
     {"ForceWithoutShufflingIndividuals", Data::kAbundance, [](auto& a) { a.ForceInds = 5; },
-     "Error: If you don't Shuffle individuals,\r\n..you must set Force Inds to 0.\r\n"},
+     "Error: If you don't Shuffle individuals,\n..you must set Force Inds to 0.\n"},
     {"ForceWithoutReplacement", Data::kAbundance,
      [](auto& a) {
        ShuffleInds(a);
        a.NoReplace = true;
        a.ForceInds = 5;
      },
-     "Error: If you resample without replacement,\r\n..you must set Force Inds to 0.\r\n"},
+     "Error: If you resample without replacement,\n..you must set Force Inds to 0.\n"},
     {"ForceWithExchangeable", Data::kAbundance,
      [](auto& a) {
        ShuffleInds(a);
        a.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
        a.ForceInds = 5;
      },
-     "Error: If you select Make Exchangeable,\r\n..you must set Force Inds to 0.\r\n"},
+     "Error: If you select Make Exchangeable,\n..you must set Force Inds to 0.\n"},
     {"ForceWithReplacementPasses", Data::kAbundance,
      [](auto& a) {
        ShuffleInds(a);
@@ -176,11 +176,11 @@ const ValidationCase kCases[] = {
      },
      ""},
     {"CutoffBelowItsEntryRange", Data::kAbundance, [](auto& a) { a.RareInfreqCut = 4; },
-     "Error: Rare/Infrequent Cutoff must be between 5 and 2147483647.\r\n"},
+     "Error: Rare/Infrequent Cutoff must be between 5 and 2147483647.\n"},
     {"PatchinessAboveItsEntryRange", Data::kAbundance, [](auto& a) { a.Patchiness = 1.5; },
-     "Error: patchiness p must be between 0 and 1.\r\n"},
+     "Error: patchiness p must be between 0 and 1.\n"},
     {"AggregationKBelowItsEntryRange", Data::kAbundance, [](auto& a) { a.AggregNB_k = 0.0; },
-     "Error: aggregation k must be between 1e-07 and 1e+308.\r\n"},
+     "Error: aggregation k must be between 1e-07 and 1e+308.\n"},
 };
 
 class ProblemWording : public ::testing::TestWithParam<ValidationCase> {};

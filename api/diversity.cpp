@@ -1,0 +1,86 @@
+#include "tavo/diversity.h"
+
+#include "core/message_log.h"
+#include "diversity/analysis_footprint.h"
+#include "diversity/diversity_report.h"
+#include "diversity/per_sample_report.h"
+#include "random/random_generator.h"
+#include "runs/diversity_job.h"
+
+namespace tavo {
+namespace {
+
+DiversityStatus StatusOf(ProfileCheck check) {
+  switch (check) {
+    case ProfileCheck::kOk:
+      return DiversityStatus::kOk;
+    case ProfileCheck::kVectorInput:
+      return DiversityStatus::kNoCounts;
+    case ProfileCheck::kNoIndividuals:
+      return DiversityStatus::kNoIndividuals;
+    case ProfileCheck::kTooFewIndividuals:
+      return DiversityStatus::kTooFewIndividuals;
+    case ProfileCheck::kTooFewSamples:
+      return DiversityStatus::kTooFewSamples;
+  }
+  return DiversityStatus::kNoIndividuals;
+}
+
+// Status, check and messages of an outcome that stops before the analysis.
+template <class Outcome>
+Outcome Refused(DiversityStatus status, const MessageLog& log,
+                OptionsCheck check = OptionsCheck::kOk) {
+  Outcome refused;
+  refused.status = status;
+  refused.optionsCheck = check;
+  refused.messages = log.Lines();
+  return refused;
+}
+
+}  // namespace
+
+DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
+                                 const DiversityOptions& options, std::uint32_t seed) {
+  MessageLog log;
+  if (const OptionsCheck check = CheckOptions(options); check != OptionsCheck::kOk)
+    return Refused<DiversityOutcome>(DiversityStatus::kBadOptions, log, check);
+  SurveyProfile profile;
+  if (const ProfileCheck check = ProfileFromDataSet(data, kind, profile);
+      check != ProfileCheck::kOk) {
+    LogPrintf(log, "%s", ProfileMessage(check));
+    return Refused<DiversityOutcome>(StatusOf(check), log);
+  }
+  if (!DiversityFitsInMemory(profile, options, log))
+    return Refused<DiversityOutcome>(DiversityStatus::kNotEnoughMemory, log);
+  RandomGenerator rng;
+  rng.SeedGenerator(seed);
+  DiversityOutcome done;
+  done.result = AnalyseDiversity(profile, options, rng);
+  const DiversityResult& r = done.result;
+  done.tables = TablesOf(r);
+  done.summary = DiversitySummary(r);
+  return done;
+}
+
+PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOptions& options,
+                                      bool commonCoverage, std::uint32_t seed,
+                                      const PerSampleWatch& watch) {
+  MessageLog log;
+  if (const OptionsCheck check = CheckOptions(options); check != OptionsCheck::kOk)
+    return Refused<PerSampleOutcome>(DiversityStatus::kBadOptions, log, check);
+  const std::optional<std::vector<SampleAssemblage>> assemblages = SampleAssemblagesOf(data, log);
+  if (!assemblages)
+    return Refused<PerSampleOutcome>(
+        data.IsVectorInput ? DiversityStatus::kNoCounts : DiversityStatus::kNoUsableSample, log);
+  if (!PerSampleDiversityFitsInMemory(*assemblages, options, commonCoverage, log))
+    return Refused<PerSampleOutcome>(DiversityStatus::kNotEnoughMemory, log);
+  PerSampleOutcome done;
+  done.messages = log.Lines();
+  done.result = AnalysePerSample(*assemblages, options, commonCoverage, seed, watch);
+  const PerSampleDiversity& r = done.result;
+  done.tables = TablesOf(r);
+  done.summary = PerSampleSummary(r);
+  return done;
+}
+
+}  // namespace tavo

@@ -1,0 +1,44 @@
+#pragma once
+// The Graphing page's commands on the window's plot. Each checks what the
+// state of the data set allows and says in the log why not, has the core
+// compute (and write "tavo_SAD.txt"), and hands the values to its display,
+// which only draws.
+
+#include <string>
+
+#include "core/message_log.h"
+#include "estimators/sad_tables.h"
+#include "plot/graphing_options.h"
+#include "plot/plot.h"
+#include "plot/plot_kind.h"
+#include "runs/session.h"
+
+namespace tavo {
+
+// The plot a command draws on, what it shows now, and the page's options
+// as they stand.
+struct PlotTarget {
+  Plot& plot;
+  PlotKind& kind;
+  GraphingOptions options;
+};
+
+// The results of the Run just done, whose statistics were written to
+// run_file; logs that they were plotted.
+void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_file);
+
+// "Display Results" and the estimator boxes: need a completed Run.
+void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_file);
+
+// "Raw SAD" (the loaded data set) and "Shuffled SAD" (the last shuffle of a
+// Run): the tables are written to sad_path, then drawn. True when drawn.
+bool OnRawSad(Session& session, const PlotTarget& target,
+              const std::string& sad_path = kSadFileName);
+bool OnShuffledSad(Session& session, const PlotTarget& target,
+                   const std::string& sad_path = kSadFileName);
+
+// "Incidence-based" (incidence true) and "Abundance-based": need a loaded
+// matrix data set. True when drawn.
+bool OnJaccard(bool incidence, Session& session, const PlotTarget& target);
+
+}  // namespace tavo

@@ -1,0 +1,70 @@
+#pragma once
+// Diversity with uncertainty: Hill numbers of orders 0, 1 and 2 by
+// rarefaction and extrapolation, sample coverage, asymptotic estimates and
+// the coverage-based comparison, each with bootstrap intervals. Options in,
+// an outcome out: a status, the lines tavo's front ends log, the result as
+// values and the texts of its three CSV tables, exactly as tavo-cli writes
+// them.
+//
+// The analysis pools the samples of a data set (as abundance or incidence
+// data) or takes every sample as an assemblage of its own. The same data,
+// options and seed give the same bytes whatever the number of threads.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "diversity/diversity_analysis.h"   // DiversityOptions, DiversityResult, OptionsCheck
+#include "diversity/per_sample_analysis.h"  // PerSampleDiversity, PerSampleWatch
+#include "diversity/survey_profile.h"       // DataKind
+#include "runs/diversity_job.h"             // DiversityTables, WriteDiversityTables
+#include "tavo/data_set.h"
+
+namespace tavo {
+
+enum class DiversityStatus {
+  kOk,
+  kBadOptions,  // optionsCheck says which
+  kNoCounts,    // a vector file: relative abundances, not counts
+  kNoIndividuals,
+  kTooFewIndividuals,  // abundance data with n < 2
+  kTooFewSamples,      // incidence data with T < 2
+  kNoUsableSample,     // per sample: none has 2 or more individuals
+  kNotEnoughMemory,
+};
+
+struct DiversityOutcome {
+  DiversityStatus status = DiversityStatus::kOk;
+  OptionsCheck optionsCheck = OptionsCheck::kOk;
+  // What tavo logs before the analysis: the reason it could not be done,
+  // one line each.
+  std::vector<std::string> messages;
+  DiversityResult result;  // the rest is set only with kOk
+  DiversityTables tables;
+  std::string summary;  // the readable summary tavo logs, a line each
+};
+
+struct PerSampleOutcome {
+  DiversityStatus status = DiversityStatus::kOk;
+  OptionsCheck optionsCheck = OptionsCheck::kOk;
+  // Also with kOk: the samples left out for having fewer than 2
+  // individuals, one line each.
+  std::vector<std::string> messages;
+  PerSampleDiversity result;
+  DiversityTables tables;  // with the first column "assemblage"
+  std::string summary;
+};
+
+// The samples of data pooled as kind; the bootstrap replicates come from a
+// generator seeded with seed.
+DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
+                                 const DiversityOptions& options, std::uint32_t seed);
+
+// Every sample of data as abundance data of its own; with commonCoverage
+// every sample is also evaluated at the least of their coverages at twice
+// their size. watch follows the samples and may stop the work between them.
+PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOptions& options,
+                                      bool commonCoverage, std::uint32_t seed,
+                                      const PerSampleWatch& watch = {});
+
+}  // namespace tavo

@@ -1,0 +1,20 @@
+#include "plot/display_look.h"
+
+#include <cstdint>
+
+namespace tavo {
+
+Colour ClassCurveColour(int k, bool incidence) {
+  const auto shade = static_cast<std::uint8_t>(255 - 20 * k);
+  return incidence ? Colour{shade, shade, shade} : Colour{shade, 0, 0};
+}
+
+void BeginPicture(Plot& plot, const std::string& x_title, const std::string& y_title) {
+  plot.ClearSeries();
+  plot.SetXAxisTitle(x_title);
+  plot.SetYAxisTitle(y_title);
+  plot.SetBackgroundColour(kDisplayLook.background);
+  plot.SetForegroundColour(kDisplayLook.foreground);
+}
+
+}  // namespace tavo

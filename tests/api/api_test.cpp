@@ -1,0 +1,213 @@
+// The public API as a caller sees it: outcomes as values, and the texts
+// tavo-cli writes, byte for byte the golden files of the same jobs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "runs/session.h"
+#include "tavo/abundance_distribution.h"
+#include "tavo/data_set.h"
+#include "tavo/diversity.h"
+#include "tavo/jaccard.h"
+
+namespace tavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGolden = TAVO_GOLDEN_DIR;
+
+std::string Expected(const std::string& job, const std::string& file) {
+  return ReadFile((kGolden / "expected" / job / file).string());
+}
+
+// Loading writes its trace into the working directory: each test gets its own.
+class ApiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    fs::current_path(dir_.Path());
+  }
+  void TearDown() override { fs::current_path(previous_); }
+
+  DataSet Load(const std::string& input) {
+    Session session;
+    EXPECT_TRUE(session.Load((kGolden / "inputs" / input).string()).has_value());
+    return session.Data();
+  }
+
+  // The data set's counts handed over as a script would: row by row, with
+  // the names, and no file.
+  static DataSet FromMemory(const DataSet& loaded) {
+    std::vector<std::int64_t> cells;
+    for (const auto& row : loaded.Matrix) cells.insert(cells.end(), row.begin(), row.end());
+    const CountsDataSet made =
+        DataSetFromCounts(cells, loaded.Matrix.size(), loaded.Matrix.front().size(),
+                          {loaded.Title, loaded.SampleNames, loaded.SpeciesNames});
+    EXPECT_EQ(made.check, CountsCheck::kOk);
+    return made.data;
+  }
+
+ private:
+  TempDir dir_;
+  fs::path previous_;
+};
+
+TEST(DataSetFromCounts, RefusesCountsThatMakeNoSurvey) {
+  const std::vector<std::int64_t> six{1, 0, 2, 0, 3, 1};
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> cells;
+    std::size_t samples, species;
+    CountsNames names;
+    CountsCheck check;
+  } const cases[] = {
+      {"no sample", {}, 0, 3, {}, CountsCheck::kEmpty},
+      {"no species", {}, 2, 0, {}, CountsCheck::kEmpty},
+      {"a cell short", {1, 2, 3, 4, 5}, 2, 3, {}, CountsCheck::kWrongCellCount},
+      {"a cell over", {1, 2, 3, 4, 5, 6, 7}, 2, 3, {}, CountsCheck::kWrongCellCount},
+      {"negative", {1, 0, 2, 0, -3, 1}, 2, 3, {}, CountsCheck::kNegativeCount},
+      {"cell above int32", {0, 0, 2147483648LL, 0, 0, 0}, 2, 3, {}, CountsCheck::kCountTooLarge},
+      {"total above int32", {2147483647LL, 0, 1, 0, 0, 0}, 2, 3, {}, CountsCheck::kCountTooLarge},
+      {"all zero", std::vector<std::int64_t>(6, 0), 2, 3, {}, CountsCheck::kNoIndividuals},
+      {"sample names", six, 2, 3, {"", {"a"}, {}}, CountsCheck::kWrongSampleNames},
+      {"species names", six, 2, 3, {"", {}, {"x", "y"}}, CountsCheck::kWrongSpeciesNames},
+  };
+  for (const Case& c : cases) {
+    const CountsDataSet made = DataSetFromCounts(c.cells, c.samples, c.species, c.names);
+    EXPECT_EQ(made.check, c.check) << c.name;
+    EXPECT_EQ(made.data.QdMax, 0) << c.name;
+    EXPECT_STRNE(CountsCheckText(made.check), "") << c.name;
+  }
+}
+
+TEST(DataSetFromCounts, DerivesTotalsAndNames) {
+  const std::vector<std::int64_t> cells{1, 0, 2, 0, 0, 3, 0, 0};  // 2 samples x 4 species
+  const CountsDataSet made = DataSetFromCounts(cells, 2, 4, {"pond", {"north", "south"}, {}});
+  ASSERT_EQ(made.check, CountsCheck::kOk);
+  const DataSet& d = made.data;
+  EXPECT_EQ(d.Title, "pond");
+  EXPECT_FALSE(d.IsVectorInput);
+  EXPECT_EQ(d.SampleSizes, (std::vector<std::int32_t>{3, 3}));
+  EXPECT_EQ(d.TotalInds, 6);
+  EXPECT_EQ(d.SobsTotal, 3);  // the fourth species is never seen
+  EXPECT_EQ(d.RelAbund, (std::vector<double>{1 / 6.0, 3 / 6.0, 2 / 6.0, 0.0}));
+  EXPECT_EQ(SampleName(d, 1), "south");
+  EXPECT_EQ(SpeciesName(d, 3), "sp4");
+}
+
+// diversity meadow.prn --seed 31 --coverage-levels 0.5,0.9,0.99
+TEST_F(ApiTest, PooledDiversityFromMemoryWritesTheGoldenTables) {
+  DiversityOptions options;
+  options.coverageTargets = {0.5, 0.9, 0.99};
+  const DiversityOutcome outcome =
+      PooledDiversity(FromMemory(Load("meadow.prn")), DataKind::kAbundance, options, 31);
+  ASSERT_EQ(outcome.status, DiversityStatus::kOk);
+  EXPECT_TRUE(outcome.messages.empty());
+  EXPECT_EQ(outcome.tables.curves, Expected("diversity_abundance", "div_curves.csv"));
+  EXPECT_EQ(outcome.tables.asymptotic, Expected("diversity_abundance", "div_asymptotic.csv"));
+  EXPECT_EQ(outcome.tables.coverage, Expected("diversity_abundance", "div_coverage.csv"));
+  EXPECT_NE(Expected("diversity_abundance", "stdout.txt").find(outcome.summary), std::string::npos);
+  EXPECT_EQ(outcome.result.asymptotic.size(), 3u);
+}
+
+// diversity beetles.csv --per-sample --seed 33 --common-coverage --coverage-levels 0.5
+TEST_F(ApiTest, PerSampleDiversityNamesTheSkippedSampleAndWritesTheGoldenTables) {
+  DiversityOptions options;
+  options.coverageTargets = {0.5};
+  std::size_t lastDone = 0;
+  PerSampleWatch watch;
+  watch.sampleDone = [&](std::size_t done, std::size_t) { lastDone = std::max(lastDone, done); };
+  const PerSampleOutcome outcome =
+      PerSampleDiversityOf(FromMemory(Load("beetles.csv")), options, true, 33, watch);
+  ASSERT_EQ(outcome.status, DiversityStatus::kOk);
+  EXPECT_EQ(outcome.messages,
+            std::vector<std::string>{"Sample plot4 has fewer than 2 individuals; skipped."});
+  EXPECT_EQ(lastDone, 5u);
+  EXPECT_EQ(outcome.tables.curves, Expected("diversity_per_sample", "ps_curves.csv"));
+  EXPECT_EQ(outcome.tables.asymptotic, Expected("diversity_per_sample", "ps_asymptotic.csv"));
+  EXPECT_EQ(outcome.tables.coverage, Expected("diversity_per_sample", "ps_coverage.csv"));
+  EXPECT_TRUE(outcome.result.commonCoverage.has_value());
+}
+
+TEST_F(ApiTest, DiversityRefusalsAreStatusesWithTheLoggedReason) {
+  const DataSet vector = Load("meadow.vec");
+  const CountsDataSet single = DataSetFromCounts(std::vector<std::int64_t>{1, 0}, 1, 2);
+  DiversityOptions badLevel;
+  badLevel.level = 1.0;
+  struct Case {
+    const char* name;
+    DiversityOutcome outcome;
+    DiversityStatus status;
+    std::vector<std::string> messages;
+  } const cases[] = {
+      {"vector file",
+       PooledDiversity(vector, DataKind::kAbundance, {}, 1),
+       DiversityStatus::kNoCounts,
+       {"Error: diversity needs counts; a vector file (.vec) holds relative abundances."}},
+      {"one individual",
+       PooledDiversity(single.data, DataKind::kAbundance, {}, 1),
+       DiversityStatus::kTooFewIndividuals,
+       {"Error: abundance data need at least 2 individuals."}},
+      {"one sample",
+       PooledDiversity(single.data, DataKind::kIncidence, {}, 1),
+       DiversityStatus::kTooFewSamples,
+       {"Error: incidence data need at least 2 samples."}},
+      {"level",
+       PooledDiversity(single.data, DataKind::kAbundance, badLevel, 1),
+       DiversityStatus::kBadOptions,
+       {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.outcome.status, c.status) << c.name;
+    EXPECT_EQ(c.outcome.messages, c.messages) << c.name;
+    EXPECT_EQ(c.outcome.tables.curves, "") << c.name;
+  }
+  EXPECT_EQ(cases[3].outcome.optionsCheck, OptionsCheck::kBadLevel);
+
+  const PerSampleOutcome none = PerSampleDiversityOf(single.data, {}, false, 1);
+  EXPECT_EQ(none.status, DiversityStatus::kNoUsableSample);
+  EXPECT_EQ(none.messages.back(), "Error: no sample has 2 or more individuals.");
+  EXPECT_EQ(PerSampleDiversityOf(vector, {}, false, 1).status, DiversityStatus::kNoCounts);
+}
+
+// sad meadow.prn --base 2
+TEST_F(ApiTest, SpeciesAbundanceDistributionIsTheGoldenFile) {
+  const SadOutcome sad = SpeciesAbundanceDistribution(Load("meadow.prn"), 2.0);
+  ASSERT_TRUE(sad.ok);
+  EXPECT_EQ(sad.text, Expected("raw_sad", "tavo_SAD.txt"));
+  EXPECT_EQ(sad.tables.base, 2.0);
+
+  const SadOutcome refused = SpeciesAbundanceDistribution(Load("meadow.prn"), 1.0);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_FALSE(refused.messages.empty());
+  EXPECT_EQ(refused.text, "");
+}
+
+// jaccard survey.prn --kind abundance: the class counts tavo-cli prints.
+TEST_F(ApiTest, JaccardClassCountsAreThoseTavoCliPrints) {
+  const JaccardOutcome j = JaccardSummary(Load("survey.prn"), JaccardBasis::kAbundance);
+  ASSERT_TRUE(j.ok);
+  std::string printed;
+  for (double count : j.classCounts) printed += std::to_string(std::lround(count)) + "\n";
+  const std::string stdout_ = Expected("jaccard_abundance", "stdout.txt");
+  EXPECT_EQ(stdout_.substr(stdout_.size() - printed.size()), printed);
+  double pairs = 0;
+  for (double count : j.classCounts) pairs += count;
+  EXPECT_LE(pairs, static_cast<double>(j.pairIndices.size()));
+
+  const JaccardOutcome refused = JaccardSummary(Load("meadow.vec"), JaccardBasis::kIncidence);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.messages,
+            (std::vector<std::string>{"Can't plot Incidence-based Jaccard Distribution.",
+                                      "A vector input file has no sample-by-species table."}));
+}
+
+}  // namespace
+}  // namespace tavo
