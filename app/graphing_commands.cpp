@@ -63,8 +63,8 @@ bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad
     LogPrintf(session.log, "Can't plot Raw Species Abundance Distribution.\n");
     return false;
   }
-  return ComputeWriteAndShow("Raw ", false, session.Data().RelAbund, session.Data().TotalInds, session,
-                             target, sad_path);
+  return ComputeWriteAndShow("Raw ", false, session.Data().RelAbund, session.Data().TotalInds,
+                             session, target, sad_path);
 }
 
 bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
@@ -84,7 +84,8 @@ bool OnJaccard(bool incidence, Session& session, const PlotTarget& target) {
   }
   std::vector<double> counts;
   if (!JaccardCountsOf(incidence, session.Data(), counts, session.log)) return false;
-  ShowJaccard(target.plot, target.kind, target.options, counts, incidence, session.Data().InputPath);
+  ShowJaccard(target.plot, target.kind, target.options, counts, incidence,
+              session.Data().InputPath);
   return true;
 }
 

@@ -38,8 +38,8 @@ int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
 }
 
 int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
-  const JaccardOutcome jaccard =
-      JaccardSummary(session.Data(), c.incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
+  const JaccardOutcome jaccard = JaccardSummary(
+      session.Data(), c.incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
   LogEachLine(session.log, jaccard.messages);
   if (!jaccard.ok) return kExitFailure;
   if (!c.plotFile.empty()) {

@@ -21,7 +21,8 @@ std::string AbundanceText(const SpeciesAbundance& a, bool counts) {
 }
 
 int RunInfo(Session& session, std::FILE* out) {
-  const std::string text = InfoText(session.Data().Title, SummarizeTable(session.Data(), kMostAbundantShown));
+  const std::string text =
+      InfoText(session.Data().Title, SummarizeTable(session.Data(), kMostAbundantShown));
   std::fputs(text.c_str(), out);
   return kExitSuccess;
 }

@@ -195,7 +195,8 @@ struct Tables {
   bool operator==(const Tables&) const = default;
 };
 
-Tables TablesOf(const tavo::DiversityResult& r) {
+// The three tables, the coverage table with its header even without rows.
+Tables AllTablesOf(const tavo::DiversityResult& r) {
   return {tavo::CurvesCsv(r), tavo::AsymptoticCsv(r), tavo::CoverageCsv(r)};
 }
 
@@ -240,18 +241,19 @@ struct Job {
 // The survey as one assemblage, as tavo-cli diversity takes it.
 void AnalyseSurvey(const tavo::Session& session, tavo::DataKind kind, Job job,
                    tavo::MessageLog& log) {
-  const std::optional<tavo::SurveyProfile> profile = tavo::DiversityProfileOf(session.Data(), kind, log);
+  const std::optional<tavo::SurveyProfile> profile =
+      tavo::DiversityProfileOf(session.Data(), kind, log);
   if (!profile || !tavo::DiversityFitsInMemory(*profile, job.options, log)) return;
   if (!SmallPlan(*profile, job.options)) return;
   const tavo::DiversityResult result = Analyse(*profile, job.options, job.seed);
   CheckCurves(result, job.options);
   CheckTables(result);
-  const Tables tables = TablesOf(result);
+  const Tables tables = AllTablesOf(result);
   CheckTableShapes(result, job.options, tables);
   CheckWritten(tables, tavo::ReportDiversity(result, "fuzzed", log));
   if (job.twoThreads) {
     job.options.threads = 2;
-    Check(TablesOf(Analyse(*profile, job.options, job.seed)) == tables,
+    Check(AllTablesOf(Analyse(*profile, job.options, job.seed)) == tables,
           "two threads give other tables than one");
   }
 }
@@ -272,7 +274,7 @@ void CheckAlone(const tavo::SampleAssemblage& a, const tavo::SampleDiversity& s,
   if (r.commonCoverage &&
       std::find(targets.begin(), targets.end(), *r.commonCoverage) == targets.end())
     o.coverageTargets.push_back(*r.commonCoverage);
-  Check(TablesOf(Analyse(a.profile, o, s.seed)) == TablesOf(s.result),
+  Check(AllTablesOf(Analyse(a.profile, o, s.seed)) == AllTablesOf(s.result),
         "a sample alone differs from itself among the others");
 }
 

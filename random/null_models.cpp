@@ -368,7 +368,8 @@ bool ArgumentsFit(const DataSet& data, const RunSettings& settings, const Table&
       if (t[q].size() < static_cast<std::size_t>(data.SpMax)) return false;
     return true;
   };
-  return nq >= 1 && nq <= data.QdMax && data.RelAbund.size() >= static_cast<std::size_t>(data.SpMax) &&
+  return nq >= 1 && nq <= data.QdMax &&
+         data.RelAbund.size() >= static_cast<std::size_t>(data.SpMax) &&
          (settings.ShufOnlyPooled ? rowsFit(src, nq)
                                   : srcSizes.size() >= static_cast<std::size_t>(data.QdMax));
 }

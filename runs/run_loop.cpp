@@ -233,7 +233,8 @@ bool RunsPointByPoint(const Job& j, const Randomizer& z, const WalkInputs& in, R
     PrepareRunData(z, run, r);
     const RunRecords records = RecordsOfRun(j.tables.results, r);
     for (std::int32_t k = 0; k < j.data.QdMax; ++k) {
-      if (RandomizeForSampleCount(z, run, shuffled, k)) LogShuffle(j.settings, shuffled, j.tools.log);
+      if (RandomizeForSampleCount(z, run, shuffled, k))
+        LogShuffle(j.settings, shuffled, j.tools.log);
       EstimatePoint(shuffled.matrix, in, k, pool, records);
     }
     ReportProgress(observer, r + 1);
@@ -328,8 +329,8 @@ class CurveWalkers {
     WalkerBuffers& b = buffers_[thread];
     if (s.shuffleInWalk) {
       static const Table kNotRead;  // read only when shuffling only pooled samples
-      s.table = MadeTable(ShuffleIndividuals(data_, settings_, s.rng, kNotRead, s.sizes, data_.QdMax,
-                                             std::move(s.table), &b.shuffleWork));
+      s.table = MadeTable(ShuffleIndividuals(data_, settings_, s.rng, kNotRead, s.sizes,
+                                             data_.QdMax, std::move(s.table), &b.shuffleWork));
       // Otherwise the job's generator went on from the wrong place.
       if (s.table.draws != s.draws)
         throw std::logic_error("a shuffle left to the walk drew other than the draws skipped");

@@ -126,11 +126,14 @@ TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
     bool onlyPooled;
     std::int32_t forceInds;
   };
-  const Step steps[] = {
-      {ShuffleMethod::kRetainSampleSizes, true, false, 0}, {ShuffleMethod::kMakeAggregated, false, false, 40},
-      {ShuffleMethod::kRetainSampleSizes, false, true, 0}, {ShuffleMethod::kMakeSamplesExchangeable, true, false, 0},
-      {ShuffleMethod::kMakePatchy, false, false, 0},       {ShuffleMethod::kRetainSampleSizes, true, false, 25},
-      {ShuffleMethod::kMakeSamplesIID, true, false, 0},    {ShuffleMethod::kRetainSampleSizes, true, false, 0}};
+  const Step steps[] = {{ShuffleMethod::kRetainSampleSizes, true, false, 0},
+                        {ShuffleMethod::kMakeAggregated, false, false, 40},
+                        {ShuffleMethod::kRetainSampleSizes, false, true, 0},
+                        {ShuffleMethod::kMakeSamplesExchangeable, true, false, 0},
+                        {ShuffleMethod::kMakePatchy, false, false, 0},
+                        {ShuffleMethod::kRetainSampleSizes, true, false, 25},
+                        {ShuffleMethod::kMakeSamplesIID, true, false, 0},
+                        {ShuffleMethod::kRetainSampleSizes, true, false, 0}};
   RandomGenerator kept;
   RandomGenerator fresh;
   kept.SeedGenerator(99);
@@ -176,18 +179,24 @@ TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
   const ShuffleData shortPool = VectorData({5, 4, 3}, {0.2, 0.2, 0.2, 0.2, 0.2});
   const ShuffleData emptyPool = VectorData({2, 1}, {0.0, 0.0});
   const Case cases[] = {
-      {"sizes, without replacement", abundances, ShuffleMethod::kRetainSampleSizes, true, false, false, 0, true},
-      {"sizes, with replacement", abundances, ShuffleMethod::kRetainSampleSizes, false, false, false, 0, true},
+      {"sizes, without replacement", abundances, ShuffleMethod::kRetainSampleSizes, true, false,
+       false, 0, true},
+      {"sizes, with replacement", abundances, ShuffleMethod::kRetainSampleSizes, false, false,
+       false, 0, true},
       {"IID", abundances, ShuffleMethod::kMakeSamplesIID, true, false, false, 0, true},
-      {"sizes, short pool", shortPool, ShuffleMethod::kRetainSampleSizes, true, false, false, 0, true},
+      {"sizes, short pool", shortPool, ShuffleMethod::kRetainSampleSizes, true, false, false, 0,
+       true},
       {"IID, short pool", shortPool, ShuffleMethod::kMakeSamplesIID, false, false, false, 0, true},
       {"empty pool", emptyPool, ShuffleMethod::kRetainSampleSizes, true, false, false, 0, false},
-      {"incidences only", incidences, ShuffleMethod::kRetainSampleSizes, true, true, false, 0, false},
+      {"incidences only", incidences, ShuffleMethod::kRetainSampleSizes, true, true, false, 0,
+       false},
       {"only pooled", abundances, ShuffleMethod::kRetainSampleSizes, true, false, true, 0, false},
-      {"forced individuals", abundances, ShuffleMethod::kRetainSampleSizes, true, false, false, 30, false},
+      {"forced individuals", abundances, ShuffleMethod::kRetainSampleSizes, true, false, false, 30,
+       false},
       {"patchy", abundances, ShuffleMethod::kMakePatchy, false, false, false, 0, false},
       {"aggregated", abundances, ShuffleMethod::kMakeAggregated, false, false, false, 0, false},
-      {"exchangeable", abundances, ShuffleMethod::kMakeSamplesExchangeable, true, false, false, 0, false},
+      {"exchangeable", abundances, ShuffleMethod::kMakeSamplesExchangeable, true, false, false, 0,
+       false},
   };
   for (Case c : cases) {
     SCOPED_TRACE(c.name);

@@ -22,7 +22,11 @@ struct WordingCase {
 // The countdown shares its line with whatever follows, a warning included.
 TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
   const WordingCase cases[] = {
-      {"R", ShuffleMethod::kRetainSampleSizes, false, {}, "....shuffling: making quadrats independent.\n"},
+      {"R",
+       ShuffleMethod::kRetainSampleSizes,
+       false,
+       {},
+       "....shuffling: making quadrats independent.\n"},
       {"Rprime_TooLarge",
        ShuffleMethod::kRetainSampleSizes,
        true,
@@ -47,7 +51,11 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
        false,
        {},
        "....shuffling: making quadrats iid with\n......negative binomial aggregation.\n"},
-      {"X", ShuffleMethod::kMakeSamplesExchangeable, false, {}, "....shuffling: making quadrats exchangeable.\n"},
+      {"X",
+       ShuffleMethod::kMakeSamplesExchangeable,
+       false,
+       {},
+       "....shuffling: making quadrats exchangeable.\n"},
       {"Xprime_Crowded",
        ShuffleMethod::kMakeSamplesExchangeable,
        true,

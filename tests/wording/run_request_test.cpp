@@ -405,7 +405,8 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
 // whether the shuffle is made before the walk (patchy) or by the thread that
 // walks it (retaining sizes), and whatever the number of threads.
 TEST_F(RunLoopTest, EachRunsShuffleIsLoggedAfterItsNumberInRunOrder) {
-  for (const ShuffleMethod method : {ShuffleMethod::kRetainSampleSizes, ShuffleMethod::kMakePatchy}) {
+  for (const ShuffleMethod method :
+       {ShuffleMethod::kRetainSampleSizes, ShuffleMethod::kMakePatchy}) {
     std::string first;
     for (const std::int32_t threads : {1, 3}) {
       Session session;
