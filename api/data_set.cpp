@@ -36,7 +36,7 @@ CountsDataSet DataSetFromCounts(std::span<const std::int64_t> cells, std::size_t
                                 std::size_t species, const CountsNames& names) {
   CountsDataSet made{CheckCounts(cells, samples, species, names), {}};
   if (made.check != CountsCheck::kOk) return made;
-  GlobalRecord g;
+  DataSet& g = made.data;
   g.Title = names.title;
   g.QdMax = static_cast<std::int32_t>(samples);
   g.SpMax = static_cast<std::int32_t>(species);
@@ -50,7 +50,6 @@ CountsDataSet DataSetFromCounts(std::span<const std::int64_t> cells, std::size_t
   // progress lines are a loader's, not wanted here.
   MessageLog unused;
   ComputeTotals(g, unused);
-  made.data = std::move(static_cast<DataSet&>(g));
   return made;
 }
 

@@ -82,7 +82,10 @@ QGridLayout* ActionsPage::MakeMethodGrid() {
   for (int m = 0; m < 5; ++m) {
     methods_[m] = new QRadioButton(QString::fromLatin1(labels[m]));
     radios->addButton(methods_[m], m);
-    grid->addWidget(methods_[m], m, 1, 1, m == kMakePatchy || m == kMakeAggregated ? 1 : 2);
+    grid->addWidget(methods_[m], m, 1, 1, m == static_cast<int>(ShuffleMethod::kMakePatchy) ||
+                                              m == static_cast<int>(ShuffleMethod::kMakeAggregated)
+                                          ? 1
+                                          : 2);
     const auto method = static_cast<ShuffleMethod>(m);
     connect(methods_[m], &QRadioButton::clicked, this, [this, method] { ApplyMethodRule(method); });
   }
@@ -90,8 +93,8 @@ QGridLayout* ActionsPage::MakeMethodGrid() {
   aggregation_ = MakeNumberBox(5);
   patchiness_->setAccessibleName(QStringLiteral("Make patchy w/p="));
   aggregation_->setAccessibleName(QStringLiteral("Make aggregated w/neg. binom. k="));
-  grid->addWidget(patchiness_, kMakePatchy, 2);
-  grid->addWidget(aggregation_, kMakeAggregated, 2);
+  grid->addWidget(patchiness_, static_cast<int>(ShuffleMethod::kMakePatchy), 2);
+  grid->addWidget(aggregation_, static_cast<int>(ShuffleMethod::kMakeAggregated), 2);
   replacement_ = new QCheckBox(QStringLiteral("Sample w/rplcmnt"));
   grid->addWidget(replacement_, 5, 1, 1, 2);
   grid->setColumnMinimumWidth(0, IndentWidth(this));
@@ -103,7 +106,7 @@ void ActionsPage::ShowInitialValues() {
   const ActionsPageValues initial;
   shuffle_samples_->setChecked(initial.ShuffleSampleOrder);
   shuffle_individuals_->setChecked(initial.ShuffleIndividuals);
-  methods_[initial.Method]->setChecked(true);
+  methods_[static_cast<int>(initial.Method)]->setChecked(true);
   patchiness_->setText(NumberText(initial.Patchiness));
   aggregation_->setText(NumberText(initial.AggregNB_k));
   replacement_->setChecked(initial.SampleWithReplacement);
@@ -138,7 +141,7 @@ ShuffleMethod ActionsPage::SelectedMethod() const {
   for (int m = 0; m < 5; ++m) {
     if (methods_[m]->isChecked()) return static_cast<ShuffleMethod>(m);
   }
-  return kNoMethodSelected;
+  return ShuffleMethod::kNone;
 }
 
 void ActionsPage::OnShuffleIndividualsClicked(bool checked) {
@@ -146,7 +149,7 @@ void ActionsPage::OnShuffleIndividualsClicked(bool checked) {
     for (QRadioButton* radio : methods_) radio->setEnabled(true);
     const ShuffleMethod method = SelectedMethod();
     // Exchangeable placement left the replacement box unchecked and disabled.
-    if (method != kMakeSamplesExchangeable) ApplyMethodRule(method);
+    if (method != ShuffleMethod::kMakeSamplesExchangeable) ApplyMethodRule(method);
     return;
   }
   for (QRadioButton* radio : methods_) radio->setEnabled(false);
@@ -160,23 +163,23 @@ void ActionsPage::OnShuffleIndividualsClicked(bool checked) {
 // fixes or frees the replacement box and enables its own parameter box.
 void ActionsPage::ApplyMethodRule(ShuffleMethod method) {
   switch (method) {
-    case kRetainSampleSizes:
-    case kMakeSamplesIID:
+    case ShuffleMethod::kRetainSampleSizes:
+    case ShuffleMethod::kMakeSamplesIID:
       replacement_->setEnabled(true);
       patchiness_->setEnabled(false);
       aggregation_->setEnabled(false);
       break;
-    case kMakePatchy:
+    case ShuffleMethod::kMakePatchy:
       replacement_->setChecked(true);
       replacement_->setEnabled(false);
       patchiness_->setEnabled(true);
       break;
-    case kMakeAggregated:
+    case ShuffleMethod::kMakeAggregated:
       replacement_->setChecked(true);
       replacement_->setEnabled(false);
       aggregation_->setEnabled(true);
       break;
-    case kMakeSamplesExchangeable:
+    case ShuffleMethod::kMakeSamplesExchangeable:
       replacement_->setChecked(false);
       replacement_->setEnabled(false);
       patchiness_->setEnabled(false);

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/page_values.h"
+#include "app/page_values.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -36,7 +36,9 @@ class ActionsPage : public QWidget {
   QLabel* StatusLabel() const { return status_; }
   QCheckBox* ShuffleSamplesBox() const { return shuffle_samples_; }
   QCheckBox* ShuffleIndividualsBox() const { return shuffle_individuals_; }
-  QRadioButton* MethodRadio(int method) const { return methods_.at(method); }
+  QRadioButton* MethodRadio(ShuffleMethod method) const {
+    return methods_.at(static_cast<std::size_t>(method));
+  }
   QLineEdit* PatchinessBox() const { return patchiness_; }
   QLineEdit* AggregationBox() const { return aggregation_; }
   QCheckBox* ReplacementBox() const { return replacement_; }

@@ -106,7 +106,7 @@ void AdvancedPage::ShowInitialValues() {
   f3f5f6_->setChecked(initial.CalcF3F5F6);
   mm_fitted_->setChecked(initial.CalcMMFitted);
   cutoff_->setText(QString::number(initial.RareInfreqCut));
-  method_->setCurrentIndex(initial.AceIceMethod);
+  method_->setCurrentIndex(static_cast<int>(initial.AceIce));
   separate_files_->setChecked(initial.SeparateOutputFiles);
   summary_file_->setChecked(initial.SummaryFile);
   other_files_->setChecked(initial.SaveOtherFiles);
@@ -119,7 +119,7 @@ bool AdvancedPage::TakeValues(AdvancedPageValues& values) {
   values.Interpolate = interpolate_->isChecked();
   values.CalcF3F5F6 = f3f5f6_->isChecked();
   values.CalcMMFitted = mm_fitted_->isChecked();
-  values.AceIceMethod = method_->currentIndex();
+  values.AceIce = static_cast<AceIceMethod>(method_->currentIndex());
   values.SeparateOutputFiles = separate_files_->isChecked();
   values.SummaryFile = summary_file_->isChecked();
   values.SaveOtherFiles = other_files_->isChecked();

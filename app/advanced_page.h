@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/page_values.h"
+#include "app/page_values.h"
 
 class QCheckBox;
 class QComboBox;

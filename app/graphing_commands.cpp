@@ -13,12 +13,13 @@ namespace tavo {
 
 namespace {
 
-ResultsSubject SubjectOf(const GlobalRecord& g, const std::string& run_file) {
-  return {g.QdMax > 0 ? static_cast<std::size_t>(g.QdMax) : 0,
-          g.SobsTotal,
-          g.InputPath,
-          g.CalcF3F5F6,
-          g.CalcMMFitted,
+ResultsSubject SubjectOf(const DataSet& data, const RunSettings& settings,
+                         const std::string& run_file) {
+  return {data.QdMax > 0 ? static_cast<std::size_t>(data.QdMax) : 0,
+          data.SobsTotal,
+          data.InputPath,
+          settings.CalcF3F5F6,
+          settings.CalcMMFitted,
           run_file};
 }
 
@@ -31,14 +32,14 @@ bool ComputeWriteAndShow(const char* which, bool shuffled, const std::vector<dou
       SadOf(which, rel, ParseLogBase(target.options.LogBase), total, session.log);
   if (!t) return false;
   WriteSadFile(*t, sad_path, session.log);
-  ShowSAD(target.plot, target.kind, target.options, *t, shuffled, session.G.InputPath);
+  ShowSAD(target.plot, target.kind, target.options, *t, shuffled, session.Data().InputPath);
   return true;
 }
 
 }  // namespace
 
 void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_file) {
-  const ResultsSubject subject = SubjectOf(session.G, run_file);
+  const ResultsSubject subject = SubjectOf(session.Data(), session.settings, run_file);
   if (!StatisticsCover(session.stats, subject.samples)) {
     LogPrintf(session.log, "Can't plot results.\n");
     LogPrintf(session.log, "The result tables hold no run of this data set.\n");
@@ -46,11 +47,11 @@ void PlotRunResults(Session& session, const PlotTarget& target, const std::strin
   }
   ShowResults(target.plot, target.kind, target.options, session.stats, subject);
   LogPrintf(session.log, "Done plotting/printing results of run on %s\n",
-            session.G.InputPath.c_str());
+            session.Data().InputPath.c_str());
 }
 
 void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_file) {
-  if (session.loadState < kRun) {
+  if (session.State() < LoadState::kRun) {
     LogPrintf(session.log, "Can't plot results.\n");
     return;
   }
@@ -58,16 +59,16 @@ void OnDisplayResults(Session& session, const PlotTarget& target, const std::str
 }
 
 bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
-  if (session.loadState < kLoaded) {
+  if (session.State() < LoadState::kLoaded) {
     LogPrintf(session.log, "Can't plot Raw Species Abundance Distribution.\n");
     return false;
   }
-  return ComputeWriteAndShow("Raw ", false, session.G.RelAbund, session.G.TotalInds, session,
-                             target, sad_path);
+  return ComputeWriteAndShow("Raw ", false, session.Data().RelAbund, session.Data().TotalInds,
+                             session, target, sad_path);
 }
 
 bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
-  if (session.loadState < kRun) {
+  if (session.State() < LoadState::kRun) {
     LogPrintf(session.log, "Can't plot Shuffled Species Abundance Distribution.\n");
     return false;
   }
@@ -77,13 +78,14 @@ bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string
 }
 
 bool OnJaccard(bool incidence, Session& session, const PlotTarget& target) {
-  if (session.loadState < kLoaded) {
+  if (session.State() < LoadState::kLoaded) {
     LogPrintf(session.log, "Can't plot %s Jaccard Distribution.\n", JaccardKindLabel(incidence));
     return false;
   }
   std::vector<double> counts;
-  if (!JaccardCountsOf(incidence, session.G, counts, session.log)) return false;
-  ShowJaccard(target.plot, target.kind, target.options, counts, incidence, session.G.InputPath);
+  if (!JaccardCountsOf(incidence, session.Data(), counts, session.log)) return false;
+  ShowJaccard(target.plot, target.kind, target.options, counts, incidence,
+              session.Data().InputPath);
   return true;
 }
 

@@ -26,17 +26,19 @@
 #include "app/graphing_commands.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
+#include "app/page_values.h"
 #include "app/program_icon.h"
 #include "core/input_file.h"
-#include "core/page_values.h"
-#include "core/validation.h"
 #include "plot/diversity_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
 #include "runs/diversity_job.h"
 #include "runs/out_file.h"
 #include "runs/run_loop.h"
-#include "runs/seed_text.h"
+#include "wording/load_wording.h"
+#include "wording/run_request.h"
+#include "wording/seed_text.h"
+#include "wording/settings_wording.h"
 
 namespace tavo {
 namespace {
@@ -321,7 +323,7 @@ bool MainWindow::LoadChosenFile(const QString& path) {
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
   };
-  const std::optional<DataSetFigures> figures = session_.Load(path.toStdString(), tableOptions);
+  const std::optional<DataSetFigures> figures = session_.Load(path.toStdString(), {session_.settings.SaveOtherFiles, tableOptions});
   actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
   ClearShownResults();
   if (figures) {
@@ -353,8 +355,8 @@ void MainWindow::StartRun() {
   Command command(*this);
   ActionsPageValues actions;
   AdvancedPageValues advanced;
-  if (session_.loadState < kLoaded) {
-    tavo::StartRun(session_, actions, advanced);
+  if (session_.State() < LoadState::kLoaded) {
+    tavo::StartRun(session_, session_.settings, actions.SeedText);
     actions_->SetSeedText(QString::fromStdString(actions.SeedText));
     return;
   }
@@ -369,7 +371,8 @@ void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
   // The worker gets copies of the pages' values and the observer; the
   // Session it works on is left alone here until FinishRun.
   job_.Start([this, advanced, observer = MakeRunObserver()] {
-    const RunOutcome outcome = tavo::StartRun(session_, run_actions_, advanced, observer,
+    const RunSettings requested = RequestedSettings(run_actions_, advanced, session_.settings);
+    const RunOutcome outcome = tavo::StartRun(session_, requested, run_actions_.SeedText, observer,
                                               [this] { return ConfirmOnThisThread(); });
     return [this, outcome] { FinishRun(outcome); };
   });
@@ -432,7 +435,7 @@ RunObserver MainWindow::MakeRunObserver() {
   observer.progress_position = [this](std::int32_t position) { job_.PostProgress(position); };
   // The worker waits while its tables are drawn, so they hold still.
   observer.batch_written = [this](std::int32_t f) {
-    const std::string file = ReportFileName(session_.G.OutputName, f, ".out");
+    const std::string file = ReportFileName(session_.settings.OutputName, f, ".out");
     job_.Ask([this, file] {
       log_box_->ShowPending();
       last_output_file_ = file;
@@ -489,7 +492,7 @@ void MainWindow::ShowJaccardDisplay(bool incidence) {
 void MainWindow::PlotDiversity() {
   if (Working()) return;
   Command command(*this);
-  if (session_.loadState < kLoaded) {
+  if (session_.State() < LoadState::kLoaded) {
     LogPrintf(session_.log, "Can't compute diversity.\n");
     LogPrintf(session_.log, "Must load input data first\n");
     return;
@@ -504,21 +507,21 @@ void MainWindow::PlotDiversity() {
     return;
   }
   const std::optional<SurveyProfile> profile =
-      DiversityProfileOf(session_.G, page.data, session_.log);
+      DiversityProfileOf(session_.Data(), page.data, session_.log);
   if (!profile || !DiversityFitsInMemory(*profile, page.options, session_.log)) return;
-  LogPrintf(session_.log, "Computing diversity of %s...\n", session_.G.InputPath.c_str());
+  LogPrintf(session_.log, "Computing diversity of %s...\n", session_.Data().InputPath.c_str());
   BeginDiversity(page, *profile, *seed, actions.OutputName);
 }
 
 void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,
                                      const std::string& out) {
   const std::optional<std::vector<SampleAssemblage>> assemblages =
-      SampleAssemblagesOf(session_.G, session_.log);
+      SampleAssemblagesOf(session_.Data(), session_.log);
   if (!assemblages ||
       !PerSampleDiversityFitsInMemory(*assemblages, page.options, false, session_.log))
     return;
   LogPrintf(session_.log, "Computing the diversity of every sample of %s...\n",
-            session_.G.InputPath.c_str());
+            session_.Data().InputPath.c_str());
   diversity_working_ = true;
   LockControls(true, true);
   progress_->setRange(0, static_cast<int>(assemblages->size()));
@@ -560,8 +563,8 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
   // shows what was computed.
   ReportDiversity(result, out, session_.log);
   ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), result, curve,
-                session_.G.InputPath);
-  LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.G.InputPath.c_str());
+                session_.Data().InputPath);
+  LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
 }
 
 void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
@@ -577,9 +580,9 @@ void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
   }
   ReportPerSampleDiversity(r, out, session_.log);
   ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
-                      page.shownOrder, session_.G.InputPath);
+                      page.shownOrder, session_.Data().InputPath);
   LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n",
-            session_.G.InputPath.c_str());
+            session_.Data().InputPath.c_str());
 }
 
 void MainWindow::ShowAbout() {

@@ -36,7 +36,7 @@
 #include "app/diversity_group.h"
 #include "app/graphing_commands.h"
 #include "app/job_thread.h"
-#include "core/page_values.h"
+#include "app/page_values.h"
 #include "plot/plot_kind.h"
 #include "runs/run_loop.h"
 #include "runs/run_observer.h"
@@ -103,8 +103,9 @@ class MainWindow : public QMainWindow {
   QAction* QuitAction() const { return quit_; }
   // The Session belongs to the Run's thread while a Run works.
   const Session& GetSession() const { return session_; }
-  const GlobalRecord& Record() const { return session_.G; }
-  LoadState State() const { return session_.loadState; }
+  const DataSet& Data() const { return session_.Data(); }
+  const RunSettings& Settings() const { return session_.settings; }
+  LoadState State() const { return session_.State(); }
   const MessageLog& Messages() const { return session_.log; }
 
  protected:

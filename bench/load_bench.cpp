@@ -29,12 +29,9 @@ void BM_LoadMatrix(benchmark::State& state) {
   const int species = static_cast<int>(state.range(1));
   const std::string path = WriteMatrix(samples, species);
   const auto debugPath = std::filesystem::temp_directory_path() / "tavo_load_bench.dbg";
-  tavo::GlobalRecord G;
-  tavo::LoadState loadState = tavo::kNotLoaded;
   tavo::MessageLog log;
-  tavo::DebugFile debug(debugPath.string());
   for (auto _ : state) {
-    if (!tavo::LoadFromPath(G, loadState, log, debug, path)) state.SkipWithError("load");
+    if (!tavo::LoadDataSet(path, {}, log)) state.SkipWithError("load");
   }
   state.SetItemsProcessed(state.iterations() * samples * species);
   std::filesystem::remove(path);

@@ -25,7 +25,9 @@
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
 #include "runs/run_loop.h"
+#include "runs/session.h"
 #include "runs/statistics.h"
+#include "wording/run_request.h"
 
 namespace {
 
@@ -65,22 +67,22 @@ int main(int argc, char* argv[]) {
     std::fputs(session.log.Text().c_str(), stderr);
     return 1;
   }
-  tavo::ActionsPageValues actions;
-  actions.ShuffleIndividuals = true;
-  actions.Method = tavo::kRetainSampleSizes;
-  actions.SampleWithReplacement = false;
-  actions.Runs = runs;
-  const tavo::AdvancedPageValues advanced;  // every estimator and fit on
+  tavo::RunSettings requested;  // every estimator and fit on
+  requested.ShufInds = true;
+  requested.ShuffleOption = tavo::ShuffleMethod::kRetainSampleSizes;
+  requested.NoReplace = true;
+  requested.Runs = runs;
 
   auto start = Clock::now();
   const double processorStart = ProcessorSeconds();
-  if (!tavo::StartRun(session, actions, advanced).ok) {
+  if (!tavo::StartRun(session, requested, "0").ok) {
     std::fputs(session.log.Text().c_str(), stderr);
     return 1;
   }
   const double job = Seconds(start);
   const double jobProcessor = ProcessorSeconds() - processorStart;
-  tavo::GlobalRecord& G = session.G;
+  const tavo::DataSet& G = session.Data();
+  const tavo::RunSettings& settings = session.settings;
   std::printf("survey: %d samples x %d species, %d individuals; %d runs\n", G.QdMax, G.SpMax,
               G.TotalInds, runs);
   std::printf("whole job (StartRun): %.2f s wall, %.2f s processor (all threads)\n", job,
@@ -90,7 +92,7 @@ int main(int argc, char* argv[]) {
   Stopwatch watch;
   session.random.SeedGenerator(0);
   for (int r = 0; r < runs; ++r)
-    tavo::ShuffleIndividuals(G, session.random, G.Matrix, G.SampleSizes, G.QdMax);
+    tavo::ShuffleIndividuals(G, settings, session.random, G.Matrix, G.SampleSizes, G.QdMax);
   watch.Print("shuffles:");
 
   tavo::ResetResults(session.results);
@@ -100,22 +102,22 @@ int main(int argc, char* argv[]) {
     std::fill(pooled.begin(), pooled.end(), 0);
     std::fill(incidence.begin(), incidence.end(), 0);
     for (int q = 0; q < G.QdMax; ++q)
-      tavo::EstimateAtSampleCount(session.lastShuffle.matrix, G, q, pooled, incidence,
+      tavo::EstimateAtSampleCount(session.lastShuffle.matrix, settings, q, pooled, incidence,
                                   session.results.Counts[r][q], session.results.Estimates[r][q]);
   }
   watch.Print("estimator driver:");
 
   tavo::FinalizeCounts(session.results, session.stats);
   watch = Stopwatch();
-  tavo::FitMeanCurve(session.stats.CountMean, session.stats.Fit, G, session.debug);
+  tavo::FitMeanCurve(session.stats.CountMean, session.stats.Fit, settings, session.debug);
   watch.Print("fits to the mean:");
 
   watch = Stopwatch();
-  tavo::FinalizeStatistics(session.results, session.stats, G, session.debug);
+  tavo::FinalizeStatistics(session.results, session.stats, G, settings, session.debug);
   watch.Print("statistics and fits:");
 
   watch = Stopwatch();
-  tavo::WriteOutFile(session.stats, G, session.results.R, 0, session.log);
+  tavo::WriteOutFile(session.stats, G, settings, session.results.R, 0, session.log);
   watch.Print("writing .out/.sum:");
 
   session.Clear();

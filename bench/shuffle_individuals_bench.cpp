@@ -22,8 +22,8 @@ constexpr std::int32_t kIndividuals = 1000000;
 
 // Uneven abundances: cells of 0 to 2 individuals, the last cell absorbing
 // the difference to exactly kIndividuals.
-tavo::GlobalRecord LargeDataSet() {
-  tavo::GlobalRecord G;
+tavo::DataSet LargeDataSet() {
+  tavo::DataSet G;
   G.QdMax = kSamples;
   G.SpMax = kSpecies;
   tavo::RandomGenerator rng;
@@ -42,16 +42,17 @@ tavo::GlobalRecord LargeDataSet() {
     }
   G.TotalInds = kIndividuals;
   for (double& r : G.RelAbund) r /= kIndividuals;
-  G.ShufInds = 1;
-  G.NoReplace = 1;
-  G.ShuffleOption = tavo::kRetainSampleSizes;
   return G;
 }
 
 }  // namespace
 
 int main() {
-  tavo::GlobalRecord G = LargeDataSet();
+  const tavo::DataSet G = LargeDataSet();
+  tavo::RunSettings settings;
+  settings.ShufInds = true;
+  settings.NoReplace = true;
+  settings.ShuffleOption = tavo::ShuffleMethod::kRetainSampleSizes;
   tavo::RandomGenerator rng;
   rng.SeedGenerator(1);
   // Wall time suffers when the machine is shared; processor time does not.
@@ -60,7 +61,7 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     const tavo::ShuffleOutcome outcome =
-        tavo::ShuffleIndividuals(G, rng, G.Matrix, G.SampleSizes, kSamples);
+        tavo::ShuffleIndividuals(G, settings, rng, G.Matrix, G.SampleSizes, kSamples);
     const auto* shuffled = std::get_if<tavo::ShuffledTable>(&outcome);
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;

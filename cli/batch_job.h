@@ -1,7 +1,7 @@
 #pragma once
 // What one call of tavo-cli asks for: one command, each with its own
-// options as typed. The run command holds the values of the window's two
-// pages, filled from the command line exactly as the pages would hold them.
+// options as typed. The run command holds the settings of the Run, filled
+// from the command line.
 
 #include <cstdint>
 #include <iosfwd>
@@ -13,7 +13,7 @@
 #include "cli/picture_look.h"
 #include "cli/table_commands.h"
 #include "core/community_table.h"
-#include "core/page_values.h"
+#include "core/settings.h"
 
 namespace tavo {
 
@@ -30,8 +30,8 @@ struct RunPlotRequests {
 struct RunCommand {
   std::string input;  // used as InputPath exactly as given
   TableOptions tableOptions;
-  ActionsPageValues actions;
-  AdvancedPageValues advanced;
+  RunSettings settings;
+  std::string seedText = "0";  // --seed, read when the Run starts
   std::int32_t threads = 0;  // --threads, 0 for the cores available
   RunPlotRequests plots;     // --plot, --shuffled-sad, --base, --sad-plot
 };

@@ -4,8 +4,9 @@
 #include "cli/log_printer.h"
 #include "cli/progress_bar.h"
 #include "runs/run_loop.h"
-#include "runs/seed_text.h"
 #include "runs/session.h"
+#include "wording/run_request.h"
+#include "wording/seed_text.h"
 
 namespace tavo {
 namespace {
@@ -35,12 +36,12 @@ int RunBatchJob(const RunCommand& job, std::FILE* out, std::FILE* progress, Pict
     bar.AfterLog(!appended.empty() && appended.back() == '\n');
   });
   if (pictures == nullptr && WantsPicture(job.plots)) return RefusePicture(session.log);
-  // As if an earlier Run had switched the auxiliary files on: the quadrat
-  // file is written at load.
-  session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;
-  if (!session.Load(job.input, job.tableOptions)) return kExitFailure;
+  // The auxiliary files are asked for before the load: the quadrat file is
+  // written then.
+  const LoadOptions load{job.settings.SaveOtherFiles, job.tableOptions};
+  if (!session.Load(job.input, load)) return kExitFailure;
 
-  const RunOutcome run = StartRun(session, job.actions, job.advanced, ProgressObserver(bar),
+  const RunOutcome run = StartRun(session, job.settings, job.seedText, ProgressObserver(bar),
                                   [] { return true; });  // the confirmation is taken as OK
   bar.Finish();
   if (!run.ok) return kExitFailure;

@@ -12,19 +12,26 @@ namespace tavo {
 namespace {
 
 const std::map<std::string, ShuffleMethod> kShuffleMethods{
-    {"retain", kRetainSampleSizes},
-    {"iid", kMakeSamplesIID},
-    {"patchy", kMakePatchy},
-    {"aggregated", kMakeAggregated},
-    {"exchangeable", kMakeSamplesExchangeable},
+    {"retain", ShuffleMethod::kRetainSampleSizes},
+    {"iid", ShuffleMethod::kMakeSamplesIID},
+    {"patchy", ShuffleMethod::kMakePatchy},
+    {"aggregated", ShuffleMethod::kMakeAggregated},
+    {"exchangeable", ShuffleMethod::kMakeSamplesExchangeable},
 };
 
-const std::map<std::string, std::int32_t> kAceIceMethods{
-    {"simple", kSimpleMethod},
-    {"recalc-c", kRecalcCoverage},
-    {"recalc-cv", kRecalcCV},
-    {"recalc-both", kRecalcCoverageAndCV},
+// The ACE/ICE methods: which of coverage and CV each recalculates.
+struct AceIceRecalc {
+  bool coverage;
+  bool cv;
 };
+const std::map<std::string, int> kAceIceMethods{
+    {"simple", 0},
+    {"recalc-c", 1},
+    {"recalc-cv", 2},
+    {"recalc-both", 3},
+};
+constexpr AceIceRecalc kAceIceRecalcs[] = {
+    {false, false}, {true, false}, {false, true}, {true, true}};
 
 // Flags that switch a setting to the value opposite its default.
 void AddSwitch(CLI::App& run, const std::string& name, bool& field, bool value,
@@ -33,16 +40,16 @@ void AddSwitch(CLI::App& run, const std::string& name, bool& field, bool value,
       name, [&field, value] { field = value; }, help);
 }
 
-void AddActionsOptions(CLI::App& run, ActionsPageValues& a) {
+void AddShuffleOptions(CLI::App& run, RunSettings& a, std::string& seedText) {
   run.add_option("--runs", a.Runs, "number of runs; below 1 makes one run (default 1)");
-  run.add_option("--seed", a.SeedText, "random seed, 0 to 4294967295 (default 0)");
+  run.add_option("--seed", seedText, "random seed, 0 to 4294967295 (default 0)");
   run.add_option("--out", a.OutputName, "base name of the output files (default temp)");
-  AddSwitch(run, "--shuffle-samples", a.ShuffleSampleOrder, true, "shuffle sample order");
+  AddSwitch(run, "--shuffle-samples", a.ShufSamples, true, "shuffle sample order");
   run.add_option_function<std::int32_t>(
          "--shuffle-individuals",
          [&a](std::int32_t method) {
-           a.ShuffleIndividuals = true;
-           a.Method = static_cast<ShuffleMethod>(method);
+           a.ShufInds = true;
+           a.ShuffleOption = static_cast<ShuffleMethod>(method);
          },
          "shuffle individuals by METHOD: retain, iid, patchy, aggregated or exchangeable")
       ->type_name("METHOD")
@@ -50,27 +57,31 @@ void AddActionsOptions(CLI::App& run, ActionsPageValues& a) {
   run.add_option("--patchiness", a.Patchiness, "patchiness p of the patchy method (default 0)");
   run.add_option("--nb-k", a.AggregNB_k,
                  "negative binomial k of the aggregated method (default 1)");
-  AddSwitch(run, "--without-replacement", a.SampleWithReplacement, false,
+  AddSwitch(run, "--without-replacement", a.NoReplace, true,
             "resample individuals without replacement");
 }
 
-void AddAdvancedOptions(CLI::App& run, AdvancedPageValues& o) {
+void AddEstimatorOptions(CLI::App& run, RunSettings& o) {
   run.add_option("--cutoff", o.RareInfreqCut, "rare/infrequent cutoff, at least 5 (default 10)");
   AddSwitch(run, "--no-f3f5f6", o.CalcF3F5F6, false, "skip the F3, F5 and F6 estimators");
   AddSwitch(run, "--no-mm-fitted", o.CalcMMFitted, false, "leave out the fitted MM estimator");
-  run.add_option("--ace-method", o.AceIceMethod,
-                 "ACE/ICE method: simple, recalc-c, recalc-cv or recalc-both (default)")
+  run.add_option_function<int>(
+         "--ace-method",
+         [&o](int method) {
+           o.RecalcC = kAceIceRecalcs[method].coverage;
+           o.RecalcCV = kAceIceRecalcs[method].cv;
+         },
+         "ACE/ICE method: simple, recalc-c, recalc-cv or recalc-both (default)")
       ->type_name("METHOD")
       ->transform(CLI::CheckedTransformer(kAceIceMethods).description(""));
   AddSwitch(run, "--no-interpolate", o.Interpolate, false,
             "no interpolation between jackknife orders");
-  AddSwitch(run, "--separate-files", o.SeparateOutputFiles, true,
-            "a separate output file for each run");
+  AddSwitch(run, "--separate-files", o.SepOutfiles, true, "a separate output file for each run");
   AddSwitch(run, "--no-summary", o.SummaryFile, false, "no summary (.sum) file");
   AddSwitch(run, "--csv", o.CurveCsv, true,
             "also write the tidy curve table OUT<f>_curve.csv (mean, variance, sd, quantiles)");
-  AddSwitch(run, "--shuffle-only-pooled", o.ShuffleOnlyPooled, true, "shuffle only pooled");
-  AddSwitch(run, "--incidences-only", o.ShuffleIncidencesOnly, true, "shuffle incidences only");
+  AddSwitch(run, "--shuffle-only-pooled", o.ShufOnlyPooled, true, "shuffle only pooled");
+  AddSwitch(run, "--incidences-only", o.ShufIncOnly, true, "shuffle incidences only");
   run.add_option("--force-inds", o.ForceInds, "force the number of individuals (default 0: off)");
   AddSwitch(run, "--save-other-files", o.SaveOtherFiles, true,
             "also write the quadrat file at load and shuf.prn after the runs");
@@ -97,8 +108,8 @@ CLI::App* AddRunCommand(CLI::App& app, RunCommand& c) {
                   "matrix (.prn), vector (.vec) or community table (.csv, .tsv, .txt) file")
       ->required();
   AddTableOptions(*run, c.tableOptions);
-  AddActionsOptions(*run, c.actions);
-  AddAdvancedOptions(*run, c.advanced);
+  AddShuffleOptions(*run, c.settings, c.seedText);
+  AddEstimatorOptions(*run, c.settings);
   run->add_option("--threads", c.threads,
                   "threads of the Run, 1 or more; any number gives the same files "
                   "(default: the cores available)")

@@ -28,7 +28,7 @@ void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
 
 int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
   if (!c.plotFile.empty() && pictures == nullptr) return RefusePicture(session.log);
-  const SadOutcome sad = SpeciesAbundanceDistribution(session.G, ParseLogBase(c.base));
+  const SadOutcome sad = SpeciesAbundanceDistribution(session.Data(), ParseLogBase(c.base));
   LogEachLine(session.log, sad.messages);
   if (!sad.ok) return kExitFailure;
   WriteSadFile(sad.tables, kSadFileName, session.log);
@@ -38,8 +38,8 @@ int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
 }
 
 int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
-  const JaccardOutcome jaccard =
-      JaccardSummary(session.G, c.incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
+  const JaccardOutcome jaccard = JaccardSummary(
+      session.Data(), c.incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
   LogEachLine(session.log, jaccard.messages);
   if (!jaccard.ok) return kExitFailure;
   if (!c.plotFile.empty()) {
@@ -56,7 +56,7 @@ int OnLoaded(const std::string& input, const TableOptions& tableOptions, std::FI
              const std::function<int(Session&)>& command) {
   Session session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(input, tableOptions)) return kExitFailure;
+  if (!session.Load(input, {false, tableOptions})) return kExitFailure;
   const int status = command(session);
   return session.log.UnwrittenFiles().empty() ? status : kExitFailure;
 }

@@ -10,9 +10,9 @@
 #include "cli/log_printer.h"
 #include "cli/pictures.h"
 #include "cli/table_commands.h"
-#include "runs/seed_text.h"
 #include "runs/session.h"
 #include "tavo/diversity.h"
+#include "wording/seed_text.h"
 
 namespace tavo {
 namespace {
@@ -155,7 +155,7 @@ int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& optio
     if (!order) return kExitFailure;
   }
   const PerSampleOutcome outcome =
-      PerSampleDiversityOf(session.G, options, job.commonCoverage, seed);
+      PerSampleDiversityOf(session.Data(), options, job.commonCoverage, seed);
   if (!Report(outcome, job.out, session.log)) return kExitFailure;
   if (!order) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
@@ -225,10 +225,10 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   }
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
-  if (!session.Load(job.input, job.tableOptions)) return kExitFailure;
+  if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  const DiversityOutcome outcome = PooledDiversity(session.G, kind, options, *seed);
+  const DiversityOutcome outcome = PooledDiversity(session.Data(), kind, options, *seed);
   if (!Report(outcome, job.out, session.log)) return kExitFailure;
   if (job.plotFile.empty()) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);

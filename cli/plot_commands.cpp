@@ -58,12 +58,12 @@ struct Canvas {
   GraphingOptions options;
 };
 
-ResultsSubject SubjectOf(const GlobalRecord& g) {
-  return {g.QdMax > 0 ? static_cast<std::size_t>(g.QdMax) : 0,
-          g.SobsTotal,
-          g.InputPath,
-          g.CalcF3F5F6,
-          g.CalcMMFitted,
+ResultsSubject SubjectOf(const DataSet& data, const RunSettings& settings) {
+  return {data.QdMax > 0 ? static_cast<std::size_t>(data.QdMax) : 0,
+          data.SobsTotal,
+          data.InputPath,
+          settings.CalcF3F5F6,
+          settings.CalcMMFitted,
           {}};
 }
 
@@ -81,7 +81,7 @@ void QtPictures::StartGui() {
 }
 
 bool QtPictures::DrawRunResults(const RunPlotRequests& r, Session& session) {
-  const ResultsSubject subject = SubjectOf(session.G);
+  const ResultsSubject subject = SubjectOf(session.Data(), session.settings);
   if (!StatisticsCover(session.stats, subject.samples)) {
     LogPrintf(session.log, "Can't plot results.\n");
     LogPrintf(session.log, "The result tables hold no run of this data set.\n");
@@ -91,7 +91,7 @@ bool QtPictures::DrawRunResults(const RunPlotRequests& r, Session& session) {
   Canvas c(r.look);
   ShowResults(c.plot, c.kind, c.options, session.stats, subject);
   LogPrintf(session.log, "Done plotting/printing results of run on %s\n",
-            session.G.InputPath.c_str());
+            session.Data().InputPath.c_str());
   return SavePlot(c.plot, r.plotFile, session.log);
 }
 
@@ -99,7 +99,7 @@ bool QtPictures::DrawSad(const SadTables& tables, bool shuffled, const PictureLo
                          const std::string& file, Session& session) {
   StartGui();
   Canvas c(look);
-  ShowSAD(c.plot, c.kind, c.options, tables, shuffled, session.G.InputPath);
+  ShowSAD(c.plot, c.kind, c.options, tables, shuffled, session.Data().InputPath);
   return SavePlot(c.plot, file, session.log);
 }
 
@@ -107,7 +107,7 @@ bool QtPictures::DrawJaccard(const JaccardCommand& command, const std::vector<do
                              Session& session) {
   StartGui();
   Canvas c(command.look);
-  ShowJaccard(c.plot, c.kind, c.options, counts, command.incidence, session.G.InputPath);
+  ShowJaccard(c.plot, c.kind, c.options, counts, command.incidence, session.Data().InputPath);
   return SavePlot(c.plot, command.plotFile, session.log);
 }
 
@@ -118,7 +118,7 @@ bool QtPictures::DrawDiversity(const DiversityCommand& job, const DiversityResul
   // The parser admits only the three kinds.
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
-  ShowDiversity(c.plot, c.kind, c.options, result, curve, session.G.InputPath);
+  ShowDiversity(c.plot, c.kind, c.options, result, curve, session.Data().InputPath);
   return SavePlot(c.plot, job.plotFile, session.log);
 }
 
@@ -128,7 +128,7 @@ bool QtPictures::DrawSampleDiversity(const DiversityCommand& job, const PerSampl
   Canvas c(job.look);
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
-  ShowSampleDiversity(c.plot, c.kind, c.options, r, curve, order, session.G.InputPath);
+  ShowSampleDiversity(c.plot, c.kind, c.options, r, curve, order, session.Data().InputPath);
   return SavePlot(c.plot, job.plotFile, session.log);
 }
 

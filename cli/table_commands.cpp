@@ -21,14 +21,15 @@ std::string AbundanceText(const SpeciesAbundance& a, bool counts) {
 }
 
 int RunInfo(Session& session, std::FILE* out) {
-  const std::string text = InfoText(session.G.Title, SummarizeTable(session.G, kMostAbundantShown));
+  const std::string text =
+      InfoText(session.Data().Title, SummarizeTable(session.Data(), kMostAbundantShown));
   std::fputs(text.c_str(), out);
   return kExitSuccess;
 }
 
 // The text of the data set in the format the output's ending names, or
 // false (logged) when that format cannot hold it.
-bool ConvertedText(const GlobalRecord& G, const std::string& ending, std::string& text,
+bool ConvertedText(const DataSet& G, const std::string& ending, std::string& text,
                    MessageLog& log) {
   if (ending == "vec") {
     text = VectorFileText(G);
@@ -46,7 +47,7 @@ bool ConvertedText(const GlobalRecord& G, const std::string& ending, std::string
 
 int RunConvert(const ConvertCommand& c, Session& session) {
   std::string text;
-  if (!ConvertedText(session.G, FileEnding(c.output), text, session.log) ||
+  if (!ConvertedText(session.Data(), FileEnding(c.output), text, session.log) ||
       !ReplaceFileContents(c.output, text, session.log))
     return kExitFailure;
   LogPrintf(session.log, "Wrote %s.\n", c.output.c_str());
@@ -90,7 +91,7 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertCommand& c) {
 int RunInfoCommand(const InfoCommand& c, std::FILE* out) {
   Session session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
-  if (!session.Load(c.input, c.tableOptions)) return kExitFailure;
+  if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;
   return RunInfo(session, out);
 }
 
@@ -101,7 +102,7 @@ int RunConvertCommand(const ConvertCommand& c, std::FILE* out) {
     LogPrintf(session.log, "Error: '%s' must end in .prn, .vec or .csv.\n", c.output.c_str());
     return kExitFailure;
   }
-  if (!session.Load(c.input, c.tableOptions)) return kExitFailure;
+  if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;
   return RunConvert(c, session);
 }
 

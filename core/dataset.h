@@ -1,5 +1,7 @@
 #pragma once
-// The data set and the global record G.
+// A loaded data set: the counts of a survey, its names and the totals
+// derived from them. Loading makes one (input_file.h) and nothing changes it
+// afterwards; every computation reads it as a const value.
 //
 // A table is held as QdMax row vectors of SpMax counts, so that a whole
 // sample row can be exchanged without copying the rest of the table.
@@ -8,15 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
-
 namespace tavo {
 
 using Table = std::vector<std::vector<std::int32_t>>;
 
 struct DataSet {
   std::string Title;
-  std::int32_t IsVectorInput = 0;
+  bool IsVectorInput = false;  // sample sizes and relative abundances only
   std::int32_t SpMax = 0;
   std::int32_t QdMax = 0;
   std::string InputPath;
@@ -31,13 +31,6 @@ struct DataSet {
   std::vector<std::string> SpeciesNames;
 };
 
-// The single global record: the loaded data set and the settings copied
-// into it at validation. Owned by whoever drives the program (the main
-// window, tavo-cli, a test) and passed by reference; what a Run makes of
-// it (shuffled tables, results) lives elsewhere, and files are opened and
-// closed by the function that reads or writes them.
-struct GlobalRecord : DataSet, RunSettings {};
-
 // What a front end shows of a loaded data set.
 struct DataSetFigures {
   std::string fileName;  // the bare name, without its folder
@@ -46,7 +39,8 @@ struct DataSetFigures {
   std::int32_t individuals = 0;
 };
 
-// Load state kept beside G: nothing loaded, loaded, loaded and run.
-enum LoadState : std::int32_t { kNotLoaded = 0, kLoaded = 1, kRun = 2 };
+// Where a front end stands with its data set: nothing loaded, loaded, loaded
+// and run.
+enum class LoadState : std::int32_t { kNotLoaded = 0, kLoaded = 1, kRun = 2 };
 
 }  // namespace tavo

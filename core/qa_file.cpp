@@ -28,10 +28,10 @@ std::string QAFileName(const std::string& inputPath) {
   return inputPath.substr(0, keep) + ".vec";
 }
 
-std::string QAFileHeader(const GlobalRecord& G, std::FILE* in) {
+std::string QAFileHeader(const DataSet& data, std::FILE* in) {
   // A community table has no such lines; its title and sizes stand in.
-  if (IsCommunityTablePath(G.InputPath))
-    return G.Title + "\n" + FormatString("%d %d\n", G.SpMax, G.QdMax);
+  if (IsCommunityTablePath(data.InputPath))
+    return data.Title + "\n" + FormatString("%d %d\n", data.SpMax, data.QdMax);
   std::rewind(in);
   std::string header;
   std::string line;
@@ -42,21 +42,21 @@ std::string QAFileHeader(const GlobalRecord& G, std::FILE* in) {
   return header;
 }
 
-std::string QAFileRows(const DataSet& G) {
+std::string QAFileRows(const DataSet& data) {
   static const std::string kBlank(10, ' ');
   std::string rows;
-  const std::int32_t n = std::max(G.QdMax, G.SpMax);
+  const std::int32_t n = std::max(data.QdMax, data.SpMax);
   for (std::int32_t i = 0; i < n; ++i) {
-    rows += i < G.QdMax ? FormatString("%10d", G.SampleSizes[i]) : kBlank;
-    rows += i < G.SpMax ? FormatString("%10.6f", G.RelAbund[i]) : kBlank;
+    rows += i < data.QdMax ? FormatString("%10d", data.SampleSizes[i]) : kBlank;
+    rows += i < data.SpMax ? FormatString("%10.6f", data.RelAbund[i]) : kBlank;
     rows += '\n';
   }
   return rows;
 }
 
-bool WriteQAFile(const GlobalRecord& G, std::FILE* in, MessageLog& log) {
-  if (in == nullptr && !IsCommunityTablePath(G.InputPath)) return false;
-  const std::string name = QAFileName(G.InputPath);
+bool WriteQAFile(const DataSet& data, std::FILE* in, MessageLog& log) {
+  if (in == nullptr && !IsCommunityTablePath(data.InputPath)) return false;
+  const std::string name = QAFileName(data.InputPath);
   File out(std::fopen(name.c_str(), "w+"));
   if (!out) {
     // Losing an auxiliary file is no reason to lose the loaded data set.
@@ -65,9 +65,9 @@ bool WriteQAFile(const GlobalRecord& G, std::FILE* in, MessageLog& log) {
     log.NoteUnwrittenFile(name);
     return false;
   }
-  std::string text = QAFileHeader(G, in);
+  std::string text = QAFileHeader(data, in);
   LogPrintf(log, "....writing quadrat size/abundance distribution file.\n");
-  text += QAFileRows(G);
+  text += QAFileRows(data);
   if (!WriteAndClose(std::move(out), text)) {
     LogWriteFailure(log, name);
     return false;

@@ -1,45 +1,46 @@
 #pragma once
-// The settings of a Run in the form the computation reads them: 0/1 flags,
-// the cutoff already capped at the number of samples, the class lengths
-// derived from it. The window's pages and tavo-cli's flags keep values of
-// their own; validation translates those into these, so nothing below the
-// front ends depends on how a control holds its setting.
-//
-// A fresh G holds zeros here, not the pages' start-up values: only
-// validation fills it.
+// The settings of a Run. A caller fills one with what it asks for (the
+// member initialisers are the defaults); validation (validation.h) returns
+// it as the computation reads it: at least one run, the cutoff capped at the
+// number of samples, the class lengths derived from it.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/shuffle_method.h"
 
 namespace tavo {
 
+// Bounds of the settings that take a number from a range.
+inline constexpr std::int32_t kMinRareInfreqCut = 5;
+inline constexpr std::int32_t kMaxRareInfreqCut = std::numeric_limits<std::int32_t>::max();
+inline constexpr double kMinPatchiness = 0.0;
+inline constexpr double kMaxPatchiness = 1.0;
+inline constexpr double kMinAggregNB_k = 1e-7;
+inline constexpr double kMaxAggregNB_k = 1e308;
+
 struct RunSettings {
-  std::int32_t ShufInds = 0;
-  std::int32_t NoReplace = 0;
-  std::int32_t ShufSamples = 0;
-  std::int32_t RareInfreqCut = 0;
-  std::int32_t Runs = 0;
-  ShuffleMethod ShuffleOption = kRetainSampleSizes;  // or none selected
-  double Patchiness = 0.0;
-  double AggregNB_k = 0.0;
-  bool CalcTEst = false;
-  bool CalcTEst2 = false;
-  bool CalcTM1m = false;
-  std::int32_t TM1mStep = 0;
-  bool CalcF3F5F6 = false;
-  bool CalcMMFitted = false;
-  bool RecalcC = false;
-  bool RecalcCV = false;
-  bool Interpolate = false;
+  bool ShufInds = false;     // shuffle individuals under ShuffleOption
+  bool NoReplace = false;    // resample individuals without replacement
+  bool ShufSamples = false;  // shuffle the order of the samples
+  std::int32_t RareInfreqCut = 10;
+  std::int32_t Runs = 1;
+  ShuffleMethod ShuffleOption = ShuffleMethod::kRetainSampleSizes;
+  double Patchiness = 0.0;  // kMakePatchy
+  double AggregNB_k = 1.0;  // kMakeAggregated
+  bool CalcF3F5F6 = true;
+  bool CalcMMFitted = true;
+  bool RecalcC = true;   // ACE/ICE: recalculate the coverage
+  bool RecalcCV = true;  // ACE/ICE: recalculate the coefficient of variation
+  bool Interpolate = true;
   bool SepOutfiles = false;
-  bool SummaryFile = false;
+  bool SummaryFile = true;
   bool ShufOnlyPooled = false;
   bool ShufIncOnly = false;
-  std::int32_t ForceInds = 0;
+  std::int32_t ForceInds = 0;  // 0: the data set's own number of individuals
   std::uint32_t Seed = 0;
-  std::string OutputName;
+  std::string OutputName = "temp";
   bool SaveOtherFiles = false;
   bool CurveCsv = false;  // also write OutputName<f>_curve.csv
 

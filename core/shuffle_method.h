@@ -1,24 +1,25 @@
 #pragma once
-// The methods of shuffling individuals: the radio group of five on the
-// Actions page, and the null model a Run applies.
+// The null models a Run can apply when it shuffles individuals.
 
 #include <cstdint>
 
 namespace tavo {
 
-// Index of the selected method in the radio group of five.
-enum ShuffleMethod : std::int32_t {
-  kNoMethodSelected = -1,
-  kRetainSampleSizes = 0,       // "Retain sample sizes"
-  kMakeSamplesIID = 1,          // "Make samples IID"
-  kMakePatchy = 2,              // "Make patchy w/p="
-  kMakeAggregated = 3,          // "Make aggregated w/neg. binom. k="
-  kMakeSamplesExchangeable = 4  // "Make samples exchangeable"
+// The numbers are those the ".out" header prints under "shuffleoption";
+// kNone is a request that names no method (refused when individuals are
+// shuffled).
+enum class ShuffleMethod : std::int32_t {
+  kNone = -1,
+  kRetainSampleSizes = 0,
+  kMakeSamplesIID = 1,
+  kMakePatchy = 2,
+  kMakeAggregated = 3,
+  kMakeSamplesExchangeable = 4
 };
 
-// One of the five methods (not "none", not a stray index).
+// One of the five methods (not "none", not a stray number).
 constexpr bool IsShuffleMethod(ShuffleMethod m) {
-  return m >= kRetainSampleSizes && m <= kMakeSamplesExchangeable;
+  return m >= ShuffleMethod::kRetainSampleSizes && m <= ShuffleMethod::kMakeSamplesExchangeable;
 }
 
 }  // namespace tavo

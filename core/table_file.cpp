@@ -21,18 +21,18 @@ bool ReadWholeFile(std::FILE* file, std::string& text) {
   return std::ferror(file) == 0;
 }
 
-void LogOrientation(const GlobalRecord& G, bool speciesInRows, MessageLog& log) {
+void LogOrientation(const DataSet& data, bool speciesInRows, MessageLog& log) {
   if (speciesInRows)
-    LogPrintf(log, "......%d species in rows, %d samples in columns.\n", G.SpMax, G.QdMax);
+    LogPrintf(log, "......%d species in rows, %d samples in columns.\n", data.SpMax, data.QdMax);
   else
-    LogPrintf(log, "......%d samples in rows, %d species in columns.\n", G.QdMax, G.SpMax);
+    LogPrintf(log, "......%d samples in rows, %d species in columns.\n", data.QdMax, data.SpMax);
 }
 
-bool ReadTable(GlobalRecord& G, const TableOptions& options, MessageLog& log) {
-  const File in(std::fopen(G.InputPath.c_str(), "rb"));
+bool ReadTable(DataSet& data, const TableOptions& options, bool writeQuadratFile, MessageLog& log) {
+  const File in(std::fopen(data.InputPath.c_str(), "rb"));
   std::string text;
   if (!in || !ReadWholeFile(in.get(), text)) {
-    LogPrintf(log, "Error opening file '%s' for reading.\n", G.InputPath.c_str());
+    LogPrintf(log, "Error opening file '%s' for reading.\n", data.InputPath.c_str());
     return false;
   }
   bool speciesInRows = options.speciesInRows;
@@ -43,27 +43,28 @@ bool ReadTable(GlobalRecord& G, const TableOptions& options, MessageLog& log) {
   if (!ReadCommunityTable(text, asked, table, log)) return false;
   std::string().swap(text);
 
-  G.Title = std::filesystem::path(G.InputPath).filename().string().substr(0, kTitleMax);
-  G.QdMax = static_cast<std::int32_t>(table.matrix.size());
-  G.SpMax = static_cast<std::int32_t>(table.matrix[0].size());
-  G.Matrix = std::move(table.matrix);
-  G.SampleNames = std::move(table.sampleNames);
-  G.SpeciesNames = std::move(table.speciesNames);
-  LogOrientation(G, speciesInRows, log);
+  data.Title = std::filesystem::path(data.InputPath).filename().string().substr(0, kTitleMax);
+  data.QdMax = static_cast<std::int32_t>(table.matrix.size());
+  data.SpMax = static_cast<std::int32_t>(table.matrix[0].size());
+  data.Matrix = std::move(table.matrix);
+  data.SampleNames = std::move(table.sampleNames);
+  data.SpeciesNames = std::move(table.speciesNames);
+  LogOrientation(data, speciesInRows, log);
   if (table.missingCounts > 0)
     LogPrintf(log, "Warning: %lld missing counts (empty or NA cells) were read as 0.\n",
               static_cast<long long>(table.missingCounts));
-  if (!ComputeTotals(G, log)) return false;
-  if (G.SaveOtherFiles) WriteQAFile(G, nullptr, log);  // a missing quadrat file is not fatal
+  if (!ComputeTotals(data, log)) return false;
+  if (writeQuadratFile) WriteQAFile(data, nullptr, log);  // a missing quadrat file is not fatal
   return true;
 }
 
 }  // namespace
 
-bool ReadTableFile(GlobalRecord& G, const TableOptions& options, MessageLog& log) {
+bool ReadTableFile(DataSet& data, const TableOptions& options, bool writeQuadratFile,
+                   MessageLog& log) {
   LogPrintf(log, "..Reading input table...\n");
   try {
-    return ReadTable(G, options, log);
+    return ReadTable(data, options, writeQuadratFile, log);
   } catch (const std::bad_alloc&) {
     LogPrintf(log, "Error: not enough memory for the table.\n");
     return false;

@@ -1,5 +1,5 @@
 #pragma once
-// Loading a community table file (.csv, .tsv, .txt) into the data set of G,
+// Loading a community table file (.csv, .tsv, .txt) into a data set,
 // the counterpart of ReadHeader and ReadBody for matrix files.
 
 #include "core/community_table.h"
@@ -12,8 +12,9 @@ namespace tavo {
 // SpMax, QdMax and the totals. A table has no title line, so its Title is
 // the bare file name: what a person would call the survey, and what a
 // converted .prn file then carries as its line 1. Writes the quadrat file
-// when SaveOtherFiles is on. False (logged) on any failure, leaving the
+// when asked. False (logged) on any failure, leaving the
 // cleanup to the caller.
-bool ReadTableFile(GlobalRecord& G, const TableOptions& options, MessageLog& log);
+bool ReadTableFile(DataSet& data, const TableOptions& options, bool writeQuadratFile,
+                   MessageLog& log);
 
 }  // namespace tavo

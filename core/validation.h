@@ -1,37 +1,87 @@
 #pragma once
-// Validation of the run settings, made at every press of Run.
+// Validation of the settings of a Run against themselves and the data set.
+//
+// The checks run in a fixed order and every one that fails is listed, in
+// that order: a caller that stops at the first reports what an interactive
+// Run has always reported. One combination ("Shuffle only pooled" with both
+// shuffles) is allowed but surprising, so the outcome also says whether the
+// caller should ask before going on; that question belongs between the
+// checks on the shuffles and those on the output name and ForceInds.
 
-#include <functional>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/dataset.h"
-#include "core/message_log.h"
-#include "core/page_values.h"
+#include "core/settings.h"
 
 namespace tavo {
 
-// Asked when "Shuffle only pooled", "Shuffle individuals" and "Shuffle sample
-// order" are all on: true to go on (OK), false to stop the Run (Cancel).
-using ConfirmCallback = std::function<bool()>;
+// The setting a problem is about.
+enum class Setting {
+  kShufInds,
+  kNoReplace,
+  kRareInfreqCut,
+  kShuffleOption,
+  kPatchiness,
+  kAggregNB_k,
+  kShufOnlyPooled,
+  kShufIncOnly,
+  kForceInds,
+  kOutputName,
+};
 
-inline constexpr const char* kShuffleOnlyPooledConfirmation =
-    "You have selected Shuffle Only Pooled and are shuffling both samples and individuals. "
-    "Shuffling of quadrats will occur FIRST, and will include ALL quadrats. Then, shuffling of "
-    "individuals will proceed, following Shuffle Only Pooled rules.";
+// The rule a setting breaks, in check order. The rules up to and including
+// kIncidencesForceAboveTotal come before the confirmation, the rest after.
+enum class SettingRule {
+  kCutoffOutOfRange,
+  kPatchinessOutOfRange,
+  kAggregationOutOfRange,
+  kVectorNeedsShuffledIndividuals,
+  kVectorWithOnlyPooled,
+  kShuffleMethodMissing,
+  kIncidencesOfVector,
+  kIncidencesOfAbundances,
+  kIncidencesMethod,
+  kIncidencesForceAboveTotal,
+  kOutputNameEmpty,
+  kForceNegative,
+  kForceWithIncidencesOnly,
+  kForceWithOnlyPooled,
+  kForceWithoutShuffledIndividuals,
+  kForceWithoutReplacement,
+  kForceWithExchangeable,
+};
 
-// Copies both pages into the settings of G (also when a check then fails),
-// derives FreqClasses and UbiqClasses, and runs the checks in order; the
-// first that fails logs its lines and makes the result false. Needs a loaded
-// data set. Besides the combination checks, values outside the edit boxes'
-// entry ranges (which only a front end without the window's data exchange
-// can pass) are refused first, and vector input is refused with "Shuffle
-// incidences only" before the abundance check. An empty callback counts as
-// OK.
-bool ValidateSettings(GlobalRecord& G, const ActionsPageValues& actions,
-                      const AdvancedPageValues& advanced, MessageLog& log,
-                      const ConfirmCallback& confirmShuffleOnlyPooled);
+struct SettingProblem {
+  Setting setting;
+  SettingRule rule;
+  // The setting's value as requested: numbers as they are, flags and methods
+  // by their number, a text by its length.
+  double value = 0.0;
 
-// The copy step alone: the pages' values into G with their normalisations.
-void CopyPagesToSettings(GlobalRecord& G, const ActionsPageValues& actions,
-                         const AdvancedPageValues& advanced);
+  bool operator==(const SettingProblem&) const = default;
+};
+
+struct SettingsCheck {
+  RunSettings settings;                  // as the computation uses them
+  std::vector<SettingProblem> problems;  // every failed check, in order
+  // The request shuffles only the pooled samples, individuals and the sample
+  // order together: the caller should have it confirmed.
+  bool askShuffleOnlyPooled = false;
+};
+
+// Checks `requested` against `data`, which must be loaded. Never fails
+// itself: the problems say what is wrong.
+SettingsCheck ValidateSettings(const DataSet& data, const RunSettings& requested);
+
+// The normalisation alone: at least one run, FreqClasses from the cutoff as
+// asked, the cutoff capped at QdMax, UbiqClasses from the capped cutoff.
+RunSettings NormalizedSettings(const DataSet& data, const RunSettings& requested);
+
+// Whether a problem is reported before the confirmation is asked for.
+constexpr bool PrecedesConfirmation(SettingRule rule) {
+  return rule <= SettingRule::kIncidencesForceAboveTotal;
+}
 
 }  // namespace tavo

@@ -15,7 +15,8 @@
 
 #include "cli/batch_job.h"
 #include "core/validation.h"
-#include "runs/seed_text.h"
+#include "wording/seed_text.h"
+#include "wording/settings_wording.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ std::vector<std::string> Arguments(const std::string& bytes) {
 }
 
 // Three species in two samples: 1 0 2 and 0 0 5, as a load leaves them.
-tavo::GlobalRecord SmallDataSet() {
-  tavo::GlobalRecord G{};
+tavo::DataSet SmallDataSet() {
+  tavo::DataSet G;
   G.SpMax = 3;
   G.QdMax = 2;
   G.Matrix = {{1, 0, 2}, {0, 0, 5}};
@@ -52,11 +53,10 @@ tavo::GlobalRecord SmallDataSet() {
 }
 
 void ValidateJob(const tavo::RunCommand& job) {
-  tavo::GlobalRecord G = SmallDataSet();
-  tavo::MessageLog log;
-  const bool valid = tavo::ValidateSettings(G, job.actions, job.advanced, log, {});
-  Check(valid || !log.Text().empty(), "validation refused a job without a message");
-  tavo::ParseSeedText(job.actions.SeedText);
+  const tavo::SettingsCheck check = tavo::ValidateSettings(SmallDataSet(), job.settings);
+  for (const tavo::SettingProblem& problem : check.problems)
+    Check(!tavo::ProblemLines(problem).empty(), "a problem without words");
+  tavo::ParseSeedText(job.seedText);
 }
 
 }  // namespace

@@ -241,7 +241,8 @@ struct Job {
 // The survey as one assemblage, as tavo-cli diversity takes it.
 void AnalyseSurvey(const tavo::Session& session, tavo::DataKind kind, Job job,
                    tavo::MessageLog& log) {
-  const std::optional<tavo::SurveyProfile> profile = tavo::DiversityProfileOf(session.G, kind, log);
+  const std::optional<tavo::SurveyProfile> profile =
+      tavo::DiversityProfileOf(session.Data(), kind, log);
   if (!profile || !tavo::DiversityFitsInMemory(*profile, job.options, log)) return;
   if (!SmallPlan(*profile, job.options)) return;
   const tavo::DiversityResult result = Analyse(*profile, job.options, job.seed);
@@ -280,7 +281,7 @@ void CheckAlone(const tavo::SampleAssemblage& a, const tavo::SampleDiversity& s,
 // Every sample its own assemblage, as tavo-cli diversity --per-sample.
 void AnalyseEachSample(const tavo::Session& session, bool commonCoverage, std::size_t alone,
                        Job job, tavo::MessageLog& log) {
-  const auto assemblages = tavo::SampleAssemblagesOf(session.G, log);
+  const auto assemblages = tavo::SampleAssemblagesOf(session.Data(), log);
   if (!assemblages ||
       !tavo::PerSampleDiversityFitsInMemory(*assemblages, job.options, commonCoverage, log))
     return;

@@ -50,11 +50,11 @@ void LoadAsVector(const std::string& bytes) {
 
 // The quadrat file of a loaded matrix file is its vector form: loading it
 // must give the same data (the relative abundances only to six decimals).
-void CheckQuadratFileReloads(const tavo::GlobalRecord& matrix) {
+void CheckQuadratFileReloads(const tavo::DataSet& matrix) {
   tavo::Session vector;
   Check(vector.Load("survey.vec").has_value(),
         "the quadrat file of a loaded matrix file does not load");
-  const tavo::GlobalRecord& G = vector.G;
+  const tavo::DataSet& G = vector.Data();
   Check(G.Title == matrix.Title, "title differs");
   Check(G.SpMax == matrix.SpMax && G.QdMax == matrix.QdMax, "sizes differ");
   Check(G.SampleSizes == matrix.SampleSizes, "sample sizes differ");
@@ -65,8 +65,7 @@ void LoadAsMatrix(const std::string& bytes) {
   tavo::fuzz::WriteBytes("survey.prn", bytes);
   std::remove("survey.vec");
   tavo::Session session;
-  session.G.SaveOtherFiles = true;
-  if (session.Load("survey.prn")) CheckQuadratFileReloads(session.G);
+  if (session.Load("survey.prn", {true, {}})) CheckQuadratFileReloads(session.Data());
 }
 
 void LoadAsTable(const std::string& bytes) {

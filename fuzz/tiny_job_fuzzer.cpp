@@ -26,6 +26,7 @@
 #include "runs/out_file.h"
 #include "runs/run_loop.h"
 #include "runs/session.h"
+#include "wording/run_request.h"
 
 namespace {
 
@@ -57,41 +58,41 @@ double FuzzedNbK(FuzzedDataProvider& in) {
       {1.0, 1e-7, 0.05, 1e308, 0.0, -1.0, kNaN, kInf, in.ConsumeFloatingPointInRange(1e-7, 50.0)});
 }
 
-tavo::ActionsPageValues FuzzedActions(FuzzedDataProvider& in) {
-  tavo::ActionsPageValues a;
-  a.ShuffleSampleOrder = in.ConsumeBool();
-  a.ShuffleIndividuals = in.ConsumeBool();
-  a.Method = static_cast<tavo::ShuffleMethod>(in.ConsumeIntegralInRange(-1, 5));
+void FuzzShuffles(FuzzedDataProvider& in, tavo::RunSettings& a) {
+  a.ShufSamples = in.ConsumeBool();
+  a.ShufInds = in.ConsumeBool();
+  a.ShuffleOption = static_cast<tavo::ShuffleMethod>(in.ConsumeIntegralInRange(-1, 5));
   a.Patchiness = FuzzedPatchiness(in);
   a.AggregNB_k = FuzzedNbK(in);
-  a.SampleWithReplacement = in.ConsumeBool();
+  a.NoReplace = in.ConsumeBool();
   a.Runs = in.ConsumeIntegralInRange(-1, 2);
-  a.SeedText = in.PickValueInArray<std::string>(
-      {"0", "7", "4294967295", "4294967296", "-1", "", in.ConsumeRandomLengthString(12)});
   // Names stay inside the work folder; "missing/temp" names a folder that
   // is not there, so the reports cannot be written.
   a.OutputName = in.PickValueInArray<std::string>({"temp", "", "missing/temp"});
-  return a;
+}
+
+std::string FuzzedSeedText(FuzzedDataProvider& in) {
+  return in.PickValueInArray<std::string>(
+      {"0", "7", "4294967295", "4294967296", "-1", "", in.ConsumeRandomLengthString(12)});
 }
 
 // Cutoffs past a few hundred pass the memory check yet need more than the
 // fuzzer's 2 GB, except the extremes, which validation or the memory check
 // refuses.
-tavo::AdvancedPageValues FuzzedAdvanced(FuzzedDataProvider& in) {
-  tavo::AdvancedPageValues o;
-  o.ShuffleOnlyPooled = in.ConsumeBool();
+void FuzzEstimators(FuzzedDataProvider& in, tavo::RunSettings& o) {
+  o.ShufOnlyPooled = in.ConsumeBool();
   o.ForceInds = in.PickValueInArray({0, 0, -1, 1, in.ConsumeIntegralInRange(0, 2000)});
-  o.ShuffleIncidencesOnly = in.ConsumeBool();
+  o.ShufIncOnly = in.ConsumeBool();
   o.Interpolate = in.ConsumeBool();
   o.CalcF3F5F6 = in.ConsumeBool();
   o.CalcMMFitted = in.ConsumeBool();
   o.RareInfreqCut = in.PickValueInArray(
       {10, 5, 4, std::numeric_limits<std::int32_t>::max(), in.ConsumeIntegralInRange(-1, 300)});
-  o.AceIceMethod = in.ConsumeIntegralInRange(-1, 4);
-  o.SeparateOutputFiles = in.ConsumeBool();
+  o.RecalcC = in.ConsumeBool();
+  o.RecalcCV = in.ConsumeBool();
+  o.SepOutfiles = in.ConsumeBool();
   o.SummaryFile = in.ConsumeBool();
   o.SaveOtherFiles = in.ConsumeBool();
-  return o;
 }
 
 std::string Contents(const std::string& path) {
@@ -120,7 +121,7 @@ std::string FiniteNumbers(const std::string& path) {
 }
 
 // The reports of a Run that reported success, one after the other.
-std::string Reports(const tavo::GlobalRecord& G) {
+std::string Reports(const tavo::RunSettings& G) {
   std::string reports;
   const std::int32_t files = G.SepOutfiles ? G.Runs : 1;
   for (std::int32_t f = 0; f < files; ++f) {
@@ -137,8 +138,8 @@ void RemoveReports() {
 
 struct Job {
   std::string path;
-  tavo::ActionsPageValues actions;
-  tavo::AdvancedPageValues advanced;
+  tavo::RunSettings settings;
+  std::string seedText;
   bool confirmed = false;
 };
 
@@ -148,12 +149,13 @@ std::optional<std::string> RunJob(const Job& job, std::int32_t threads) {
   RemoveReports();
   tavo::Session session;
   session.threads = threads;
-  session.G.SaveOtherFiles = job.advanced.SaveOtherFiles;
-  if (!session.Load(job.path)) return std::nullopt;
+  if (!session.Load(job.path, {job.settings.SaveOtherFiles, {}})) return std::nullopt;
   const bool confirmed = job.confirmed;
-  if (!tavo::StartRun(session, job.actions, job.advanced, {}, [confirmed] { return confirmed; }).ok)
+  if (!tavo::StartRun(session, job.settings, job.seedText, {}, [confirmed] {
+         return confirmed;
+       }).ok)
     return std::nullopt;
-  return Reports(session.G);
+  return Reports(session.settings);
 }
 
 }  // namespace
@@ -168,8 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   job.path = vector ? "fuzzed.vec" : "fuzzed.prn";
   tavo::fuzz::WriteBytes(job.path,
                          vector ? VectorFile(in, S, Q) : tavo::fuzz::MatrixFile(in, S, Q));
-  job.actions = FuzzedActions(in);
-  job.advanced = FuzzedAdvanced(in);
+  FuzzShuffles(in, job.settings);
+  job.seedText = FuzzedSeedText(in);
+  FuzzEstimators(in, job.settings);
   job.confirmed = in.ConsumeBool();
   const std::int32_t threads = in.PickValueInArray({1, 2, 3});
   const bool otherThreads = in.ConsumeBool();

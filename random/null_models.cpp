@@ -48,33 +48,33 @@ namespace {
 
 // A species cannot hold a negative number of individuals; a negative
 // relative abundance (possible only in a malformed vector file) counts as 0.
-double ShareOf(const GlobalRecord& G, std::int32_t k) { return std::max(0.0, G.RelAbund[k]); }
+double ShareOf(const DataSet& data, std::int32_t k) { return std::max(0.0, data.RelAbund[k]); }
 
-std::int32_t PoolCount(const GlobalRecord& G, std::int32_t total, std::int32_t k) {
-  return RoundHalfUp(total * ShareOf(G, k));
+std::int32_t PoolCount(const DataSet& data, std::int32_t total, std::int32_t k) {
+  return RoundHalfUp(total * ShareOf(data, k));
 }
 
-void PoolFromAbundances(const GlobalRecord& G, IndividualPool& p) {
-  for (std::int32_t k = 0; k < G.SpMax; ++k) {
-    p.pool[k] = PoolCount(G, p.total, k);
-    if (p.weightsMode) p.weights[k] = ShareOf(G, k);
+void PoolFromAbundances(const DataSet& data, IndividualPool& p) {
+  for (std::int32_t k = 0; k < data.SpMax; ++k) {
+    p.pool[k] = PoolCount(data, p.total, k);
+    if (p.weightsMode) p.weights[k] = ShareOf(data, k);
   }
 }
 
 // Fills p afresh; its vectors keep their storage from the last shuffle.
-void BuildPool(const GlobalRecord& G, const Table& src, const std::vector<std::int32_t>& srcSizes,
-               std::int32_t nq, IndividualPool& p) {
+void BuildPool(const DataSet& data, const RunSettings& settings, const Table& src,
+               const std::vector<std::int32_t>& srcSizes, std::int32_t nq, IndividualPool& p) {
   p.remaining = 0;
   p.weightsMode = false;
-  p.pool.assign(G.SpMax, 0);
-  p.drawn.assign(G.SpMax, 0);
-  p.buffer.assign(G.SpMax, 0);
-  p.weights.assign(G.SpMax, 0.0);
-  if (G.ShufOnlyPooled) {
+  p.pool.assign(data.SpMax, 0);
+  p.drawn.assign(data.SpMax, 0);
+  p.buffer.assign(data.SpMax, 0);
+  p.weights.assign(data.SpMax, 0.0);
+  if (settings.ShufOnlyPooled) {
     p.sizes.assign(nq, 0);
     std::int64_t total = 0;
     for (std::int32_t q = 0; q < nq; ++q) {
-      for (std::int32_t k = 0; k < G.SpMax; ++k) {
+      for (std::int32_t k = 0; k < data.SpMax; ++k) {
         p.sizes[q] += src[q][k];
         p.pool[k] += src[q][k];
       }
@@ -83,15 +83,15 @@ void BuildPool(const GlobalRecord& G, const Table& src, const std::vector<std::i
     p.total = Saturate(total);
     return;
   }
-  p.sizes.assign(srcSizes.begin(), srcSizes.begin() + G.QdMax);
-  p.total = G.TotalInds;
-  if (G.ForceInds > 0) {
-    p.total = G.ForceInds;
+  p.sizes.assign(srcSizes.begin(), srcSizes.begin() + data.QdMax);
+  p.total = data.TotalInds;
+  if (settings.ForceInds > 0) {
+    p.total = settings.ForceInds;
     for (std::int32_t& size : p.sizes)
-      size = RoundHalfUp(static_cast<double>(size) * G.ForceInds / G.TotalInds);
+      size = RoundHalfUp(static_cast<double>(size) * settings.ForceInds / data.TotalInds);
     p.weightsMode = true;
   }
-  PoolFromAbundances(G, p);
+  PoolFromAbundances(data, p);
 }
 
 // Draws individuals from the pool: by counts, removing them on request, or
@@ -187,15 +187,15 @@ class RowAsBuffer {
 // The five procedures over one pool.
 class Shuffler {
  public:
-  Shuffler(const GlobalRecord& G, RandomGenerator& rng, ShuffleWorkspace::Parts& work,
-           ShuffledTable& out, std::int32_t nq)
-      : G_(G),
+  Shuffler(const DataSet& data, const RunSettings& settings, RandomGenerator& rng,
+           ShuffleWorkspace::Parts& work, ShuffledTable& out, std::int32_t nq)
+      : settings_(settings),
         rng_(rng),
         p_(work.pool),
         out_(out),
         source_(work.pool, work.counts, work.weights, rng, out.report),
         nq_(nq),
-        S_(G.SpMax) {}
+        S_(data.SpMax) {}
 
   void RetainSampleSizes(bool incidencesOnly);
   void MakeIid();
@@ -218,7 +218,7 @@ class Shuffler {
   // A pick that found no species places nothing.
   void PickedNothing() { out_.report.countdown.push_back(ShuffleReport::kPickedNothing); }
 
-  const GlobalRecord& G_;
+  const RunSettings& settings_;
   RandomGenerator& rng_;
   IndividualPool& p_;
   ShuffledTable& out_;
@@ -259,7 +259,7 @@ void Shuffler::RetainSampleSizes(bool incidencesOnly) {
 // pool, except the last one.
 void Shuffler::FillSample(std::int32_t size) {
   for (std::int32_t n = 0; n < size; ++n) {
-    const std::int32_t k = source_.Take(G_.NoReplace == 1 && p_.remaining > 1);
+    const std::int32_t k = source_.Take(settings_.NoReplace && p_.remaining > 1);
     if (k >= S_) {
       PickedNothing();
       continue;
@@ -281,7 +281,7 @@ bool Shuffler::FillOnePerSpecies(std::int32_t size) {
       continue;
     }
     const bool wasFresh = source_.Reachable(k);
-    const bool remove = G_.NoReplace == 1 && p_.remaining > 1;
+    const bool remove = settings_.NoReplace && p_.remaining > 1;
     if (remove) source_.Remove(k);
     Place(k);
     fresh = remove ? FreshSpecies() : fresh - wasFresh;
@@ -315,7 +315,8 @@ void Shuffler::MakePatchy() {
     const std::int32_t k = source_.Pick();
     const double u = rng_.UniformDeviate();
     if (k >= S_) continue;  // only from an empty pool, which is refused before
-    const std::int32_t q = u < G_.Patchiness && last[k] != -1 ? last[k] : rng_.UniformIndex(nq_);
+    const std::int32_t q =
+        u < settings_.Patchiness && last[k] != -1 ? last[k] : rng_.UniformIndex(nq_);
     ++out_.matrix[q][k];
     ++p_.drawn[k];
     last[k] = q;
@@ -331,7 +332,7 @@ void Shuffler::MakeAggregated() {
     const double t = p_.weightsMode ? p_.total * p_.weights[k] : p_.pool[k];
     const double mean = t / nq_;
     for (std::int32_t q = 0; q < nq_; ++q) {
-      const std::int32_t count = NegBinomialDeviate(rng_, mean, G_.AggregNB_k);
+      const std::int32_t count = NegBinomialDeviate(rng_, mean, settings_.AggregNB_k);
       out_.matrix[q][k] = count;
       p_.drawn[k] += count;
     }
@@ -359,17 +360,18 @@ void Shuffler::MakeExchangeable(bool incidencesOnly) {
   out_.report.speciesCrowded = crowded;
 }
 
-bool ArgumentsFit(const GlobalRecord& G, const Table& src,
+bool ArgumentsFit(const DataSet& data, const RunSettings& settings, const Table& src,
                   const std::vector<std::int32_t>& srcSizes, std::int32_t nq) {
-  const auto rowsFit = [&G](const Table& t, std::int32_t rows) {
+  const auto rowsFit = [&data](const Table& t, std::int32_t rows) {
     if (t.size() < static_cast<std::size_t>(rows)) return false;
     for (std::int32_t q = 0; q < rows; ++q)
-      if (t[q].size() < static_cast<std::size_t>(G.SpMax)) return false;
+      if (t[q].size() < static_cast<std::size_t>(data.SpMax)) return false;
     return true;
   };
-  return nq >= 1 && nq <= G.QdMax && G.RelAbund.size() >= static_cast<std::size_t>(G.SpMax) &&
-         (G.ShufOnlyPooled ? rowsFit(src, nq)
-                           : srcSizes.size() >= static_cast<std::size_t>(G.QdMax));
+  return nq >= 1 && nq <= data.QdMax &&
+         data.RelAbund.size() >= static_cast<std::size_t>(data.SpMax) &&
+         (settings.ShufOnlyPooled ? rowsFit(src, nq)
+                                  : srcSizes.size() >= static_cast<std::size_t>(data.QdMax));
 }
 
 // The table of this shuffle in the storage of reuse, so that a run loop that
@@ -377,18 +379,18 @@ bool ArgumentsFit(const GlobalRecord& G, const Table& src,
 // rows a shuffle does not fill read kUnfilled. Rows 0 .. nq-1 are written
 // whole by every option (and by the refusal of an empty pool), so they are
 // only sized here: marking them first would be overwritten anyway.
-ShuffledTable SizedTable(const GlobalRecord& G, std::int32_t nq, ShuffledTable reuse) {
+ShuffledTable SizedTable(const DataSet& data, std::int32_t nq, ShuffledTable reuse) {
   ShuffledTable t = std::move(reuse);
-  t.matrix.resize(G.QdMax);
-  for (std::int32_t q = 0; q < G.QdMax; ++q) {
+  t.matrix.resize(data.QdMax);
+  for (std::int32_t q = 0; q < data.QdMax; ++q) {
     auto& row = t.matrix[q];
     if (q >= nq)
-      row.assign(G.SpMax, kUnfilled);
+      row.assign(data.SpMax, kUnfilled);
     else
-      row.resize(G.SpMax);
+      row.resize(data.SpMax);
   }
-  t.sizes.assign(G.QdMax, 0);
-  t.relAbund.assign(G.SpMax, 0.0);
+  t.sizes.assign(data.QdMax, 0);
+  t.relAbund.assign(data.SpMax, 0.0);
   t.totalInds = 0;
   t.report.countdown.clear();
   t.report.emptyPool = t.report.sampleTooLarge = t.report.speciesCrowded = false;
@@ -400,36 +402,37 @@ ShuffledTable SizedTable(const GlobalRecord& G, std::int32_t nq, ShuffledTable r
 // an empty pool (possible only for a vector data set whose every species
 // rounds to no individual) leaves the samples empty rather than draw from
 // nothing.
-bool RefuseEmptyPool(const GlobalRecord& G, const Shuffler& shuffler, ShuffledTable& out,
-                     std::int32_t nq) {
-  const bool drawsFromPool = G.ShuffleOption == kRetainSampleSizes ||
-                             G.ShuffleOption == kMakeSamplesIID || G.ShuffleOption == kMakePatchy;
+bool RefuseEmptyPool(const DataSet& data, const RunSettings& settings, const Shuffler& shuffler,
+                     ShuffledTable& out, std::int32_t nq) {
+  const bool drawsFromPool = settings.ShuffleOption == ShuffleMethod::kRetainSampleSizes ||
+                             settings.ShuffleOption == ShuffleMethod::kMakeSamplesIID ||
+                             settings.ShuffleOption == ShuffleMethod::kMakePatchy;
   if (!drawsFromPool || !shuffler.PoolIsEmpty()) return false;
-  for (std::int32_t q = 0; q < G.QdMax; ++q)
-    if (q < nq || G.ShuffleOption == kMakePatchy)
+  for (std::int32_t q = 0; q < data.QdMax; ++q)
+    if (q < nq || settings.ShuffleOption == ShuffleMethod::kMakePatchy)
       std::fill(out.matrix[q].begin(), out.matrix[q].end(), 0);
   out.report.emptyPool = true;
   return true;
 }
 
-void RunOption(const GlobalRecord& G, Shuffler& shuffler) {
-  switch (G.ShuffleOption) {
-    case kRetainSampleSizes:
-      shuffler.RetainSampleSizes(G.ShufIncOnly);
+void RunOption(const RunSettings& settings, Shuffler& shuffler) {
+  switch (settings.ShuffleOption) {
+    case ShuffleMethod::kRetainSampleSizes:
+      shuffler.RetainSampleSizes(settings.ShufIncOnly);
       break;
-    case kMakeSamplesIID:
+    case ShuffleMethod::kMakeSamplesIID:
       shuffler.MakeIid();
       break;
-    case kMakePatchy:
+    case ShuffleMethod::kMakePatchy:
       shuffler.MakePatchy();
       break;
-    case kMakeAggregated:
+    case ShuffleMethod::kMakeAggregated:
       shuffler.MakeAggregated();
       break;
-    case kMakeSamplesExchangeable:
-      shuffler.MakeExchangeable(G.ShufIncOnly);
+    case ShuffleMethod::kMakeSamplesExchangeable:
+      shuffler.MakeExchangeable(settings.ShufIncOnly);
       break;
-    case kNoMethodSelected:
+    case ShuffleMethod::kNone:
       break;
   }
 }
@@ -439,60 +442,61 @@ void RunOption(const GlobalRecord& G, Shuffler& shuffler) {
 // the filled rows are those the shuffle placed (every procedure counts each
 // one it puts in a cell in drawn): the same whole number the column's sum
 // would give, exact in a double.
-void RecomputeShuffledTotals(const GlobalRecord& G, const IndividualPool& p, ShuffledTable& t,
+void RecomputeShuffledTotals(const DataSet& data, const IndividualPool& p, ShuffledTable& t,
                              std::int32_t nq) {
   std::int64_t total = 0;
   for (std::int32_t q = 0; q < nq; ++q) {
     std::int64_t size = 0;
-    for (std::int32_t k = 0; k < G.SpMax; ++k) size += t.matrix[q][k];
+    for (std::int32_t k = 0; k < data.SpMax; ++k) size += t.matrix[q][k];
     t.sizes[q] = Saturate(size);
     total += size;
   }
-  for (std::int32_t k = 0; k < G.SpMax; ++k) t.relAbund[k] = static_cast<double>(p.drawn[k]);
+  for (std::int32_t k = 0; k < data.SpMax; ++k) t.relAbund[k] = static_cast<double>(p.drawn[k]);
   t.totalInds = Saturate(total);
 }
 
 }  // namespace
 
-std::optional<std::int64_t> DrawsOfShuffle(const GlobalRecord& G,
+std::optional<std::int64_t> DrawsOfShuffle(const DataSet& data, const RunSettings& settings,
                                            const std::vector<std::int32_t>& srcSizes) {
-  const bool onePickEach =
-      G.ShuffleOption == kRetainSampleSizes || G.ShuffleOption == kMakeSamplesIID;
-  if (!onePickEach || G.ShufIncOnly || G.ShufOnlyPooled || G.ForceInds > 0 || G.QdMax < 1 ||
-      srcSizes.size() < static_cast<std::size_t>(G.QdMax) ||
-      G.RelAbund.size() < static_cast<std::size_t>(G.SpMax))
+  const bool onePickEach = settings.ShuffleOption == ShuffleMethod::kRetainSampleSizes ||
+                           settings.ShuffleOption == ShuffleMethod::kMakeSamplesIID;
+  if (!onePickEach || settings.ShufIncOnly || settings.ShufOnlyPooled || settings.ForceInds > 0 ||
+      data.QdMax < 1 || srcSizes.size() < static_cast<std::size_t>(data.QdMax) ||
+      data.RelAbund.size() < static_cast<std::size_t>(data.SpMax))
     return std::nullopt;
   // The pool the shuffle builds; from one that is empty (or from no
   // individuals at all) it draws nothing.
   std::int64_t pooled = 0;
-  for (std::int32_t k = 0; k < G.SpMax; ++k) pooled += PoolCount(G, G.TotalInds, k);
-  if (std::min<std::int64_t>(G.TotalInds, pooled) <= 0) return std::nullopt;
+  for (std::int32_t k = 0; k < data.SpMax; ++k) pooled += PoolCount(data, data.TotalInds, k);
+  if (std::min<std::int64_t>(data.TotalInds, pooled) <= 0) return std::nullopt;
   // Otherwise every individual placed is one pick, and so one draw: the
   // individuals left never fall below one, so a pick always draws.
-  if (G.ShuffleOption == kMakeSamplesIID)
-    return static_cast<std::int64_t>(G.QdMax) * IidSampleSize(G.TotalInds, G.QdMax);
+  if (settings.ShuffleOption == ShuffleMethod::kMakeSamplesIID)
+    return static_cast<std::int64_t>(data.QdMax) * IidSampleSize(data.TotalInds, data.QdMax);
   std::int64_t draws = 0;
-  for (std::int32_t q = 0; q < G.QdMax; ++q) draws += std::max(srcSizes[q], 0);
+  for (std::int32_t q = 0; q < data.QdMax; ++q) draws += std::max(srcSizes[q], 0);
   return draws;
 }
 
-ShuffleOutcome ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng, const Table& src,
+ShuffleOutcome ShuffleIndividuals(const DataSet& data, const RunSettings& settings,
+                                  RandomGenerator& rng, const Table& src,
                                   const std::vector<std::int32_t>& srcSizes, std::int32_t nq,
                                   ShuffledTable reuse, ShuffleWorkspace* workspace) {
-  if (!ArgumentsFit(G, src, srcSizes, nq)) return ShuffleRefusal::kNoDataForSamples;
-  if (!IsShuffleMethod(G.ShuffleOption)) return ShuffleRefusal::kInvalidOption;
+  if (!ArgumentsFit(data, settings, src, srcSizes, nq)) return ShuffleRefusal::kNoDataForSamples;
+  if (!IsShuffleMethod(settings.ShuffleOption)) return ShuffleRefusal::kInvalidOption;
   const std::int64_t drawsBefore = rng.Draws();
   ShuffleWorkspace own;
   ShuffleWorkspace::Parts& work = (workspace ? *workspace : own).parts();
   IndividualPool& p = work.pool;
-  BuildPool(G, src, srcSizes, nq, p);
-  ShuffledTable t = SizedTable(G, nq, std::move(reuse));
-  Shuffler shuffler(G, rng, work, t, nq);
-  if (!RefuseEmptyPool(G, shuffler, t, nq)) RunOption(G, shuffler);
+  BuildPool(data, settings, src, srcSizes, nq, p);
+  ShuffledTable t = SizedTable(data, nq, std::move(reuse));
+  Shuffler shuffler(data, settings, rng, work, t, nq);
+  if (!RefuseEmptyPool(data, settings, shuffler, t, nq)) RunOption(settings, shuffler);
 
   for (std::int64_t d : p.drawn)
     t.report.mostAbundant = std::max(t.report.mostAbundant, Saturate(d));
-  RecomputeShuffledTotals(G, p, t, nq);
+  RecomputeShuffledTotals(data, p, t, nq);
   if (t.totalInds != 0)
     for (double& share : t.relAbund) share /= t.totalInds;
   t.draws = rng.Draws() - drawsBefore;

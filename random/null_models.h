@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/dataset.h"
+#include "core/settings.h"
 #include "random/random_generator.h"
 
 namespace tavo {
@@ -62,8 +63,8 @@ struct ShuffledTable {
   ShuffleReport report;
 };
 
-// Why a shuffle made nothing: its arguments do not fit G (the samples asked
-// for have no data), or G names no null model.
+// Why a shuffle made nothing: its arguments do not fit the data set (the samples asked
+// for have no data), or the settings name no null model.
 enum class ShuffleRefusal { kNoDataForSamples, kInvalidOption };
 
 using ShuffleOutcome = std::variant<ShuffledTable, ShuffleRefusal>;
@@ -84,24 +85,25 @@ class ShuffleWorkspace {
   std::unique_ptr<Parts> parts_;
 };
 
-// Shuffles rows 0 .. nq-1 with individuals of the data set of G under the
-// null model of G's settings. nq is QdMax, or the number of samples pooled
+// Shuffles rows 0 .. nq-1 with individuals of the data set under the null
+// model of the settings. nq is QdMax, or the number of samples pooled
 // so far with ShufOnlyPooled (the pool is then built from rows 0 .. nq-1 of
 // src). src is the run's copy of the table (read only with ShufOnlyPooled;
 // may be empty for vector data) and srcSizes its QdMax sample sizes. Rows
 // from nq on are left at -15000 (R, I) or 0 (P, N, X). A refusal only when
-// the arguments do not fit G.
+// the arguments do not fit the data set.
 //
 // reuse lends its storage to the result (its contents are not read): a run
 // loop moves its last table in and the next one out again, so that the
 // table (and its report) is returned as a value and still allocates nothing
 // once its rows have grown.
-ShuffleOutcome ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng, const Table& src,
+ShuffleOutcome ShuffleIndividuals(const DataSet& data, const RunSettings& settings,
+                                  RandomGenerator& rng, const Table& src,
                                   const std::vector<std::int32_t>& srcSizes, std::int32_t nq,
                                   ShuffledTable reuse = {}, ShuffleWorkspace* workspace = nullptr);
 
-// The draws that ShuffleIndividuals(G, rng, src, srcSizes, QdMax) will
-// make, when they are known before it is made: retaining sample sizes or
+// The draws that ShuffleIndividuals(data, settings, rng, src, srcSizes,
+// QdMax) will make, when they are known before it is made: retaining sample sizes or
 // making the samples IID, by counts (no ForceInds), without "incidences
 // only" or "shuffle only pooled", from a pool that is not empty. Each
 // individual placed is then one draw, whatever is picked. A caller can so
@@ -110,7 +112,7 @@ ShuffleOutcome ShuffleIndividuals(const GlobalRecord& G, RandomGenerator& rng, c
 // is what such a caller checks the two against, so that a shuffle changed
 // without this count fails at once instead of drifting. Nothing in every
 // other case.
-std::optional<std::int64_t> DrawsOfShuffle(const GlobalRecord& G,
+std::optional<std::int64_t> DrawsOfShuffle(const DataSet& data, const RunSettings& settings,
                                            const std::vector<std::int32_t>& srcSizes);
 
 }  // namespace tavo

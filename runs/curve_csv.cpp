@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/csv_number.h"
+#include "core/report_file.h"
 #include "estimators/descriptive_statistics.h"
 #include "runs/out_file.h"
-#include "core/report_file.h"
 
 namespace tavo {
 namespace {
@@ -46,10 +46,10 @@ std::string CurveCsvText(const RunResults& results) {
   return text;
 }
 
-bool WriteCurveCsv(const RunResults& results, const GlobalRecord& G, std::int32_t f,
+bool WriteCurveCsv(const RunResults& results, const RunSettings& settings, std::int32_t f,
                    MessageLog& log) {
-  return ReplaceFileContents(ReportFileName(G.OutputName, f, "_curve.csv"), CurveCsvText(results),
-                             log);
+  return ReplaceFileContents(ReportFileName(settings.OutputName, f, "_curve.csv"),
+                             CurveCsvText(results), log);
 }
 
 }  // namespace tavo

@@ -7,6 +7,7 @@
 
 #include "core/dataset.h"
 #include "core/message_log.h"
+#include "core/settings.h"
 #include "runs/result_records.h"
 
 namespace tavo {
@@ -22,7 +23,7 @@ std::string CurveCsvText(const RunResults& results);
 double Type7Quantile(std::vector<double>& values, double p);
 
 // Writes OutputName<f>_curve.csv; false, with a message naming it, on failure.
-bool WriteCurveCsv(const RunResults& results, const GlobalRecord& G, std::int32_t f,
+bool WriteCurveCsv(const RunResults& results, const RunSettings& settings, std::int32_t f,
                    MessageLog& log);
 
 }  // namespace tavo

@@ -27,37 +27,51 @@ std::string ReportFileName(const std::string& outputName, std::int32_t f, const 
 
 std::string ShuffleOptionWord(ShuffleMethod option) {
   switch (option) {
-    case kRetainSampleSizes:
+    case ShuffleMethod::kRetainSampleSizes:
       return "retain_samp_sizes";
-    case kMakeSamplesIID:
+    case ShuffleMethod::kMakeSamplesIID:
       return "make_iid";
-    case kMakePatchy:
+    case ShuffleMethod::kMakePatchy:
       return "make_iid_patchiness";
-    case kMakeAggregated:
+    case ShuffleMethod::kMakeAggregated:
       return "make_iid_aggregationnb";
-    case kMakeSamplesExchangeable:
+    case ShuffleMethod::kMakeSamplesExchangeable:
       return "exchangeable";
-    case kNoMethodSelected:
+    case ShuffleMethod::kNone:
       break;
   }
   return "";
 }
 
-std::string OutFileHeader(const GlobalRecord& G) {
-  std::string header = FormatString("%s(SpMax=%d,Sobs=%d,QdMax=%d)", G.InputPath.c_str(), G.SpMax,
-                                    G.SobsTotal, G.QdMax);
+namespace {
+
+// Estimators no version of the program computes; the header still names
+// them, with the values they always had, so that older readers of the file
+// find every key they expect.
+constexpr int kCalcTEst = 0;
+constexpr int kCalcTEst2 = 0;
+constexpr int kCalcTM1m = 0;
+constexpr int kTM1mStep = 1;
+
+}  // namespace
+
+std::string OutFileHeader(const DataSet& data, const RunSettings& settings) {
+  std::string header = FormatString("%s(SpMax=%d,Sobs=%d,QdMax=%d)", data.InputPath.c_str(),
+                                    data.SpMax, data.SobsTotal, data.QdMax);
   header += FormatString(
       "(ShufInds=%d;shuffleoption=%s;patchiness=%.3f;aggregNB_k=%.3f;replace=%d;shuf "
       "samples=%d)(Runs=%d,seed=%lu)",
-      G.ShufInds, ShuffleOptionWord(G.ShuffleOption).c_str(), G.Patchiness, G.AggregNB_k,
-      G.NoReplace == 0 ? 1 : 0, G.ShufSamples, G.Runs, static_cast<unsigned long>(G.Seed));
+      settings.ShufInds, ShuffleOptionWord(settings.ShuffleOption).c_str(), settings.Patchiness,
+      settings.AggregNB_k, settings.NoReplace ? 0 : 1, settings.ShufSamples, settings.Runs,
+      static_cast<unsigned long>(settings.Seed));
   header += FormatString("(shuf only pooled=%d,shuf inc only=%d;force inds=%d;sep outfiles=%d)",
-                         G.ShufOnlyPooled, G.ShufIncOnly, G.ForceInds, G.SepOutfiles);
+                         settings.ShufOnlyPooled, settings.ShufIncOnly, settings.ForceInds,
+                         settings.SepOutfiles);
   header += FormatString(
       "(CalcTEst=%d,CalcTEst2=%d,CalcTM1m=%d,TM1mStep=%d,CalcF3,F5,F6=%d)(B&O: "
       "interpolate=%d)(xCE: recalc C=%d,recalc CV=%d,rareinfreqcut=%d)",
-      G.CalcTEst, G.CalcTEst2, G.CalcTM1m, G.TM1mStep, G.CalcF3F5F6, G.Interpolate, G.RecalcC,
-      G.RecalcCV, G.RareInfreqCut);
+      kCalcTEst, kCalcTEst2, kCalcTM1m, kTM1mStep, settings.CalcF3F5F6, settings.Interpolate,
+      settings.RecalcC, settings.RecalcCV, settings.RareInfreqCut);
   header += FormatString("(Version=%s)\n", kVersion);
   return header;
 }
@@ -185,11 +199,12 @@ void AddAllColumns(ColumnList& list) {
 
 }  // namespace
 
-std::string OutFileText(const RunStatistics& stats, const GlobalRecord& G) {
-  ColumnList list(stats, G.CalcMMFitted);
+std::string OutFileText(const RunStatistics& stats, const DataSet& data,
+                        const RunSettings& settings) {
+  ColumnList list(stats, settings.CalcMMFitted);
   AddAllColumns(list);
   const std::vector<Column>& columns = list.Columns();
-  std::string text = OutFileHeader(G);
+  std::string text = OutFileHeader(data, settings);
   for (const Column& column : columns) text += FormatString("%10s", column.name.c_str());
   text += "\n";
   for (std::size_t q = 0; q < stats.Mean.size(); ++q) {
@@ -199,13 +214,13 @@ std::string OutFileText(const RunStatistics& stats, const GlobalRecord& G) {
   return text;
 }
 
-bool WriteOutFile(const RunStatistics& stats, const GlobalRecord& G, std::int32_t runsHeld,
-                  std::int32_t f, MessageLog& log) {
-  const std::string outName = ReportFileName(G.OutputName, f, ".out");
-  if (!ReplaceFileContents(outName, OutFileText(stats, G), log)) return false;
+bool WriteOutFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings,
+                  std::int32_t runsHeld, std::int32_t f, MessageLog& log) {
+  const std::string outName = ReportFileName(settings.OutputName, f, ".out");
+  if (!ReplaceFileContents(outName, OutFileText(stats, data, settings), log)) return false;
   LogPrintf(log, "\n");
-  if (!G.SummaryFile) return true;
-  return WriteSumFile(stats, G, runsHeld, f, outName, log);
+  if (!settings.SummaryFile) return true;
+  return WriteSumFile(stats, data, settings, runsHeld, f, outName, log);
 }
 
 }  // namespace tavo

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/dataset.h"
+#include "core/settings.h"
 #include "core/message_log.h"
 #include "runs/result_records.h"
 
@@ -28,13 +29,13 @@ std::string ReportFileName(const std::string& outputName, std::int32_t f, const 
 // The ShuffleOption's word in the header; empty for an unknown option.
 std::string ShuffleOptionWord(ShuffleMethod option);
 
-std::string OutFileHeader(const GlobalRecord& G);
-std::string OutFileText(const RunStatistics& stats, const GlobalRecord& G);
+std::string OutFileHeader(const DataSet& data, const RunSettings& settings);
+std::string OutFileText(const RunStatistics& stats, const DataSet& data, const RunSettings& settings);
 
 // Writes OutputName<f>.out and, when SummaryFile is set, OutputName<f>.sum
 // (runsHeld is the number of runs the tables hold). False, with a message
 // naming the file, when either cannot be written.
-bool WriteOutFile(const RunStatistics& stats, const GlobalRecord& G, std::int32_t runsHeld,
+bool WriteOutFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings, std::int32_t runsHeld,
                   std::int32_t f, MessageLog& log);
 
 }  // namespace tavo

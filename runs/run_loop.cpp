@@ -18,7 +18,6 @@
 #include "runs/curve_csv.h"
 #include "runs/out_file.h"
 #include "runs/result_tables.h"
-#include "runs/seed_text.h"
 #include "runs/shuffle_log.h"
 #include "runs/statistics.h"
 #include "threads/pipeline.h"
@@ -26,8 +25,27 @@
 namespace tavo {
 namespace {
 
-std::int32_t RunsPerFile(const GlobalRecord& G) { return G.SepOutfiles ? 1 : G.Runs; }
-std::int32_t OutputFiles(const GlobalRecord& G) { return G.SepOutfiles ? G.Runs : 1; }
+std::int32_t RunsPerFile(const RunSettings& settings) {
+  return settings.SepOutfiles ? 1 : settings.Runs;
+}
+std::int32_t OutputFiles(const RunSettings& settings) {
+  return settings.SepOutfiles ? settings.Runs : 1;
+}
+
+// A batch's settings: the Run's, with the seed the batch started from (the
+// ".out" header prints it).
+RunSettings WithSeed(RunSettings settings, std::uint32_t seed) {
+  settings.Seed = seed;
+  return settings;
+}
+
+// One Run's inputs, tools and tables, as its steps share them.
+struct Job {
+  const DataSet& data;
+  const RunSettings& settings;
+  const RunTools& tools;
+  const RunTables& tables;
+};
 
 // The pool of one curve walk, carried from point to point: the individuals
 // of each species pooled so far, and the pooled samples holding it.
@@ -104,10 +122,10 @@ void WalkCurve(const Table& shuffled, const WalkInputs& in, PoolBuffers& pool,
 // all its runs, with the sample-order shuffles' scratch, so that a run
 // allocates nothing once the arrays have grown.
 struct RunData {
-  explicit RunData(const GlobalRecord& G)
-      : table(static_cast<std::size_t>(G.QdMax),
-              std::vector<std::int32_t>(static_cast<std::size_t>(G.SpMax))),
-        sizes(static_cast<std::size_t>(G.QdMax)) {}
+  explicit RunData(const DataSet& data)
+      : table(static_cast<std::size_t>(data.QdMax),
+              std::vector<std::int32_t>(static_cast<std::size_t>(data.SpMax))),
+        sizes(static_cast<std::size_t>(data.QdMax)) {}
 
   Table table;
   std::vector<std::int32_t> sizes;
@@ -118,32 +136,34 @@ struct RunData {
 // What randomizing reads and draws from: everything on the thread that
 // owns the generator, in the order of the draws.
 struct Randomizer {
-  const GlobalRecord& G;
+  const DataSet& data;
+  const RunSettings& settings;
   RandomGenerator& rng;
 };
 
 // Without sample-order shuffling nothing changes the copy, so the first
 // run's copy serves every run.
 void PrepareRunData(const Randomizer& z, RunData& run, std::int32_t r) {
-  const GlobalRecord& G = z.G;
-  if (r > 0 && !G.ShufSamples) return;
-  if (G.IsVectorInput) {
-    run.sizes = G.SampleSizes;
-    if (G.ShufSamples) ShuffleSampleSizes(z.rng, run.sizes, G.QdMax, run.sampleOrder);
+  const DataSet& data = z.data;
+  const RunSettings& settings = z.settings;
+  if (r > 0 && !settings.ShufSamples) return;
+  if (data.IsVectorInput) {
+    run.sizes = data.SampleSizes;
+    if (settings.ShufSamples) ShuffleSampleSizes(z.rng, run.sizes, data.QdMax, run.sampleOrder);
     return;
   }
-  run.table = G.Matrix;
-  if (G.ShufSamples && !G.ShufOnlyPooled)
-    run.table = ShuffledSampleOrder(z.rng, std::move(run.table), G.QdMax, run.sampleOrder);
-  for (std::int32_t q = 0; q < G.QdMax; ++q)
+  run.table = data.Matrix;
+  if (settings.ShufSamples && !settings.ShufOnlyPooled)
+    run.table = ShuffledSampleOrder(z.rng, std::move(run.table), data.QdMax, run.sampleOrder);
+  for (std::int32_t q = 0; q < data.QdMax; ++q)
     run.sizes[q] = std::accumulate(run.table[q].begin(), run.table[q].end(), std::int32_t{0});
 }
 
 // Before any shuffle of individuals the data's own figures stand.
-ShuffledTable Unshuffled(const GlobalRecord& G) {
+ShuffledTable Unshuffled(const DataSet& data) {
   ShuffledTable t;
-  t.relAbund = G.RelAbund;
-  t.totalInds = std::accumulate(G.SampleSizes.begin(), G.SampleSizes.end(), std::int32_t{0});
+  t.relAbund = data.RelAbund;
+  t.totalInds = std::accumulate(data.SampleSizes.begin(), data.SampleSizes.end(), std::int32_t{0});
   return t;
 }
 
@@ -158,8 +178,8 @@ ShuffledTable MadeTable(ShuffleOutcome outcome) {
 // The shuffle of individuals into the storage of the last one.
 void ShuffleIndividualsInto(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
                             std::int32_t nq) {
-  shuffled = MadeTable(ShuffleIndividuals(z.G, z.rng, run.table, run.sizes, nq, std::move(shuffled),
-                                          &run.shuffleWork));
+  shuffled = MadeTable(ShuffleIndividuals(z.data, z.settings, z.rng, run.table, run.sizes, nq,
+                                          std::move(shuffled), &run.shuffleWork));
 }
 
 // Makes shuffled the table of point k of the curve (k + 1 samples pooled).
@@ -167,12 +187,13 @@ void ShuffleIndividualsInto(const Randomizer& z, RunData& run, ShuffledTable& sh
 // individuals (shuffled then carries the shuffle's report).
 bool RandomizeForSampleCount(const Randomizer& z, RunData& run, ShuffledTable& shuffled,
                              std::int32_t k) {
-  const GlobalRecord& G = z.G;
-  const bool reshuffleEveryPoint = G.ShufSamples && G.ShufOnlyPooled;
+  const DataSet& data = z.data;
+  const RunSettings& settings = z.settings;
+  const bool reshuffleEveryPoint = settings.ShufSamples && settings.ShufOnlyPooled;
   bool shuffledIndividuals = false;
   if (reshuffleEveryPoint) {
-    if (G.ShufInds) {
-      run.table = ShuffledSampleOrder(z.rng, std::move(run.table), G.QdMax, run.sampleOrder);
+    if (settings.ShufInds) {
+      run.table = ShuffledSampleOrder(z.rng, std::move(run.table), data.QdMax, run.sampleOrder);
       ShuffleIndividualsInto(z, run, shuffled, k + 1);
       shuffledIndividuals = true;
     } else {
@@ -181,13 +202,13 @@ bool RandomizeForSampleCount(const Randomizer& z, RunData& run, ShuffledTable& s
           ShuffledSampleOrder(z.rng, run.table, k + 1, run.sampleOrder, std::move(shuffled.matrix));
     }
   }
-  if (G.ShufInds && !reshuffleEveryPoint && (G.ShufOnlyPooled || k == 0)) {
-    ShuffleIndividualsInto(z, run, shuffled, G.ShufOnlyPooled ? k + 1 : G.QdMax);
+  if (settings.ShufInds && !reshuffleEveryPoint && (settings.ShufOnlyPooled || k == 0)) {
+    ShuffleIndividualsInto(z, run, shuffled, settings.ShufOnlyPooled ? k + 1 : data.QdMax);
     shuffledIndividuals = true;
   }
   // With all three options on, this replaces at k = 0 what the reshuffle
   // made: the first point sees the sample-shuffled table as it is.
-  if ((!G.ShufInds || reshuffleEveryPoint) && k == 0) shuffled.matrix = run.table;
+  if ((!settings.ShufInds || reshuffleEveryPoint) && k == 0) shuffled.matrix = run.table;
   return shuffledIndividuals;
 }
 
@@ -202,17 +223,18 @@ bool StopRequested(const RunObserver& observer, std::int32_t r) {
 // Under "Shuffle only pooled" the table is randomized again at every point of
 // the curve, so randomizing and walking interleave point by point, on this
 // thread.
-bool RunsPointByPoint(Session& s, const Randomizer& z, const WalkInputs& in, RunData& run,
+bool RunsPointByPoint(const Job& j, const Randomizer& z, const WalkInputs& in, RunData& run,
                       ShuffledTable& shuffled, std::int32_t runs, const RunObserver& observer) {
-  PoolBuffers pool(s.G.SpMax);
+  PoolBuffers pool(j.data.SpMax);
   for (std::int32_t r = 0; r < runs; ++r) {
     if (StopRequested(observer, r)) return false;
-    LogPrintf(s.log, "Run == %d.\n", r);
+    LogPrintf(j.tools.log, "Run == %d.\n", r);
     pool.Clear();
     PrepareRunData(z, run, r);
-    const RunRecords records = RecordsOfRun(s.results, r);
-    for (std::int32_t k = 0; k < s.G.QdMax; ++k) {
-      if (RandomizeForSampleCount(z, run, shuffled, k)) LogShuffle(s.G, shuffled, s.log);
+    const RunRecords records = RecordsOfRun(j.tables.results, r);
+    for (std::int32_t k = 0; k < j.data.QdMax; ++k) {
+      if (RandomizeForSampleCount(z, run, shuffled, k))
+        LogShuffle(j.settings, shuffled, j.tools.log);
       EstimatePoint(shuffled.matrix, in, k, pool, records);
     }
     ReportProgress(observer, r + 1);
@@ -264,11 +286,11 @@ struct WalkerBuffers {
 // thrown on the job's thread after every walk begun has ended.
 class CurveWalkers {
  public:
-  CurveWalkers(const GlobalRecord& G, const WalkInputs& in, std::int32_t slots,
-               std::int32_t threads)
-      : G_(G), in_(in), slots_(static_cast<std::size_t>(slots)) {
+  CurveWalkers(const DataSet& data, const RunSettings& settings, const WalkInputs& in,
+               std::int32_t slots, std::int32_t threads)
+      : data_(data), settings_(settings), in_(in), slots_(static_cast<std::size_t>(slots)) {
     buffers_.reserve(static_cast<std::size_t>(threads));
-    for (std::int32_t t = 0; t < threads; ++t) buffers_.emplace_back(G.SpMax);
+    for (std::int32_t t = 0; t < threads; ++t) buffers_.emplace_back(data.SpMax);
   }
 
   // Job's thread: slot now holds run r, with nothing to tell yet.
@@ -307,8 +329,8 @@ class CurveWalkers {
     WalkerBuffers& b = buffers_[thread];
     if (s.shuffleInWalk) {
       static const Table kNotRead;  // read only when shuffling only pooled samples
-      s.table = MadeTable(ShuffleIndividuals(G_, s.rng, kNotRead, s.sizes, G_.QdMax,
-                                             std::move(s.table), &b.shuffleWork));
+      s.table = MadeTable(ShuffleIndividuals(data_, settings_, s.rng, kNotRead, s.sizes,
+                                             data_.QdMax, std::move(s.table), &b.shuffleWork));
       // Otherwise the job's generator went on from the wrong place.
       if (s.table.draws != s.draws)
         throw std::logic_error("a shuffle left to the walk drew other than the draws skipped");
@@ -322,7 +344,7 @@ class CurveWalkers {
   void Tell(std::int32_t slot, MessageLog& log) const {
     const RunSlot& s = slots_[slot];
     LogPrintf(log, "Run == %d.\n", s.run);
-    if (s.shuffled) LogShuffle(G_, s.table, log);
+    if (s.shuffled) LogShuffle(settings_, s.table, log);
   }
 
   // Job's thread, after the last walk: the table of slot back into shuffled
@@ -336,7 +358,8 @@ class CurveWalkers {
   }
 
  private:
-  const GlobalRecord& G_;
+  const DataSet& data_;
+  const RunSettings& settings_;
   const WalkInputs& in_;
   std::vector<RunSlot> slots_;
   std::vector<WalkerBuffers> buffers_;
@@ -350,28 +373,30 @@ class CurveWalkers {
 // log from here, in run order: when its slot is drawn into again (its walk,
 // and every walk before, has then ended), and the last ones after the
 // last walk.
-bool RunsOverlapped(Session& s, const WalkInputs& in, RunData& run, ShuffledTable& shuffled,
+bool RunsOverlapped(const Job& j, const WalkInputs& in, RunData& run, ShuffledTable& shuffled,
                     WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
-  const GlobalRecord& G = s.G;
+  const DataSet& data = j.data;
+  const RunSettings& settings = j.settings;
+  RandomGenerator& random = j.tools.random;
   const std::int32_t slots = PipelineSlots(pool);
-  CurveWalkers walkers(G, in, slots, pool.Threads());
+  CurveWalkers walkers(data, settings, in, slots, pool.Threads());
   std::int32_t drawing = -1;  // the run whose draw began last
   std::int32_t told = 0;      // the runs worded into the log
   const auto tellUpTo = [&](std::int32_t end) {
-    for (; told < end; ++told) walkers.Tell(told % slots, s.log);
+    for (; told < end; ++told) walkers.Tell(told % slots, j.tools.log);
   };
   RunPipelineSteps steps;
   steps.draw = [&](std::int32_t r, std::int32_t slot) {
     tellUpTo(r - slots + 1);
     drawing = r;
     walkers.Begin(r, slot);
-    const Randomizer z{G, s.random};
+    const Randomizer z{data, settings, random};
     PrepareRunData(z, run, r);
     const std::optional<std::int64_t> draws =
-        G.ShufInds ? DrawsOfShuffle(G, run.sizes) : std::nullopt;
+        settings.ShufInds ? DrawsOfShuffle(data, settings, run.sizes) : std::nullopt;
     if (draws) {
-      walkers.HandDraws(run.sizes, s.random, *draws, slot);
-    } else if (!G.ShufInds && G.ShufSamples && !G.IsVectorInput) {
+      walkers.HandDraws(run.sizes, random, *draws, slot);
+    } else if (!settings.ShufInds && settings.ShufSamples && !data.IsVectorInput) {
       // The run's copy of the table is made afresh for every run, so the
       // walk can have it rather than a copy of it.
       std::swap(shuffled.matrix, run.table);
@@ -382,7 +407,7 @@ bool RunsOverlapped(Session& s, const WalkInputs& in, RunData& run, ShuffledTabl
     }
   };
   steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t thread) {
-    walkers.Walk(slot, thread, RecordsOfRun(s.results, r));
+    walkers.Walk(slot, thread, RecordsOfRun(j.tables.results, r));
   };
   steps.progress = [&](std::int32_t done) { ReportProgress(observer, done); };
   // Asked while the runs before are walked: those end, and nothing after them.
@@ -402,80 +427,72 @@ bool RunsOverlapped(Session& s, const WalkInputs& in, RunData& run, ShuffledTabl
   return true;
 }
 
-}  // namespace
-
-bool RunLoop(Session& s, WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
-  const GlobalRecord& G = s.G;
-  const Randomizer z{G, s.random};
-  const BootstrapTerms bootstrapTerms(G.QdMax);
-  const WalkInputs in{G, bootstrapTerms};
-  RunData run(G);
+// The runs of one batch, filling the per-run tables; the last shuffle is
+// kept in the tables (and written to "shuf.prn" when the other output files
+// are on). False when stopped.
+bool RunLoop(const Job& j, WorkerPool& pool, std::int32_t runs, const RunObserver& observer) {
+  const DataSet& data = j.data;
+  const RunSettings& settings = j.settings;
+  const Randomizer z{data, settings, j.tools.random};
+  const BootstrapTerms bootstrapTerms(data.QdMax);
+  const WalkInputs in{settings, bootstrapTerms};
+  RunData run(data);
   // Made here and moved in and out of every shuffle of the loop, so that
   // its storage serves all the runs.
-  ShuffledTable shuffled = Unshuffled(G);
+  ShuffledTable shuffled = Unshuffled(data);
   if (observer.progress_range) observer.progress_range(runs);
-  const bool completed = G.ShufOnlyPooled
-                             ? RunsPointByPoint(s, z, in, run, shuffled, runs, observer)
-                             : RunsOverlapped(s, in, run, shuffled, pool, runs, observer);
+  const bool completed = settings.ShufOnlyPooled
+                             ? RunsPointByPoint(j, z, in, run, shuffled, runs, observer)
+                             : RunsOverlapped(j, in, run, shuffled, pool, runs, observer);
   if (!completed) return false;
-  if (G.SaveOtherFiles)
-    WriteShuffledDump(s.log, "shuf.prn", shuffled.matrix, G.QdMax, G.SpMax, shuffled.relAbund);
-  s.lastShuffle = std::move(shuffled);
+  if (settings.SaveOtherFiles)
+    WriteShuffledDump(j.tools.log, "shuf.prn", shuffled.matrix, data.QdMax, data.SpMax,
+                      shuffled.relAbund);
+  j.tables.lastShuffle = std::move(shuffled);
   return true;
 }
 
-bool RunBatch(Session& s, WorkerPool& pool, const RunObserver& observer) {
-  s.random.SeedGenerator(s.G.Seed);
-  if (!RunLoop(s, pool, RunsPerFile(s.G), observer)) return false;
-  FinalizeCounts(s.results, s.stats);
-  FinalizeStatistics(s.results, s.stats, s.G, s.debug, &pool);
+// Seeds the generator with seed, runs the run loop (one run with separate
+// output files, else Runs) and finalizes the statistics, with the job's
+// threads. False when stopped.
+bool RunBatch(const Job& j, std::uint32_t seed, WorkerPool& pool, const RunObserver& observer) {
+  j.tools.random.SeedGenerator(seed);
+  if (!RunLoop(j, pool, RunsPerFile(j.settings), observer)) return false;
+  FinalizeCounts(j.tables.results, j.tables.stats);
+  FinalizeStatistics(j.tables.results, j.tables.stats, j.data, j.settings, j.tools.debug, &pool);
   return true;
-}
-
-namespace {
-
-// The checks before anything is computed; each failure logs its reason.
-bool PrepareRun(Session& s, const ActionsPageValues& actions, const AdvancedPageValues& advanced,
-                const ConfirmCallback& confirm) {
-  if (s.loadState < kLoaded) {
-    LogPrintf(s.log, "Can't run. Must load input data before running. Aborting.\n");
-    return false;
-  }
-  if (!ValidateSettings(s.G, actions, advanced, s.log, confirm)) return false;
-  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, s.log);
-  if (!seed) return false;
-  s.G.Seed = *seed;
-  return AllocateResults(s.results, s.stats, RunsPerFile(s.G), s.G.QdMax, s.G.UbiqClasses,
-                         s.G.FreqClasses, s.log);
 }
 
 }  // namespace
 
-RunOutcome StartRun(Session& s, const ActionsPageValues& actions,
-                    const AdvancedPageValues& advanced, const RunObserver& observer,
-                    const ConfirmCallback& confirm) {
+RunOutcome RunAccumulation(const DataSet& data, const RunSettings& settings, const RunTools& tools,
+                           const RunTables& tables, const RunObserver& observer) {
   RunOutcome outcome;
-  if (!PrepareRun(s, actions, advanced, confirm)) return outcome;
-  GlobalRecord& G = s.G;
-  WorkerPool pool(s.threads);
-  for (std::int32_t f = 0; f < OutputFiles(G); ++f) {
-    LogPrintf(s.log, "Starting run %d.\n", f);
-    if (G.SepOutfiles) ResetResults(s.results);
-    if (!RunBatch(s, pool, observer)) {
-      s.loadState = kLoaded;
-      LogPrintf(s.log, "Run stopped: %s and its summary were not written.\n",
-                ReportFileName(G.OutputName, f, ".out").c_str());
+  MessageLog& log = tools.log;
+  if (!AllocateResults(tables.results, tables.stats, RunsPerFile(settings), data.QdMax,
+                       settings.UbiqClasses, settings.FreqClasses, log))
+    return outcome;
+  const Job j{data, settings, tools, tables};
+  WorkerPool pool(tools.threads);
+  std::uint32_t seed = settings.Seed;
+  for (std::int32_t f = 0; f < OutputFiles(settings); ++f) {
+    LogPrintf(log, "Starting run %d.\n", f);
+    if (settings.SepOutfiles) ResetResults(tables.results);
+    if (!RunBatch(j, seed, pool, observer)) {
+      outcome.stopped = true;
+      LogPrintf(log, "Run stopped: %s and its summary were not written.\n",
+                ReportFileName(settings.OutputName, f, ".out").c_str());
       return outcome;
     }
-    ReportDebugFileFailure(s.debug, s.log);
-    if (!WriteOutFile(s.stats, G, s.results.R, f, s.log)) return outcome;
-    if (G.CurveCsv && !WriteCurveCsv(s.results, G, f, s.log)) return outcome;
+    ReportDebugFileFailure(tools.debug, log);
+    if (!WriteOutFile(tables.stats, data, WithSeed(settings, seed), tables.results.R, f, log))
+      return outcome;
+    if (settings.CurveCsv && !WriteCurveCsv(tables.results, settings, f, log)) return outcome;
     if (observer.batch_written) observer.batch_written(f);
-    G.Seed = s.random.GeneratorState();
-    outcome.nextSeed = G.Seed;
+    seed = tools.random.GeneratorState();
+    outcome.nextSeed = seed;
   }
-  s.loadState = kRun;
-  LogPrintf(s.log, "Run using infile %s complete.\n", G.InputPath.c_str());
+  LogPrintf(log, "Run using infile %s complete.\n", data.InputPath.c_str());
   outcome.ok = true;
   return outcome;
 }

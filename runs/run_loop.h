@@ -1,52 +1,64 @@
 #pragma once
-// The Run: validation, the result tables, and per output file a batch of
+// The accumulation Run: the result tables, and per output file a batch of
 // runs (seed, randomize, walk the accumulation curve with the estimator
 // driver), the statistics over the runs and the reports.
 //
-// Every random draw comes from the session's one generator in a fixed order,
-// so the same seed, settings and data give the same files. The seed is read
-// from the Actions page once per Run; each batch starts from the state the
-// previous one ended in, and the state after the last batch is where the
-// next Run continues (the front end puts it back into its seed box).
+// Every random draw comes from the caller's one generator in a fixed order,
+// so the same seed, settings and data give the same files. The Run starts
+// from the settings' Seed; each batch starts from the state the previous
+// one ended in, and the state after the last batch is where the next Run
+// continues (the outcome's nextSeed).
 
 #include <cstdint>
 #include <optional>
 
-#include "core/page_values.h"
-#include "core/validation.h"
+#include "core/dataset.h"
+#include "core/debug_file.h"
+#include "core/message_log.h"
+#include "core/settings.h"
+#include "random/null_models.h"
+#include "random/random_generator.h"
+#include "runs/result_records.h"
 #include "runs/run_observer.h"
-#include "runs/session.h"
 #include "threads/worker_pool.h"
 
 namespace tavo {
 
 struct RunOutcome {
-  // The Run reached its end (load state 2); otherwise it was refused or a
-  // file could not be written, and the log says why.
+  // The Run reached its end; otherwise it was stopped or a file could not
+  // be written, and the log says why.
   bool ok = false;
+  // The observer stopped it: the tables no longer hold a complete Run.
+  bool stopped = false;
   // The generator's state after the last batch whose files were written:
   // the seed the next Run continues from. None when no batch was written.
   std::optional<std::uint32_t> nextSeed;
 };
 
-// The Run button. Needs a loaded data set; validates both pages (copying
-// them into G), reads the seed text, sizes the tables and makes one batch
-// per output file, writing its ".out" and ".sum". Stopped (the observer
-// asked for it), the batch in progress writes no file and the tables no
-// longer hold a complete Run, so the load state drops to 1 and the outcome
-// is not ok.
-RunOutcome StartRun(Session& session, const ActionsPageValues& actions,
-                    const AdvancedPageValues& advanced, const RunObserver& observer = {},
-                    const ConfirmCallback& confirm = {});
+// What a Run works with, owned by the caller.
+struct RunTools {
+  MessageLog& log;
+  DebugFile& debug;
+  RandomGenerator& random;
+  // Threads of the Run, 0 for the cores available. Any number gives the
+  // same results: only the draws fix them, and they stay on the Run's
+  // thread.
+  std::int32_t threads = 0;
+};
 
-// Seeds the generator with G.Seed, runs the run loop (one run with separate
-// output files, else Runs) and finalizes the statistics, with the job's
-// threads. False when stopped.
-bool RunBatch(Session& session, WorkerPool& pool, const RunObserver& observer);
+// What a Run leaves: the tables of its last batch and the table and
+// figures of its last shuffle ("shuf.prn" and the "Shuffled SAD" show it).
+struct RunTables {
+  RunResults& results;
+  RunStatistics& stats;
+  ShuffledTable& lastShuffle;
+};
 
-// The runs of one batch, filling the per-run tables; the last shuffle is
-// kept in session.lastShuffle (and written to "shuf.prn" when the other
-// output files are on). False when stopped.
-bool RunLoop(Session& session, WorkerPool& pool, std::int32_t runs, const RunObserver& observer);
+// Runs the job of `settings` (as validation returned them) on `data`:
+// sizes the tables and makes one batch per output file, writing its ".out"
+// and ".sum". Stopped (the observer asked for it), the batch in progress
+// writes no file.
+RunOutcome RunAccumulation(const DataSet& data, const RunSettings& settings, const RunTools& tools,
+                           const RunTables& tables, const RunObserver& observer = {});
 
 }  // namespace tavo

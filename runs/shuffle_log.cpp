@@ -3,28 +3,28 @@
 namespace tavo {
 namespace {
 
-void LogModel(const GlobalRecord& G, MessageLog& log) {
-  switch (G.ShuffleOption) {
-    case kRetainSampleSizes:
+void LogModel(const RunSettings& settings, MessageLog& log) {
+  switch (settings.ShuffleOption) {
+    case ShuffleMethod::kRetainSampleSizes:
       LogPrintf(log, "....shuffling: making quadrats independent.\n");
-      if (G.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
+      if (settings.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
       break;
-    case kMakeSamplesIID:
+    case ShuffleMethod::kMakeSamplesIID:
       LogPrintf(log, "....shuffling: making quadrats independent & identically distributed.\n");
       break;
-    case kMakePatchy:
+    case ShuffleMethod::kMakePatchy:
       LogPrintf(log, "....shuffling: making quadrats iid with patchiness.\n");
       break;
-    case kMakeAggregated:
+    case ShuffleMethod::kMakeAggregated:
       LogPrintf(log,
                 "....shuffling: making quadrats iid with\n"
                 "......negative binomial aggregation.\n");
       break;
-    case kMakeSamplesExchangeable:
+    case ShuffleMethod::kMakeSamplesExchangeable:
       LogPrintf(log, "....shuffling: making quadrats exchangeable.\n");
-      if (G.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
+      if (settings.ShufIncOnly) LogPrintf(log, "......shuffling incidences only.\n");
       break;
-    case kNoMethodSelected:
+    case ShuffleMethod::kNone:
       break;
   }
 }
@@ -41,9 +41,9 @@ void LogCountdown(const ShuffleReport& report, MessageLog& log) {
 
 }  // namespace
 
-void LogShuffle(const GlobalRecord& G, const ShuffledTable& table, MessageLog& log) {
+void LogShuffle(const RunSettings& settings, const ShuffledTable& table, MessageLog& log) {
   const ShuffleReport& report = table.report;
-  LogModel(G, log);
+  LogModel(settings, log);
   if (report.emptyPool)
     LogPrintf(log,
               "Error: no individuals to shuffle: every species\n"

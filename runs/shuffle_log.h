@@ -4,13 +4,13 @@
 // reports as values (random/null_models.h); the run loop words the report
 // here, in the run's place in the log.
 
-#include "core/dataset.h"
 #include "core/message_log.h"
+#include "core/settings.h"
 #include "random/null_models.h"
 
 namespace tavo {
 
-// The lines of a shuffle of G's data set that made table.
-void LogShuffle(const GlobalRecord& G, const ShuffledTable& table, MessageLog& log);
+// The lines of a shuffle under settings that made table.
+void LogShuffle(const RunSettings& settings, const ShuffledTable& table, MessageLog& log);
 
 }  // namespace tavo

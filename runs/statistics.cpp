@@ -83,15 +83,15 @@ void ComputeCloseness(const std::vector<Record>& curve, Record& closeness,
 
 }  // namespace
 
-void FinalizeStatistics(const RunResults& results, RunStatistics& stats, const GlobalRecord& G,
-                        DebugFile& debug, WorkerPool* pool) {
+void FinalizeStatistics(const RunResults& results, RunStatistics& stats, const DataSet& data,
+                        const RunSettings& settings, DebugFile& debug, WorkerPool* pool) {
   if (results.R <= 0 || results.Q <= 0) return;
-  const double zeta = G.SobsTotal;
+  const double zeta = data.SobsTotal;
   ComputeMeans(results, stats);
   if (pool)
-    FitMeanCurve(stats.CountMean, stats.Fit, G, debug, *pool);
+    FitMeanCurve(stats.CountMean, stats.Fit, settings, debug, *pool);
   else
-    FitMeanCurve(stats.CountMean, stats.Fit, G, debug);
+    FitMeanCurve(stats.CountMean, stats.Fit, settings, debug);
   ComputeVariances(results, stats);
   ComputeDeviations(results, stats, zeta);
   ComputePercentOver(results, stats, zeta);

@@ -7,6 +7,7 @@
 
 #include "core/dataset.h"
 #include "core/debug_file.h"
+#include "core/settings.h"
 #include "runs/result_records.h"
 #include "threads/worker_pool.h"
 
@@ -19,7 +20,7 @@ bool IsWithinFraction(double ref, double value, double frac);
 // Fills every member of stats except CountMean and CountVar, which
 // FinalizeCounts must have computed (the fits read CountMean). The fits
 // write their trace to debug, and run on the pool's threads when given one.
-void FinalizeStatistics(const RunResults& results, RunStatistics& stats, const GlobalRecord& G,
-                        DebugFile& debug, WorkerPool* pool = nullptr);
+void FinalizeStatistics(const RunResults& results, RunStatistics& stats, const DataSet& data,
+                        const RunSettings& settings, DebugFile& debug, WorkerPool* pool = nullptr);
 
 }  // namespace tavo

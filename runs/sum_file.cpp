@@ -11,12 +11,13 @@ namespace {
 // share of runs over zeta.
 constexpr const char* kNotApplicable = "        NA";
 
-std::string SumFileHead(const GlobalRecord& G, std::int32_t runsHeld, const std::string& outName) {
+std::string SumFileHead(const DataSet& data, std::int32_t runsHeld, const std::string& outName) {
   std::string text =
       FormatString("This is a TAVO summary file. See corresponding file %s for options used.\n",
                    outName.c_str());
-  text += FormatString("'Actual' number of species zeta=%d\n", G.SobsTotal);
-  text += FormatString("The following statistics are calculated using all %d samples.\n", G.QdMax);
+  text += FormatString("'Actual' number of species zeta=%d\n", data.SobsTotal);
+  text +=
+      FormatString("The following statistics are calculated using all %d samples.\n", data.QdMax);
   text += "Extrapolation-based estimators calculated with fit to mean of all runs.\n";
   text += "--------------------------------------------------\n";
   text += FormatString("  Method  _____________Stats calculated over %7d runs_____________\n",
@@ -45,25 +46,27 @@ std::string FitRow(const RunStatistics& s, std::size_t q, const Slot<FitRecord>&
 
 }  // namespace
 
-std::string SumFileText(const RunStatistics& stats, const GlobalRecord& G, std::int32_t runsHeld,
+std::string SumFileText(const RunStatistics& stats, const DataSet& data,
+                        const RunSettings& settings, std::int32_t runsHeld,
                         const std::string& outName) {
-  std::string text = SumFileHead(G, runsHeld, outName);
+  std::string text = SumFileHead(data, runsHeld, outName);
   if (stats.Mean.empty()) return text;
   const std::size_t q = stats.Mean.size() - 1;
   text += Label("Sobs") + FormatValue(stats.CountMean[q].Sobs) +
           FormatValue(stats.CountVar[q].Sobs) + "\n";
   for (const auto& slot : kAccuracySlots) text += EstimatorRow(stats, q, slot);
   for (const auto& slot : kFitAccuracySlots) {
-    if (slot.member == &FitRecord::MMFm && !G.CalcMMFitted) continue;
+    if (slot.member == &FitRecord::MMFm && !settings.CalcMMFitted) continue;
     text += FitRow(stats, q, slot);
   }
   return text;
 }
 
-bool WriteSumFile(const RunStatistics& stats, const GlobalRecord& G, std::int32_t runsHeld,
-                  std::int32_t f, const std::string& outName, MessageLog& log) {
-  return ReplaceFileContents(ReportFileName(G.OutputName, f, ".sum"),
-                             SumFileText(stats, G, runsHeld, outName), log);
+bool WriteSumFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings,
+                  std::int32_t runsHeld, std::int32_t f, const std::string& outName,
+                  MessageLog& log) {
+  return ReplaceFileContents(ReportFileName(settings.OutputName, f, ".sum"),
+                             SumFileText(stats, data, settings, runsHeld, outName), log);
 }
 
 }  // namespace tavo

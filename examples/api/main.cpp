@@ -5,7 +5,7 @@
 // Usage: tavo_api_example SURVEY.prn
 
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 
 #include "core/input_file.h"
 #include "diversity/diversity_analysis.h"
@@ -13,18 +13,11 @@
 
 namespace {
 
-bool Load(const char* path, tavo::GlobalRecord& data) {
-  // The loader keeps a trace of its numerical routines; this program wants
-  // none of it in the working directory.
-  const auto trace = std::filesystem::temp_directory_path() / "tavo_api_example.dbg";
-  tavo::LoadState state = tavo::kNotLoaded;
+std::optional<tavo::DataSet> Load(const char* path) {
   tavo::MessageLog log;
-  tavo::DebugFile debug(trace.string());
-  const bool loaded = tavo::LoadFromPath(data, state, log, debug, path);
-  if (!loaded) std::fputs(log.Text().c_str(), stderr);
-  debug.Close();
-  std::filesystem::remove(trace);
-  return loaded;
+  std::optional<tavo::DataSet> data = tavo::LoadDataSet(path, {}, log);
+  if (!data) std::fputs(log.Text().c_str(), stderr);
+  return data;
 }
 
 void Print(const tavo::DiversityResult& result) {
@@ -46,11 +39,11 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   std::printf("tavo %.*s\n", static_cast<int>(tavo::kVersion.size()), tavo::kVersion.data());
-  tavo::GlobalRecord data;
-  if (!Load(argv[1], data)) return 1;
+  const std::optional<tavo::DataSet> data = Load(argv[1]);
+  if (!data) return 1;
 
   tavo::SurveyProfile profile;
-  if (tavo::ProfileFromDataSet(data, tavo::DataKind::kAbundance, profile) !=
+  if (tavo::ProfileFromDataSet(*data, tavo::DataKind::kAbundance, profile) !=
       tavo::ProfileCheck::kOk) {
     std::fprintf(stderr, "%s: no abundance data to analyse\n", argv[1]);
     return 1;

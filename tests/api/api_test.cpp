@@ -39,7 +39,7 @@ class ApiTest : public ::testing::Test {
   DataSet Load(const std::string& input) {
     Session session;
     EXPECT_TRUE(session.Load((kGolden / "inputs" / input).string()).has_value());
-    return session.G;
+    return session.Data();
   }
 
   // The data set's counts handed over as a script would: row by row, with

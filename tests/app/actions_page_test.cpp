@@ -38,7 +38,7 @@ struct EnablingCase {
 
 ControlStates StatesOf(const ActionsPage& page) {
   bool radios = true;
-  for (int m = 0; m < 5; ++m) radios = radios && page.MethodRadio(m)->isEnabled();
+  for (int m = 0; m < 5; ++m) radios = radios && page.MethodRadio(static_cast<ShuffleMethod>(m))->isEnabled();
   return {radios, page.PatchinessBox()->isEnabled(), page.AggregationBox()->isEnabled(),
           page.ReplacementBox()->isEnabled(), page.ReplacementBox()->isChecked()};
 }
@@ -47,7 +47,7 @@ void Apply(ActionsPage& page, Click click) {
   if (click == kShufInds) {
     page.ShuffleIndividualsBox()->click();
   } else {
-    page.MethodRadio(click - kRetain)->click();
+    page.MethodRadio(static_cast<ShuffleMethod>(click - kRetain))->click();
   }
 }
 
@@ -93,7 +93,7 @@ TEST(ActionsPage, TakesTheValuesTheControlsShow) {
   ActionsPage page;
   page.ShuffleSamplesBox()->click();
   page.ShuffleIndividualsBox()->click();
-  page.MethodRadio(kMakeAggregated)->click();
+  page.MethodRadio(ShuffleMethod::kMakeAggregated)->click();
   page.AggregationBox()->setText(QStringLiteral(" 0.25 "));
   page.RunsBox()->setText(QStringLiteral("-3"));
   page.SeedBox()->setText(QStringLiteral("12345"));
@@ -103,7 +103,7 @@ TEST(ActionsPage, TakesTheValuesTheControlsShow) {
   ASSERT_TRUE(page.TakeValues(values));
   EXPECT_TRUE(values.ShuffleSampleOrder);
   EXPECT_TRUE(values.ShuffleIndividuals);
-  EXPECT_EQ(values.Method, kMakeAggregated);
+  EXPECT_EQ(values.Method, ShuffleMethod::kMakeAggregated);
   EXPECT_DOUBLE_EQ(values.AggregNB_k, 0.25);
   EXPECT_TRUE(values.SampleWithReplacement);
   EXPECT_EQ(values.Runs, -3);  // validation makes it 1; the page takes what it shows

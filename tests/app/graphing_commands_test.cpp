@@ -18,7 +18,7 @@ namespace {
 // samples; the pairs of the first two share three samples.
 struct GraphingCommands : ::testing::Test {
   GraphingCommands() {
-    GlobalRecord& g = session.G;
+    DataSet g;
     g.SpMax = 5;
     g.QdMax = 4;
     g.Matrix = {{0, 1, 0, 1, 5}, {0, 0, 1, 2, 4}, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 0}};
@@ -26,10 +26,16 @@ struct GraphingCommands : ::testing::Test {
     g.TotalInds = 15;
     g.SobsTotal = 4;
     g.InputPath = "five.prn";
+    session.Adopt(std::move(g));
     session.lastShuffle.relAbund = {0, 0, 2 / 15.0, 3 / 15.0, 10 / 15.0};
     session.lastShuffle.totalInds = 15;
-    session.loadState = kLoaded;
     sad_path = QDir(dir.path()).filePath("tavo_SAD.txt").toStdString();
+  }
+  // As after a Run that reached its end.
+  void RunDone() {
+    RunOutcome done;
+    done.ok = true;
+    session.NoteRun(done);
   }
   PlotTarget Target() { return {plot, kind, options}; }
   bool SadFileExists() const { return QFile::exists(QString::fromStdString(sad_path)); }
@@ -54,7 +60,7 @@ TEST_F(GraphingCommands, RawSadWritesTheTablesThenDrawsThem) {
   for (int i = 7; i < 10; ++i) EXPECT_EQ(lines[i].substr(0, 4), "\t\t\t\t") << i;
   EXPECT_EQ(lines[9].substr(4, 11), "16.00\t0.00\t");
 
-  session.loadState = kRun;
+  RunDone();
   EXPECT_TRUE(OnShuffledSad(session, Target(), sad_path));
   EXPECT_EQ(plot.Model().plotTitle, "Species abundance distribution (last shuffle): five.prn");
   EXPECT_EQ(Lines(ReadFile(sad_path))[4].substr(0, 10), "2.00\t1.00\t");
@@ -63,11 +69,12 @@ TEST_F(GraphingCommands, RawSadWritesTheTablesThenDrawsThem) {
 // Each command logs the first line of its message (the log shows first
 // lines only) and neither draws nor writes.
 TEST_F(GraphingCommands, RefuseEarlyStatesAndMeaninglessBases) {
-  session.loadState = kNotLoaded;
+  const DataSet loaded = session.Data();
+  session.Clear();
   OnRawSad(session, Target(), sad_path);
   OnJaccard(true, session, Target());
   OnJaccard(false, session, Target());
-  session.loadState = kLoaded;
+  session.Adopt(loaded);
   OnShuffledSad(session, Target(), sad_path);
   OnDisplayResults(session, Target(), "");
   for (const char* base : {"1", "0.5", "abc", "-2"}) {
@@ -114,8 +121,7 @@ TEST_F(GraphingCommands, AnUnwritableSadFileIsReportedAndThePlotStillDrawn) {
   for (const auto& c : cases) {
     if (c.path == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
     Session fresh;
-    fresh.G = session.G;
-    fresh.loadState = kLoaded;
+    fresh.Adopt(session.Data());
     Plot drawn{470, 535};
     OnRawSad(fresh, {drawn, kind, options}, c.path);
     EXPECT_EQ(fresh.log.Text(), c.message);
@@ -127,8 +133,10 @@ TEST_F(GraphingCommands, AnUnwritableSadFileIsReportedAndThePlotStillDrawn) {
 TEST_F(GraphingCommands, JaccardNeedsASampleBySpeciesTable) {
   EXPECT_TRUE(OnJaccard(true, session, Target()));
   EXPECT_EQ(kind, kPlotJaccard);
-  session.G.IsVectorInput = 1;
-  session.G.Matrix.clear();
+  DataSet vector = session.Data();
+  vector.IsVectorInput = true;
+  vector.Matrix.clear();
+  session.Adopt(std::move(vector));
   kind = kPlotNothing;
   EXPECT_FALSE(OnJaccard(false, session, Target()));
   EXPECT_EQ(session.log.Text(),
@@ -138,7 +146,7 @@ TEST_F(GraphingCommands, JaccardNeedsASampleBySpeciesTable) {
 }
 
 TEST_F(GraphingCommands, ResultsNeedTablesOfTheDataSet) {
-  session.loadState = kRun;
+  RunDone();
   OnDisplayResults(session, Target(), "");
   EXPECT_EQ(session.log.Text(),
             "Can't plot results.\nThe result tables hold no run of this data set.\n");

@@ -43,14 +43,14 @@ TEST(MainWindowStartUp, ShowsTheThreePagesWithTheirInitialStates) {
   EXPECT_EQ(window.Sheet()->tabText(1), QStringLiteral("Advanced Options"));
   EXPECT_EQ(window.Sheet()->tabText(2), QStringLiteral("Graphing"));
   EXPECT_EQ(window.Sheet()->currentIndex(), 0);
-  EXPECT_EQ(window.State(), kNotLoaded);
+  EXPECT_EQ(window.State(), LoadState::kNotLoaded);
 
   const ActionsPage& a = *window.Actions();
   EXPECT_FALSE(a.ShuffleSamplesBox()->isChecked());
   EXPECT_FALSE(a.ShuffleIndividualsBox()->isChecked());
-  EXPECT_TRUE(a.MethodRadio(kRetainSampleSizes)->isChecked());
+  EXPECT_TRUE(a.MethodRadio(ShuffleMethod::kRetainSampleSizes)->isChecked());
   EXPECT_TRUE(a.ReplacementBox()->isChecked());
-  for (int m = 0; m < 5; ++m) EXPECT_FALSE(a.MethodRadio(m)->isEnabled()) << m;
+  for (int m = 0; m < 5; ++m) EXPECT_FALSE(a.MethodRadio(static_cast<ShuffleMethod>(m))->isEnabled()) << m;
   EXPECT_FALSE(a.PatchinessBox()->isEnabled());
   EXPECT_FALSE(a.AggregationBox()->isEnabled());
   EXPECT_FALSE(a.ReplacementBox()->isEnabled());
@@ -125,7 +125,7 @@ TEST(MainWindowCommands, RunBeforeLoadOnlyLogsWhy) {
   EXPECT_EQ(LogText(window), "Can't run. Must load input data before running. Aborting.\n");
   EXPECT_EQ(window.LogView()->toPlainText().toStdString(),
             "Can't run. Must load input data before running. Aborting.\n");
-  EXPECT_EQ(window.State(), kNotLoaded);
+  EXPECT_EQ(window.State(), LoadState::kNotLoaded);
 }
 
 // Each display logs the first line of its message (the log shows first
@@ -173,7 +173,7 @@ TEST(MainWindowCommands, LoadShowsTheStatusAndOpensTheDialogThereNextTime) {
   ASSERT_TRUE(dir.isValid());
   MainWindow window;
   ASSERT_TRUE(window.LoadFile(WriteSurvey(dir, "three.prn")));
-  EXPECT_EQ(window.State(), kLoaded);
+  EXPECT_EQ(window.State(), LoadState::kLoaded);
   EXPECT_EQ(window.Actions()->StatusLabel()->text(),
             QStringLiteral("Loaded: three.prn\n2 samples   3 spp   8 inds"));
   EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
@@ -182,7 +182,7 @@ TEST(MainWindowCommands, LoadShowsTheStatusAndOpensTheDialogThereNextTime) {
   // A failed load leaves no data set and an empty label; the dialog still
   // opens where the last good file was.
   EXPECT_FALSE(window.LoadFile(dir.filePath(QStringLiteral("missing.prn"))));
-  EXPECT_EQ(window.State(), kNotLoaded);
+  EXPECT_EQ(window.State(), LoadState::kNotLoaded);
   EXPECT_TRUE(window.Actions()->StatusLabel()->text().isEmpty());
   EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
 }

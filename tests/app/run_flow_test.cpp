@@ -96,7 +96,7 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   window.Actions()->SeedBox()->setText(QStringLiteral("12345"));
   RunAndWait(window);
 
-  EXPECT_EQ(window.State(), kRun);
+  EXPECT_EQ(window.State(), LoadState::kRun);
   EXPECT_TRUE(QFileInfo::exists(QStringLiteral("temp0.out")));
   EXPECT_TRUE(QFileInfo::exists(QStringLiteral("temp0.sum")));
   const QString seed = window.Actions()->SeedBox()->text();
@@ -220,13 +220,13 @@ TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
   const std::string& log = window.Messages().Text();
   EXPECT_EQ(Occurrences(log, "Starting run 0."), 2u);
   EXPECT_EQ(Occurrences(log, "Run stopped: temp0.out and its summary were not written.\n"), 1u);
-  EXPECT_EQ(window.State(), kLoaded);
+  EXPECT_EQ(window.State(), LoadState::kLoaded);
 
   // Everything is back as it was, the enabling rules included.
   EXPECT_EQ(a.RunButton()->text(), QStringLiteral("&Run"));
   EXPECT_TRUE(a.LoadButton()->isEnabled());
   EXPECT_TRUE(a.RunsBox()->isEnabled());
-  EXPECT_TRUE(a.MethodRadio(kRetainSampleSizes)->isEnabled());
+  EXPECT_TRUE(a.MethodRadio(ShuffleMethod::kRetainSampleSizes)->isEnabled());
   EXPECT_FALSE(a.PatchinessBox()->isEnabled());
 }
 
@@ -279,7 +279,7 @@ TEST_P(WindowRunsAsTheBatchProgram, WritesTheGoldenFiles) {
   QString confirmation;
   testing::AnswerNextMessageBox(&confirmation, QMessageBox::Ok);
   RunAndWait(window);
-  ASSERT_EQ(window.State(), kRun) << window.Messages().Text();
+  ASSERT_EQ(window.State(), LoadState::kRun) << window.Messages().Text();
   const QString expected = QStringLiteral(TAVO_GOLDEN_DIR "/expected/%1/").arg(job.name);
   for (const char* file : job.files)
     EXPECT_EQ(FileBytes(QString::fromLatin1(file)), FileBytes(expected + QString::fromLatin1(file)))
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   w.Actions()->OutputBox()->setText(QStringLiteral("pooled"));
                                   w.Actions()->ShuffleSamplesBox()->click();
                                   w.Actions()->ShuffleIndividualsBox()->click();
-                                  w.Actions()->MethodRadio(kMakePatchy)->click();
+                                  w.Actions()->MethodRadio(ShuffleMethod::kMakePatchy)->click();
                                   w.Actions()->PatchinessBox()->setText(QStringLiteral("0.2"));
                                   w.Advanced()->ShuffleOnlyPooledBox()->click();
                                 },
@@ -318,7 +318,7 @@ TEST_F(RunFlow, BadSeedTextStopsTheRunAndKeepsTheBox) {
   ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
   window.Actions()->SeedBox()->setText(QStringLiteral("-5"));
   RunAndWait(window);
-  EXPECT_EQ(window.State(), kLoaded);
+  EXPECT_EQ(window.State(), LoadState::kLoaded);
   EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("-5"));
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp0.out")));
 }
@@ -356,7 +356,7 @@ TEST_F(RunFlow, DiversityEntryPlotsWritesTheTablesAndLogsTheSummary) {
   EXPECT_EQ(plot.plotTitle, "Sample completeness: survey.prn");
 
   SurveyProfile profile;
-  ASSERT_EQ(ProfileFromDataSet(window.Record(), DataKind::kAbundance, profile), ProfileCheck::kOk);
+  ASSERT_EQ(ProfileFromDataSet(window.Data(), DataKind::kAbundance, profile), ProfileCheck::kOk);
   DiversityOptions options;
   options.orders = {0, 2};
   options.endpoint = 30;
@@ -398,7 +398,7 @@ TEST_F(RunFlow, EverySampleDrawsEachSampleAndWritesTheirTables) {
   DiversityOptions options;
   options.replicates = 20;
   const PerSampleDiversity expected =
-      AnalysePerSample(SplitIntoAssemblages(window.Record()).usable, options, false, 3);
+      AnalysePerSample(SplitIntoAssemblages(window.Data()).usable, options, false, 3);
   EXPECT_EQ(FileBytes(QStringLiteral("each_curves.csv")).toStdString(),
             PerSampleCurvesCsv(expected));
   EXPECT_EQ(FileBytes(QStringLiteral("each_asymptotic.csv")).toStdString(),

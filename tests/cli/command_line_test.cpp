@@ -91,18 +91,17 @@ TEST(ParseCommandLine, DefaultsAreThePagesDefaults) {
   const Parsed p = Parse({"run", "data/a.prn"});
   ASSERT_FALSE(p.status);
   EXPECT_EQ(p.run().input, "data/a.prn");
-  const ActionsPageValues a;
-  const AdvancedPageValues o;
-  EXPECT_EQ(p.run().actions.Runs, a.Runs);
-  EXPECT_EQ(p.run().actions.SeedText, "0");
-  EXPECT_EQ(p.run().actions.OutputName, "temp");
-  EXPECT_FALSE(p.run().actions.ShuffleIndividuals);
-  EXPECT_TRUE(p.run().actions.SampleWithReplacement);
-  EXPECT_EQ(p.run().advanced.RareInfreqCut, 10);
-  EXPECT_EQ(p.run().advanced.AceIceMethod, kRecalcCoverageAndCV);
-  EXPECT_TRUE(p.run().advanced.SummaryFile);
-  EXPECT_FALSE(p.run().advanced.CurveCsv);
-  EXPECT_EQ(p.run().advanced.CalcMMFitted, o.CalcMMFitted);
+  const RunSettings& s = p.run().settings;
+  EXPECT_EQ(s.Runs, 1);
+  EXPECT_EQ(p.run().seedText, "0");
+  EXPECT_EQ(s.OutputName, "temp");
+  EXPECT_FALSE(s.ShufInds);
+  EXPECT_FALSE(s.NoReplace);
+  EXPECT_EQ(s.RareInfreqCut, 10);
+  EXPECT_TRUE(s.RecalcC && s.RecalcCV);
+  EXPECT_TRUE(s.SummaryFile);
+  EXPECT_FALSE(s.CurveCsv);
+  EXPECT_TRUE(s.CalcMMFitted);
   EXPECT_EQ(p.run().threads, 0);  // the cores available
 }
 
@@ -141,26 +140,27 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
                           "--threads",
                           "3"});
   ASSERT_FALSE(p.status) << p.err;
-  const ActionsPageValues& a = p.run().actions;
-  const AdvancedPageValues& o = p.run().advanced;
+  const RunSettings& a = p.run().settings;
+  const RunSettings& o = p.run().settings;
   EXPECT_EQ(a.Runs, 7);
-  EXPECT_EQ(a.SeedText, "99");
+  EXPECT_EQ(p.run().seedText, "99");
   EXPECT_EQ(a.OutputName, "dir/name");
-  EXPECT_TRUE(a.ShuffleSampleOrder);
-  EXPECT_TRUE(a.ShuffleIndividuals);
-  EXPECT_EQ(a.Method, kMakeAggregated);
+  EXPECT_TRUE(a.ShufSamples);
+  EXPECT_TRUE(a.ShufInds);
+  EXPECT_EQ(a.ShuffleOption, ShuffleMethod::kMakeAggregated);
   EXPECT_EQ(a.Patchiness, 0.25);
   EXPECT_EQ(a.AggregNB_k, 2.5);
-  EXPECT_FALSE(a.SampleWithReplacement);
+  EXPECT_TRUE(a.NoReplace);
   EXPECT_EQ(o.RareInfreqCut, 12);
   EXPECT_FALSE(o.CalcF3F5F6);
   EXPECT_FALSE(o.CalcMMFitted);
-  EXPECT_EQ(o.AceIceMethod, kRecalcCV);
+  EXPECT_FALSE(o.RecalcC);
+  EXPECT_TRUE(o.RecalcCV);
   EXPECT_FALSE(o.Interpolate);
-  EXPECT_TRUE(o.SeparateOutputFiles);
+  EXPECT_TRUE(o.SepOutfiles);
   EXPECT_FALSE(o.SummaryFile);
-  EXPECT_TRUE(o.ShuffleOnlyPooled);
-  EXPECT_TRUE(o.ShuffleIncidencesOnly);
+  EXPECT_TRUE(o.ShufOnlyPooled);
+  EXPECT_TRUE(o.ShufIncOnly);
   EXPECT_EQ(o.ForceInds, 40);
   EXPECT_TRUE(o.SaveOtherFiles);
   EXPECT_TRUE(o.CurveCsv);
@@ -168,20 +168,28 @@ TEST(ParseCommandLine, EveryOptionSetsItsField) {
 }
 
 TEST(ParseCommandLine, MethodWordsSelectTheirRadioButtonAndListEntry) {
-  const std::pair<const char*, std::int32_t> shuffles[] = {
-      {"retain", kRetainSampleSizes},
-      {"iid", kMakeSamplesIID},
-      {"patchy", kMakePatchy},
-      {"aggregated", kMakeAggregated},
-      {"exchangeable", kMakeSamplesExchangeable}};
+  const std::pair<const char*, ShuffleMethod> shuffles[] = {
+      {"retain", ShuffleMethod::kRetainSampleSizes},
+      {"iid", ShuffleMethod::kMakeSamplesIID},
+      {"patchy", ShuffleMethod::kMakePatchy},
+      {"aggregated", ShuffleMethod::kMakeAggregated},
+      {"exchangeable", ShuffleMethod::kMakeSamplesExchangeable}};
   for (const auto& [word, method] : shuffles)
-    EXPECT_EQ(Parse({"run", "a.prn", "--shuffle-individuals", word}).run().actions.Method, method);
-  const std::pair<const char*, std::int32_t> aces[] = {{"simple", kSimpleMethod},
-                                                       {"recalc-c", kRecalcCoverage},
-                                                       {"recalc-cv", kRecalcCV},
-                                                       {"recalc-both", kRecalcCoverageAndCV}};
-  for (const auto& [word, method] : aces)
-    EXPECT_EQ(Parse({"run", "a.prn", "--ace-method", word}).run().advanced.AceIceMethod, method);
+    EXPECT_EQ(Parse({"run", "a.prn", "--shuffle-individuals", word}).run().settings.ShuffleOption,
+              method);
+  const struct {
+    const char* word;
+    bool coverage;
+    bool cv;
+  } aces[] = {{"simple", false, false},
+              {"recalc-c", true, false},
+              {"recalc-cv", false, true},
+              {"recalc-both", true, true}};
+  for (const auto& c : aces) {
+    const RunSettings s = Parse({"run", "a.prn", "--ace-method", c.word}).run().settings;
+    EXPECT_EQ(s.RecalcC, c.coverage) << c.word;
+    EXPECT_EQ(s.RecalcCV, c.cv) << c.word;
+  }
 }
 
 TEST(ParseCommandLine, EveryCommandThatLoadsTakesTheTableOptions) {

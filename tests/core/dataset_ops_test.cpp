@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
 
-GlobalRecord WithMatrix(Table matrix) {
-  GlobalRecord G;
+DataAndSettings WithMatrix(Table matrix) {
+  DataAndSettings G;
   G.QdMax = static_cast<std::int32_t>(matrix.size());
   G.SpMax = static_cast<std::int32_t>(matrix[0].size());
   G.Matrix = std::move(matrix);
@@ -18,7 +19,7 @@ GlobalRecord WithMatrix(Table matrix) {
 }
 
 TEST(ComputeTotals, SpeciesWithoutIndividualsHasZeroAbundanceAndIsNotObserved) {
-  GlobalRecord G = WithMatrix({{1, 2, 0, 0, 1}, {3, 0, 0, 1, 0}});
+  DataAndSettings G = WithMatrix({{1, 2, 0, 0, 1}, {3, 0, 0, 1, 0}});
   MessageLog log;
   ASSERT_TRUE(ComputeTotals(G, log));
   EXPECT_EQ(G.SampleSizes, (std::vector<std::int32_t>{4, 4}));
@@ -31,10 +32,10 @@ TEST(ComputeTotals, SpeciesWithoutIndividualsHasZeroAbundanceAndIsNotObserved) {
 
 TEST(ComputeTotals, RefusesTotalsThatAreZeroOrOverflow) {
   MessageLog log;
-  GlobalRecord empty = WithMatrix({{0, 0}, {0, 0}});
+  DataAndSettings empty = WithMatrix({{0, 0}, {0, 0}});
   EXPECT_FALSE(ComputeTotals(empty, log));
   const std::int32_t max = std::numeric_limits<std::int32_t>::max();
-  GlobalRecord huge = WithMatrix({{max, 0}, {0, 1}});
+  DataAndSettings huge = WithMatrix({{max, 0}, {0, 1}});
   EXPECT_FALSE(ComputeTotals(huge, log));
   EXPECT_EQ(log.Text(),
             "......this input file has 0 individuals.\n"
@@ -59,23 +60,6 @@ TEST(TableFitsInMemory, RefusesSizesNoComputerCouldHold) {
   EXPECT_TRUE(TableFitsInMemory(1000, 1000));
   EXPECT_FALSE(TableFitsInMemory(2147483647, 2147483647));
   EXPECT_FALSE(TableFitsInMemory(2147483647, 100000));
-}
-
-TEST(ClearDataSet, FreesArraysClosesTheTraceAndEmptiesTheResultTables) {
-  GlobalRecord G = WithMatrix({{1, 2}, {3, 4}});
-  MessageLog log;
-  ASSERT_TRUE(ComputeTotals(G, log));
-  DebugFile debug("/dev/null");
-  debug.Open();
-  G.Runs = 9;
-  int emptied = 0;
-  ClearDataSet(G, debug, [&] { ++emptied; });
-  EXPECT_EQ(emptied, 1);
-  EXPECT_FALSE(debug.IsOpen());
-  EXPECT_TRUE(G.Matrix.empty() && G.SampleSizes.empty() && G.RelAbund.empty());
-  EXPECT_EQ(G.QdMax, 0);
-  EXPECT_EQ(G.Runs, 9);  // settings belong to the pages, not to the data set
-  EXPECT_EQ(DebugPrintf(debug, "after clear\n"), -1);
 }
 
 }  // namespace

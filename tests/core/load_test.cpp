@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/dataset_ops.h"
+#include "core/debug_file.h"
 #include "core/input_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -14,17 +16,31 @@ namespace {
 
 using namespace std::string_literals;
 
-// Everything a front end keeps beside G while a data set is loaded.
+// What a front end keeps while a data set is loaded, and how it loads one:
+// the old data set goes first, also when the new one then fails.
 struct Session {
   explicit Session(const TempDir& dir) : debug((dir.Path() / "tavo.dbg").string()) {}
-  GlobalRecord G;
-  LoadState state = kNotLoaded;
+  DataSet G;
+  LoadState state = LoadState::kNotLoaded;
+  bool saveOtherFiles = false;  // as the last validation left it
   MessageLog log;
   DebugFile debug;
   int tablesEmptied = 0;
 
-  bool Load(const std::string& path) {
-    return LoadFromPath(G, state, log, debug, path, [this] { ++tablesEmptied; });
+  bool Load(const std::string& path, const TableOptions& options = {}) {
+    if (state != LoadState::kNotLoaded) {
+      debug.Close();
+      G = {};
+      ++tablesEmptied;
+      state = LoadState::kNotLoaded;
+    }
+    std::optional<DataSet> loaded = LoadDataSet(path, {saveOtherFiles, options}, log);
+    if (!loaded) return false;
+    G = std::move(*loaded);
+    debug.Open();
+    state = LoadState::kLoaded;
+    LogPrintf(log, "Loaded input file %s.\n", G.InputPath.c_str());
+    return true;
   }
 };
 
@@ -35,7 +51,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 void ExpectNoDataSet(const Session& s) {
-  EXPECT_EQ(s.state, kNotLoaded);
+  EXPECT_EQ(s.state, LoadState::kNotLoaded);
   EXPECT_FALSE(s.debug.IsOpen());
   EXPECT_TRUE(s.G.Matrix.empty());
   EXPECT_TRUE(s.G.SampleSizes.empty());
@@ -83,7 +99,7 @@ TEST_P(LoadFixture, LoadsOrFailsWithItsLogLines) {
     ExpectNoDataSet(s);
     return;
   }
-  EXPECT_EQ(s.state, kLoaded);
+  EXPECT_EQ(s.state, LoadState::kLoaded);
   EXPECT_EQ(s.G.Matrix, c.matrix);
   EXPECT_EQ(s.G.TotalInds, c.totalInds);
   EXPECT_EQ(s.G.QdMax, static_cast<std::int32_t>(c.matrix.size()));
@@ -234,7 +250,7 @@ TEST(LoadFromPath, SecondLoadClearsTheFirstAlsoWhenItFails) {
   EXPECT_EQ(FiguresOf(s.G).fileName, "two.vec");
   EXPECT_EQ(FiguresOf(s.G).individuals, 4);
 
-  s.state = kRun;  // a Run completed on it
+  s.state = LoadState::kRun;  // a Run completed on it
   EXPECT_FALSE(s.Load(dir.Write("bad.prn", "T\n3 x\n")));
   EXPECT_EQ(s.tablesEmptied, 2);
   ExpectNoDataSet(s);
@@ -293,7 +309,7 @@ TEST(LoadFromPath, TableOptionsTurnAndFillTheTable) {
   TableOptions options;
   options.speciesInRows = true;
   options.naAsZero = true;
-  ASSERT_TRUE(LoadFromPath(s.G, s.state, s.log, s.debug, path, {}, options)) << s.log.Text();
+  ASSERT_TRUE(s.Load(path, options)) << s.log.Text();
   EXPECT_EQ(s.log.Text(), kTableHeader +
                               "......3 species in rows, 2 samples in columns.\n"
                               "Warning: 2 missing counts (empty or NA cells) were read as 0.\n"
@@ -406,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(Files, VectorFixture, ::testing::ValuesIn(kVectorCases)
 TEST(WriteQAFile, WritesTheVectorFormAndItLoadsBackTheSame) {
   TempDir dir;
   Session s(dir);
-  s.G.SaveOtherFiles = true;  // as the last validation left it
+  s.saveOtherFiles = true;
   const std::string prn = dir.Write("three.prn", "Three species\r\n3 2\n1 0 2\n0 0 5\n");
   ASSERT_TRUE(s.Load(prn));
   std::string expectedLog = kHeader +
@@ -424,8 +440,8 @@ TEST(WriteQAFile, WritesTheVectorFormAndItLoadsBackTheSame) {
             "         5  0.000000\n"
             "            0.875000\n");
 
-  const GlobalRecord fromMatrix = [&] {
-    GlobalRecord copy;
+  const DataSet fromMatrix = [&] {
+    DataSet copy;
     copy.SampleSizes = s.G.SampleSizes;
     copy.RelAbund = s.G.RelAbund;
     copy.TotalInds = s.G.TotalInds;
@@ -442,7 +458,7 @@ TEST(WriteQAFile, WritesTheVectorFormAndItLoadsBackTheSame) {
 TEST(WriteQAFile, ACommunityTableGetsItsTitleAndSizesAsTheFirstLines) {
   TempDir dir;
   Session s(dir);
-  s.G.SaveOtherFiles = true;
+  s.saveOtherFiles = true;
   ASSERT_TRUE(s.Load(dir.Write("three.txt", "a\tb\tc\n1\t0\t2\n0\t0\t5\n")));
   EXPECT_EQ(ReadFile((dir.Path() / "three.vec").string()),
             "three.txt\n3 2\n"
@@ -466,7 +482,7 @@ TEST(WriteQAFile, TheTitleReadsBackAsItWasRead) {
   for (const auto& c : cases) {
     TempDir dir;
     Session s(dir);
-    s.G.SaveOtherFiles = true;
+    s.saveOtherFiles = true;
     ASSERT_TRUE(s.Load(dir.Write("three.prn", c.line1 + "3 2\n1 0 2\n0 0 5\n")));
     EXPECT_EQ(s.G.Title, c.title);
     ASSERT_TRUE(s.Load((dir.Path() / "three.vec").string()));
@@ -477,18 +493,18 @@ TEST(WriteQAFile, TheTitleReadsBackAsItWasRead) {
 TEST(WriteQAFile, AFileThatCannotBeCreatedIsLoggedAndTheLoadGoesOn) {
   TempDir dir;
   Session s(dir);
-  s.G.SaveOtherFiles = true;
+  s.saveOtherFiles = true;
   std::filesystem::create_directory(dir.Path() / "three.vec");  // blocks the name
   const std::string prn = dir.Write("three.prn", "T\n3 2\n1 0 2\n0 0 5\n");
   ASSERT_TRUE(s.Load(prn));
-  EXPECT_EQ(s.state, kLoaded);
+  EXPECT_EQ(s.state, LoadState::kLoaded);
   const std::string expected = "Unable to open G.QAFile '" + (dir.Path() / "three.vec").string() +
                                "' for read/write. Continuing without it.\n";
   EXPECT_NE(s.log.Text().find(expected), std::string::npos) << s.log.Text();
 }
 
 TEST(WriteQAFile, DoesNothingWithoutAnOpenInputFile) {
-  GlobalRecord G;
+  DataSet G;
   MessageLog log;
   G.InputPath = "/nonexistent/x.prn";
   EXPECT_FALSE(WriteQAFile(G, nullptr, log));

@@ -8,6 +8,7 @@
 #include "core/community_table.h"
 #include "core/dataset_ops.h"
 #include "core/table_summary.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
@@ -20,7 +21,7 @@ DataSet Survey(std::vector<std::string> species, std::vector<std::string> sample
   data.SpMax = 3;
   data.SpeciesNames = std::move(species);
   data.SampleNames = std::move(samples);
-  GlobalRecord G;
+  DataAndSettings G;
   static_cast<DataSet&>(G) = data;
   MessageLog log;
   EXPECT_TRUE(ComputeTotals(G, log));

@@ -34,17 +34,13 @@ TEST_P(CoreWriteFailure, QuadratFileIsNamedOnceAndTheLoadGoesOn) {
   folder.Fill();
   const std::string vec = folder.PathFor("three.vec");
 
-  TempDir dir;
-  GlobalRecord G;
-  G.SaveOtherFiles = true;
-  LoadState state = kNotLoaded;
   MessageLog log;
-  DebugFile debug((dir.Path() / "tavo.dbg").string());
-  ASSERT_TRUE(LoadFromPath(G, state, log, debug, prn));
+  const std::optional<DataSet> G = LoadDataSet(prn, {true, {}}, log);
+  ASSERT_TRUE(G);
   EXPECT_EQ(LinesWith(log, "three.vec"),
             std::vector<std::string>{"Error writing file '" + vec + "'."});
   EXPECT_EQ(log.UnwrittenFiles(), std::vector<std::string>{vec});
-  EXPECT_EQ(G.TotalInds, 8);
+  EXPECT_EQ(G->TotalInds, 8);
 }
 
 // The trace is only warned of, once per opened file however many lines

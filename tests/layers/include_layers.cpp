@@ -24,11 +24,15 @@ const std::map<std::string, Layer>& Layers() {
       {"estimators", {{"threads", "core", "random"}, true}},
       {"diversity", {{"threads", "core", "random"}, true}},
       {"runs", {{"threads", "core", "random", "estimators", "diversity"}, true}},
+      {"wording", {{"threads", "core", "random", "estimators", "diversity", "runs"}, true}},
       {"plot", {{"threads", "core", "random", "estimators", "diversity", "runs"}, false}},
-      {"app", {{"threads", "core", "random", "estimators", "diversity", "runs", "plot"}, false}},
-      {"cli", {{"threads", "core", "random", "estimators", "diversity", "runs", "plot"}, false}},
+      {"app",
+       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
+      {"cli",
+       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
-      {"fuzz", {{"threads", "core", "random", "estimators", "diversity", "runs", "cli"}, true}},
+      {"fuzz",
+       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "cli"}, true}},
   };
   return layers;
 }

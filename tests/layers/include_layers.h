@@ -1,7 +1,7 @@
 #pragma once
 // The layers of the source tree and the check that every #include points
 // down them: threads <- core <- random <- estimators, diversity <- runs <-
-// plot <- app, cli. A folder may include itself and any folder below it; estimators and
+// wording, plot <- app, cli. A folder may include itself and any folder below it; estimators and
 // diversity do not see each other, nor do app and cli. The Qt-free folders
 // include no <Q...> header either.
 

@@ -6,6 +6,7 @@
 #include "gui_application.h"
 #include "image_probe.h"
 #include "plot/axis_scaling.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {

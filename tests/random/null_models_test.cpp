@@ -14,18 +14,19 @@
 
 #include "core/rounding.h"
 #include "random/deviates.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
 
 // A data set with its settings, and what the last shuffle of it made.
-struct ShuffleData : GlobalRecord {
+struct ShuffleData : DataAndSettings {
   ShuffledTable out;
 };
 
 // Shuffles the data set's own table and sizes; false when refused.
 bool Shuffle(ShuffleData& G, RandomGenerator& rng, std::int32_t nq) {
-  ShuffleOutcome outcome = ShuffleIndividuals(G, rng, G.Matrix, G.SampleSizes, nq);
+  ShuffleOutcome outcome = ShuffleIndividuals(G, G, rng, G.Matrix, G.SampleSizes, nq);
   ShuffledTable* t = std::get_if<ShuffledTable>(&outcome);
   if (t) G.out = std::move(*t);
   return t != nullptr;
@@ -125,11 +126,14 @@ TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
     bool onlyPooled;
     std::int32_t forceInds;
   };
-  const Step steps[] = {
-      {kRetainSampleSizes, true, false, 0}, {kMakeAggregated, false, false, 40},
-      {kRetainSampleSizes, false, true, 0}, {kMakeSamplesExchangeable, true, false, 0},
-      {kMakePatchy, false, false, 0},       {kRetainSampleSizes, true, false, 25},
-      {kMakeSamplesIID, true, false, 0},    {kRetainSampleSizes, true, false, 0}};
+  const Step steps[] = {{ShuffleMethod::kRetainSampleSizes, true, false, 0},
+                        {ShuffleMethod::kMakeAggregated, false, false, 40},
+                        {ShuffleMethod::kRetainSampleSizes, false, true, 0},
+                        {ShuffleMethod::kMakeSamplesExchangeable, true, false, 0},
+                        {ShuffleMethod::kMakePatchy, false, false, 0},
+                        {ShuffleMethod::kRetainSampleSizes, true, false, 25},
+                        {ShuffleMethod::kMakeSamplesIID, true, false, 0},
+                        {ShuffleMethod::kRetainSampleSizes, true, false, 0}};
   RandomGenerator kept;
   RandomGenerator fresh;
   kept.SeedGenerator(99);
@@ -144,8 +148,9 @@ TEST(ShuffleIndividuals, AWorkspaceKeptBetweenCallsChangesNoShuffle) {
     G.Patchiness = 0.5;
     const std::int32_t nq = step.onlyPooled ? 2 : G.QdMax;
     const ShuffleOutcome keptOutcome =
-        ShuffleIndividuals(G, kept, G.Matrix, G.SampleSizes, nq, {}, &workspace);
-    const ShuffleOutcome freshOutcome = ShuffleIndividuals(G, fresh, G.Matrix, G.SampleSizes, nq);
+        ShuffleIndividuals(G, G, kept, G.Matrix, G.SampleSizes, nq, {}, &workspace);
+    const ShuffleOutcome freshOutcome =
+        ShuffleIndividuals(G, G, fresh, G.Matrix, G.SampleSizes, nq);
     const ShuffledTable* a = std::get_if<ShuffledTable>(&keptOutcome);
     const ShuffledTable* b = std::get_if<ShuffledTable>(&freshOutcome);
     ASSERT_TRUE(a && b);
@@ -174,18 +179,24 @@ TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
   const ShuffleData shortPool = VectorData({5, 4, 3}, {0.2, 0.2, 0.2, 0.2, 0.2});
   const ShuffleData emptyPool = VectorData({2, 1}, {0.0, 0.0});
   const Case cases[] = {
-      {"sizes, without replacement", abundances, kRetainSampleSizes, true, false, false, 0, true},
-      {"sizes, with replacement", abundances, kRetainSampleSizes, false, false, false, 0, true},
-      {"IID", abundances, kMakeSamplesIID, true, false, false, 0, true},
-      {"sizes, short pool", shortPool, kRetainSampleSizes, true, false, false, 0, true},
-      {"IID, short pool", shortPool, kMakeSamplesIID, false, false, false, 0, true},
-      {"empty pool", emptyPool, kRetainSampleSizes, true, false, false, 0, false},
-      {"incidences only", incidences, kRetainSampleSizes, true, true, false, 0, false},
-      {"only pooled", abundances, kRetainSampleSizes, true, false, true, 0, false},
-      {"forced individuals", abundances, kRetainSampleSizes, true, false, false, 30, false},
-      {"patchy", abundances, kMakePatchy, false, false, false, 0, false},
-      {"aggregated", abundances, kMakeAggregated, false, false, false, 0, false},
-      {"exchangeable", abundances, kMakeSamplesExchangeable, true, false, false, 0, false},
+      {"sizes, without replacement", abundances, ShuffleMethod::kRetainSampleSizes, true, false,
+       false, 0, true},
+      {"sizes, with replacement", abundances, ShuffleMethod::kRetainSampleSizes, false, false,
+       false, 0, true},
+      {"IID", abundances, ShuffleMethod::kMakeSamplesIID, true, false, false, 0, true},
+      {"sizes, short pool", shortPool, ShuffleMethod::kRetainSampleSizes, true, false, false, 0,
+       true},
+      {"IID, short pool", shortPool, ShuffleMethod::kMakeSamplesIID, false, false, false, 0, true},
+      {"empty pool", emptyPool, ShuffleMethod::kRetainSampleSizes, true, false, false, 0, false},
+      {"incidences only", incidences, ShuffleMethod::kRetainSampleSizes, true, true, false, 0,
+       false},
+      {"only pooled", abundances, ShuffleMethod::kRetainSampleSizes, true, false, true, 0, false},
+      {"forced individuals", abundances, ShuffleMethod::kRetainSampleSizes, true, false, false, 30,
+       false},
+      {"patchy", abundances, ShuffleMethod::kMakePatchy, false, false, false, 0, false},
+      {"aggregated", abundances, ShuffleMethod::kMakeAggregated, false, false, false, 0, false},
+      {"exchangeable", abundances, ShuffleMethod::kMakeSamplesExchangeable, true, false, false, 0,
+       false},
   };
   for (Case c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,7 +206,7 @@ TEST(DrawsOfShuffle, AreTheDrawsTheShuffleMakes) {
     c.G.ShufOnlyPooled = c.onlyPooled;
     c.G.ForceInds = c.forceInds;
     c.G.Patchiness = 0.5;
-    const std::optional<std::int64_t> draws = DrawsOfShuffle(c.G, c.G.SampleSizes);
+    const std::optional<std::int64_t> draws = DrawsOfShuffle(c.G, c.G, c.G.SampleSizes);
     ASSERT_EQ(draws.has_value(), c.told);
     for (std::uint32_t seed : {1u, 77u, 2024u}) {
       RandomGenerator shuffled, skipped;
@@ -337,14 +348,14 @@ const ShuffleReport& ReportOf(ShuffleData& G, std::uint32_t seed = 1) {
 // Option 4 places exactly the pool: 23 individuals, the largest species 4.
 TEST(ShuffleIndividuals, ReportsTheMostAbundantSpeciesPlaced) {
   ShuffleData G = MatrixData(kIncidences);
-  G.ShuffleOption = kMakeSamplesExchangeable;
+  G.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
   EXPECT_EQ(ReportOf(G).mostAbundant, 4);
   EXPECT_EQ(G.out.totalInds, 23);
 }
 
 TEST(ShuffleIndividuals, CountsDownEveryThousandRemoved) {
   ShuffleData G = MatrixData({{700, 300, 250}, {0, 1000, 250}});  // 2500 individuals
-  G.ShuffleOption = kRetainSampleSizes;
+  G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   G.NoReplace = 1;
   const ShuffleReport& report = ReportOf(G);
   EXPECT_EQ(report.countdown, (std::vector<std::int32_t>{2000, 1000}));
@@ -358,7 +369,7 @@ TEST(ShuffleIndividuals, CountsDownEveryThousandRemoved) {
 // the individual does not join its species' last sample.
 TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
   ShuffleData G = MatrixData(kAbundances);
-  G.ShuffleOption = kMakePatchy;
+  G.ShuffleOption = ShuffleMethod::kMakePatchy;
   G.Patchiness = 0.5;
   RandomGenerator rng, twin;
   rng.SeedGenerator(17);
@@ -384,7 +395,7 @@ TEST(ShuffleIndividuals, PatchyDrawsPickThenUThenSampleWhenNeeded) {
 TEST(ShuffleIndividuals, AggregatedDrawsEveryCellSpeciesBySpecies) {
   for (std::int32_t force : {0, 90}) {
     ShuffleData G = MatrixData(kAbundances);
-    G.ShuffleOption = kMakeAggregated;
+    G.ShuffleOption = ShuffleMethod::kMakeAggregated;
     G.AggregNB_k = 0.7;
     G.ForceInds = force;
     RandomGenerator rng, twin;
@@ -402,7 +413,7 @@ TEST(ShuffleIndividuals, AggregatedDrawsEveryCellSpeciesBySpecies) {
 // ForceInds rescales the sample sizes and draws by proportions.
 TEST(ShuffleIndividuals, ForcedTotalRescalesSampleSizes) {
   ShuffleData G = MatrixData({{6, 4}, {20, 10}});
-  G.ShuffleOption = kRetainSampleSizes;
+  G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   G.ForceInds = 100;  // sizes 10 and 30 of 40 become 25 and 75
   ReportOf(G);
   EXPECT_EQ(G.out.sizes, (std::vector<std::int32_t>{25, 75}));
@@ -445,7 +456,7 @@ TEST(ShuffleIndividuals, VectorDataWithAShortPoolNeverPicksPastTheLastSpecies) {
 
 TEST(ShuffleIndividuals, EmptyPoolIsReportedAndLeavesTheSamplesEmpty) {
   ShuffleData G = VectorData({100, 100}, {0.001, 0.002});
-  G.ShuffleOption = kRetainSampleSizes;
+  G.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   EXPECT_TRUE(ReportOf(G).emptyPool);
   EXPECT_EQ(G.out.totalInds, 0);
   EXPECT_EQ(G.out.relAbund, (std::vector<double>{0.0, 0.0}));
@@ -456,7 +467,7 @@ TEST(ShuffleIndividuals, EmptyPoolIsReportedAndLeavesTheSamplesEmpty) {
 // species occupies every sample once.
 TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
   ShuffleData vec = VectorData({5, 5}, {0.4, 0.3, 0.3});
-  vec.ShuffleOption = kRetainSampleSizes;
+  vec.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   vec.ShufIncOnly = true;
   EXPECT_TRUE(ReportOf(vec).sampleTooLarge);
   EXPECT_EQ(vec.out.matrix, (Table{{1, 1, 1}, {1, 1, 1}}));
@@ -464,13 +475,13 @@ TEST(ShuffleIndividuals, IncidenceRepicksEndWhenNoFreshPlaceIsLeft) {
   // Abundances summing to more than 1: the pool (2 + 2 + 2) exceeds the
   // total (4), so picks reach only the first two species.
   ShuffleData over = VectorData({4}, {0.5, 0.5, 0.5});
-  over.ShuffleOption = kRetainSampleSizes;
+  over.ShuffleOption = ShuffleMethod::kRetainSampleSizes;
   over.ShufIncOnly = true;
   EXPECT_TRUE(ReportOf(over).sampleTooLarge);
   EXPECT_EQ(over.out.matrix, (Table{{1, 1, 0}}));
 
   ShuffleData crowded = MatrixData({{3, 1}, {0, 0}});
-  crowded.ShuffleOption = kMakeSamplesExchangeable;
+  crowded.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
   crowded.NoReplace = 1;
   crowded.ShufIncOnly = true;
   EXPECT_TRUE(ReportOf(crowded).speciesCrowded);
@@ -500,7 +511,7 @@ TEST(ShuffleIndividuals, EmptyPooledSamplesShuffleQuietly) {
 
 TEST(ShuffleIndividuals, NoIndividualsLeavesProportionsAtZero) {
   ShuffleData G = MatrixData({{0, 0}, {2, 3}});
-  G.ShuffleOption = kMakeSamplesExchangeable;
+  G.ShuffleOption = ShuffleMethod::kMakeSamplesExchangeable;
   G.ShufOnlyPooled = true;
   RandomGenerator rng;
   rng.SeedGenerator(1);
@@ -514,11 +525,11 @@ TEST(ShuffleIndividuals, RefusesSampleCountsOutsideTheDataAndUnknownModels) {
   RandomGenerator rng;
   rng.SeedGenerator(1);
   for (std::int32_t nq : {0, 7}) {
-    const ShuffleOutcome outcome = ShuffleIndividuals(G, rng, G.Matrix, G.SampleSizes, nq);
+    const ShuffleOutcome outcome = ShuffleIndividuals(G, G, rng, G.Matrix, G.SampleSizes, nq);
     EXPECT_EQ(std::get<ShuffleRefusal>(outcome), ShuffleRefusal::kNoDataForSamples);
   }
-  G.ShuffleOption = kNoMethodSelected;
-  const ShuffleOutcome outcome = ShuffleIndividuals(G, rng, G.Matrix, G.SampleSizes, G.QdMax);
+  G.ShuffleOption = ShuffleMethod::kNone;
+  const ShuffleOutcome outcome = ShuffleIndividuals(G, G, rng, G.Matrix, G.SampleSizes, G.QdMax);
   EXPECT_EQ(std::get<ShuffleRefusal>(outcome), ShuffleRefusal::kInvalidOption);
 }
 

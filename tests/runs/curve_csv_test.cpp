@@ -4,6 +4,7 @@
 
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
@@ -49,7 +50,7 @@ TEST(CurveCsvTest, OneRowPerSampleCountAndEstimator) {
 
 TEST(CurveCsvTest, WrittenBesideTheOutFile) {
   TempDir dir;
-  GlobalRecord G{};
+  DataAndSettings G{};
   G.OutputName = (dir.Path() / "job").string();
   MessageLog log;
   ASSERT_TRUE(WriteCurveCsv(FourRuns(), G, 3, log));
@@ -72,7 +73,7 @@ TEST(CurveCsvTest, UnwritableTableIsNamedOnceAndListed) {
   };
   for (const auto& c : cases) {
     if (c.base == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
-    GlobalRecord G{};
+    DataAndSettings G{};
     G.OutputName = c.base;
     MessageLog log;
     EXPECT_FALSE(WriteCurveCsv(FourRuns(), G, 0, log));

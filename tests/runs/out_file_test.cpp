@@ -8,6 +8,7 @@
 
 #include "runs/result_tables.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
@@ -51,8 +52,8 @@ TEST(ShuffleOptionWord, NamesTheFiveMethodsAndNothingElse) {
     EXPECT_EQ(ShuffleOptionWord(static_cast<ShuffleMethod>(option)), words[option + 1]) << option;
 }
 
-GlobalRecord SmallRecord() {
-  GlobalRecord G;
+DataAndSettings SmallRecord() {
+  DataAndSettings G;
   G.InputPath = "data/a.prn";
   G.SpMax = 3;
   G.SobsTotal = 2;
@@ -62,7 +63,6 @@ GlobalRecord SmallRecord() {
   G.AggregNB_k = 1.0;
   G.Runs = 3;
   G.Seed = 4294967295u;
-  G.TM1mStep = 1;
   G.CalcF3F5F6 = true;
   G.CalcMMFitted = true;
   G.Interpolate = true;
@@ -75,17 +75,17 @@ GlobalRecord SmallRecord() {
 }
 
 TEST(OutFileHeader, RecordsDataSetAndSettingsOnOneLine) {
-  GlobalRecord G = SmallRecord();
-  EXPECT_EQ(OutFileHeader(G),
+  DataAndSettings G = SmallRecord();
+  EXPECT_EQ(OutFileHeader(G, G),
             "data/a.prn(SpMax=3,Sobs=2,QdMax=2)(ShufInds=1;shuffleoption=retain_samp_sizes;"
             "patchiness=0.000;aggregNB_k=1.000;replace=1;shuf samples=1)(Runs=3,seed=4294967295)"
             "(shuf only pooled=0,shuf inc only=0;force inds=0;sep outfiles=0)"
             "(CalcTEst=0,CalcTEst2=0,CalcTM1m=0,TM1mStep=1,CalcF3,F5,F6=1)(B&O: interpolate=1)"
             "(xCE: recalc C=1,recalc CV=1,rareinfreqcut=2)(Version=3.2)\n");
-  G.ShuffleOption = kNoMethodSelected;
+  G.ShuffleOption = ShuffleMethod::kNone;
   G.NoReplace = 1;
   G.Patchiness = 0.25;
-  EXPECT_NE(OutFileHeader(G).find(";shuffleoption=;patchiness=0.250;aggregNB_k=1.000;replace=0;"),
+  EXPECT_NE(OutFileHeader(G, G).find(";shuffleoption=;patchiness=0.250;aggregNB_k=1.000;replace=0;"),
             std::string::npos);
 }
 
@@ -129,7 +129,7 @@ class OutFileTextTest : public ::testing::Test {
     }
     stats.QPClose.Boot = 50;
     stats.FitQPClose.MMm = 75;
-    const std::vector<std::string> lines = Lines(OutFileText(stats, G));
+    const std::vector<std::string> lines = Lines(OutFileText(stats, G, G));
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(Q) + 2);
     names.clear();
     for (const std::string& field : Fields(lines[1])) names.push_back(Trim(field));
@@ -142,7 +142,7 @@ class OutFileTextTest : public ::testing::Test {
     return "missing";
   }
 
-  GlobalRecord G = SmallRecord();
+  DataAndSettings G = SmallRecord();
   MessageLog log;
   RunResults results;
   RunStatistics stats;

@@ -22,34 +22,42 @@ struct WordingCase {
 // The countdown shares its line with whatever follows, a warning included.
 TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
   const WordingCase cases[] = {
-      {"R", kRetainSampleSizes, false, {}, "....shuffling: making quadrats independent.\n"},
+      {"R",
+       ShuffleMethod::kRetainSampleSizes,
+       false,
+       {},
+       "....shuffling: making quadrats independent.\n"},
       {"Rprime_TooLarge",
-       kRetainSampleSizes,
+       ShuffleMethod::kRetainSampleSizes,
        true,
        {.sampleTooLarge = true},
        "....shuffling: making quadrats independent.\n......shuffling incidences only.\n"
        "Warning: a sample is larger than the number of species\n"
        "..available to it; it keeps one individual of each.\n"},
       {"I_Countdown",
-       kMakeSamplesIID,
+       ShuffleMethod::kMakeSamplesIID,
        false,
        {.countdown = {2000, 1000}},
        "....shuffling: making quadrats independent & identically distributed.\n2000 1000 "},
       {"P_EmptyPool",
-       kMakePatchy,
+       ShuffleMethod::kMakePatchy,
        false,
        {.emptyPool = true},
        "....shuffling: making quadrats iid with patchiness.\n"
        "Error: no individuals to shuffle: every species\n"
        "..rounds to 0 individuals; the samples are left empty.\n"},
       {"N",
-       kMakeAggregated,
+       ShuffleMethod::kMakeAggregated,
        false,
        {},
        "....shuffling: making quadrats iid with\n......negative binomial aggregation.\n"},
-      {"X", kMakeSamplesExchangeable, false, {}, "....shuffling: making quadrats exchangeable.\n"},
+      {"X",
+       ShuffleMethod::kMakeSamplesExchangeable,
+       false,
+       {},
+       "....shuffling: making quadrats exchangeable.\n"},
       {"Xprime_Crowded",
-       kMakeSamplesExchangeable,
+       ShuffleMethod::kMakeSamplesExchangeable,
        true,
        {.countdown = {1000, ShuffleReport::kPickedNothing, ShuffleReport::kPickedNothing},
         .speciesCrowded = true},
@@ -58,15 +66,15 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
        "..samples; it is placed once in every sample.\n"},
   };
   for (const WordingCase& c : cases) {
-    GlobalRecord G{};
-    G.ShuffleOption = c.option;
-    G.ShufIncOnly = c.incidencesOnly;
+    RunSettings settings;
+    settings.ShuffleOption = c.option;
+    settings.ShufIncOnly = c.incidencesOnly;
     ShuffledTable table;
     table.report = c.report;
     table.report.mostAbundant = 4;
     table.totalInds = 23;
     MessageLog log;
-    LogShuffle(G, table, log);
+    LogShuffle(settings, table, log);
     EXPECT_EQ(log.Text(), c.expected + kTotals) << c.name;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "runs/accuracy_slots.h"
 #include "runs/result_tables.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
@@ -35,10 +36,10 @@ class FinalizeStatisticsTest : public ::testing::Test {
   }
   void Finalize() {
     FinalizeCounts(results, stats);
-    FinalizeStatistics(results, stats, G, debug);
+    FinalizeStatistics(results, stats, G, G, debug);
   }
 
-  GlobalRecord G;
+  DataAndSettings G;
   DebugFile debug;
   MessageLog log;
   RunResults results;

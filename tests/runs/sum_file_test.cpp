@@ -4,6 +4,7 @@
 
 #include "runs/accuracy_slots.h"
 #include "runs/result_tables.h"
+#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {
@@ -35,7 +36,7 @@ class SumFileTextTest : public ::testing::Test {
     stats.Fit[1].F6m_P = -1;
   }
 
-  GlobalRecord G;
+  DataAndSettings G;
   MessageLog log;
   RunResults results;
   RunStatistics stats;
@@ -67,12 +68,12 @@ TEST_F(SumFileTextTest, LabelsAndFieldsLineUpUnderTheHeader) {
   expected += "F6m           -1.000        NA     2.000   100.000        NA    50.000\n";
   expected += std::string("MMm       ") + kFitRow;
   expected += std::string("MMFm      ") + kFitRow;
-  EXPECT_EQ(SumFileText(stats, G, 3, "temp0.out"), expected);
+  EXPECT_EQ(SumFileText(stats, G, G, 3, "temp0.out"), expected);
 }
 
 TEST_F(SumFileTextTest, OneRunPerFileAndNoFittedMichaelisMentenRow) {
   G.CalcMMFitted = false;
-  const std::string text = SumFileText(stats, G, 1, "temp2.out");
+  const std::string text = SumFileText(stats, G, G, 1, "temp2.out");
   EXPECT_NE(text.find("See corresponding file temp2.out for options"), std::string::npos);
   EXPECT_NE(text.find("  Method  _____________Stats calculated over       1 runs___"),
             std::string::npos);

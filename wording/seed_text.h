@@ -1,5 +1,5 @@
 #pragma once
-// The text of the "Random Seed" box, read at every Run.
+// The seed of a Run as a person types it, read at every Run.
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ std::optional<std::uint32_t> ParseSeedText(const std::string& text);
 // ParseSeedText, with the reason in the log when the text gives no seed.
 std::optional<std::uint32_t> ReadSeedText(const std::string& text, MessageLog& log);
 
-// The seed as the box shows it.
+// The seed as a front end shows it.
 std::string SeedText(std::uint32_t seed);
 
 }  // namespace tavo

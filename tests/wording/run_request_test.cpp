@@ -1,4 +1,4 @@
-#include "runs/run_loop.h"
+#include "wording/run_request.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "random/sample_order.h"
-#include "runs/seed_text.h"
+#include "runs/session.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
+#include "wording/run_request.h"
+#include "wording/seed_text.h"
 
 namespace tavo {
 namespace {
@@ -56,31 +58,31 @@ class RunLoopTest : public ::testing::Test {
   bool Load(Session& session) { return session.Load("survey.prn").has_value(); }
   // As a front end does: the seed box shows where the next Run continues.
   bool Run(Session& session, const RunObserver& observer = {}) {
-    const RunOutcome outcome = StartRun(session, actions, advanced, observer, [] { return true; });
-    if (outcome.nextSeed) actions.SeedText = SeedText(*outcome.nextSeed);
+    const RunOutcome outcome = StartRun(session, settings, seedText, observer, [] { return true; });
+    if (outcome.nextSeed) seedText = SeedText(*outcome.nextSeed);
     return outcome.ok;
   }
 
   TempDir dir;
   fs::path previous;
-  ActionsPageValues actions;
-  AdvancedPageValues advanced;
+  RunSettings settings;
+  std::string seedText = "0";
 };
 
 TEST_F(RunLoopTest, RunBeforeLoadIsRefused) {
   Session session;
   EXPECT_FALSE(Run(session));
   EXPECT_EQ(session.log.Text(), "Can't run. Must load input data before running. Aborting.\n");
-  EXPECT_EQ(session.loadState, kNotLoaded);
+  EXPECT_EQ(session.State(), LoadState::kNotLoaded);
   EXPECT_FALSE(fs::exists("temp0.out"));
 }
 
 TEST_F(RunLoopTest, ThreeRunsInOneFile) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.Runs = 3;
-  actions.SeedText = "12345";
-  actions.ShuffleSampleOrder = true;
+  settings.Runs = 3;
+  seedText = "12345";
+  settings.ShufSamples = true;
   std::vector<std::int32_t> progress;
   RunObserver observer;
   observer.progress_range = [&](std::int32_t runs) { progress.push_back(-runs); };
@@ -97,9 +99,9 @@ TEST_F(RunLoopTest, ThreeRunsInOneFile) {
   EXPECT_TRUE(fs::exists("temp0.sum"));
   EXPECT_FALSE(fs::exists("temp1.out"));
   EXPECT_EQ(HeaderSeed("temp0.out"), "12345");
-  EXPECT_EQ(actions.SeedText, std::to_string(session.random.GeneratorState()));
-  EXPECT_EQ(session.G.Seed, session.random.GeneratorState());
-  EXPECT_EQ(session.loadState, kRun);
+  EXPECT_EQ(seedText, std::to_string(session.random.GeneratorState()));
+  EXPECT_EQ(session.settings.Seed, session.random.GeneratorState());
+  EXPECT_EQ(session.State(), LoadState::kRun);
   EXPECT_EQ(session.results.R, 3);
 }
 
@@ -117,11 +119,11 @@ TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
       Session session;
       session.threads = threads;
       ASSERT_TRUE(Load(session));
-      actions.Runs = 50;
-      actions.SeedText = "777";
-      actions.ShuffleSampleOrder = true;
-      actions.ShuffleIndividuals = pooled;
-      advanced.ShuffleOnlyPooled = pooled;
+      settings.Runs = 50;
+      seedText = "777";
+      settings.ShufSamples = true;
+      settings.ShufInds = pooled;
+      settings.ShufOnlyPooled = pooled;
       std::int32_t done = 0;
       RunObserver observer;
       observer.progress_position = [&](std::int32_t position) { done = position; };
@@ -139,8 +141,8 @@ TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
           std::vector<std::string>{"Run stopped: temp0.out and its summary were not written."});
       EXPECT_FALSE(fs::exists("temp0.out"));
       EXPECT_FALSE(fs::exists("temp0.sum"));
-      EXPECT_EQ(actions.SeedText, "777");
-      EXPECT_EQ(session.loadState, kLoaded);
+      EXPECT_EQ(seedText, "777");
+      EXPECT_EQ(session.State(), LoadState::kLoaded);
     }
   }
 }
@@ -150,10 +152,10 @@ TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
 TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.Runs = 3;
-  actions.SeedText = "777";
-  actions.ShuffleSampleOrder = true;
-  advanced.SeparateOutputFiles = true;
+  settings.Runs = 3;
+  seedText = "777";
+  settings.ShufSamples = true;
+  settings.SepOutfiles = true;
   ASSERT_TRUE(Run(session));
 
   EXPECT_EQ(LogLines(session.log, "Starting run"),
@@ -167,14 +169,14 @@ TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
   const std::string seed1 = HeaderSeed("temp1.out");
   EXPECT_NE(seed1, "777");
   EXPECT_NE(HeaderSeed("temp2.out"), seed1);
-  EXPECT_NE(actions.SeedText, HeaderSeed("temp2.out"));
+  EXPECT_NE(seedText, HeaderSeed("temp2.out"));
 
   const auto file1 = Lines(ReadFile("temp1.out"));
   Session again;
   ASSERT_TRUE(Load(again));
-  actions.Runs = 1;
-  actions.SeedText = seed1;
-  actions.OutputName = "again";
+  settings.Runs = 1;
+  seedText = seed1;
+  settings.OutputName = "again";
   ASSERT_TRUE(Run(again));
   const auto replay = Lines(ReadFile("again0.out"));
   ASSERT_EQ(replay.size(), file1.size());
@@ -189,17 +191,17 @@ TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
 TEST_F(RunLoopTest, SecondRunContinuesFromTheAdvancedSeed) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.ShuffleSampleOrder = true;
-  actions.ShuffleIndividuals = true;
-  actions.Runs = 2;
-  actions.SeedText = "0";
+  settings.ShufSamples = true;
+  settings.ShufInds = true;
+  settings.Runs = 2;
+  seedText = "0";
   ASSERT_TRUE(Run(session));
   const std::string first = ReadFile("temp0.out");
-  const std::string advancedSeed = actions.SeedText;
+  const std::string advancedSeed = seedText;
   ASSERT_TRUE(Run(session));
   EXPECT_EQ(HeaderSeed("temp0.out"), advancedSeed);
   EXPECT_NE(ReadFile("temp0.out"), first);
-  actions.SeedText = "0";
+  seedText = "0";
   ASSERT_TRUE(Run(session));
   EXPECT_EQ(ReadFile("temp0.out"), first);
 }
@@ -207,13 +209,13 @@ TEST_F(RunLoopTest, SecondRunContinuesFromTheAdvancedSeed) {
 TEST_F(RunLoopTest, SeedTextThatIsNotAnUnsignedNumberRefusesTheRun) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.SeedText = "42";
+  seedText = "42";
   ASSERT_TRUE(Run(session));
-  const std::uint32_t seed = session.G.Seed;
+  const std::uint32_t seed = session.settings.Seed;
   for (const char* text : {"", "abc", "-5", "12x", "4294967296"}) {
-    actions.SeedText = text;
+    seedText = text;
     EXPECT_FALSE(Run(session)) << text;
-    EXPECT_EQ(session.G.Seed, seed) << text;
+    EXPECT_EQ(session.settings.Seed, seed) << text;
   }
   EXPECT_EQ(LogLines(session.log, "Error: Random Seed").size(), 5u);
   EXPECT_EQ(LogLines(session.log, "Error: Random Seed")[0],
@@ -223,12 +225,12 @@ TEST_F(RunLoopTest, SeedTextThatIsNotAnUnsignedNumberRefusesTheRun) {
 TEST_F(RunLoopTest, UnwritableOutputFailsTheRunAndNamesTheFile) {
   Session session;
   ASSERT_TRUE(Load(session));
-  actions.OutputName = "no_such_dir/temp";
+  settings.OutputName = "no_such_dir/temp";
   EXPECT_FALSE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Error opening file"),
             std::vector<std::string>{"Error opening file 'no_such_dir/temp0.out' for writing."});
   EXPECT_TRUE(LogLines(session.log, "Run using").empty());
-  EXPECT_EQ(session.loadState, kLoaded);
+  EXPECT_EQ(session.State(), LoadState::kLoaded);
 }
 
 // A summary that cannot be written fails the Run, after the ".out" file.
@@ -241,7 +243,7 @@ TEST_F(RunLoopTest, UnwritableSummaryFailsTheRun) {
             std::vector<std::string>{"Error writing file 'temp0.sum'."});
   EXPECT_TRUE(fs::exists("temp0.out"));
   EXPECT_TRUE(fs::is_directory("temp0.sum/taken"));
-  EXPECT_EQ(session.loadState, kLoaded);
+  EXPECT_EQ(session.State(), LoadState::kLoaded);
 }
 
 // Files of a Run on a disk without room. The reports are put in place by a
@@ -257,7 +259,7 @@ TEST_P(RunWriteFailure, ReportsFailTheRunAndAreNamed) {
   Session session;
   ASSERT_TRUE(Load(session));
   const std::string out = (folder.Path() / "temp0.out").string();
-  actions.OutputName = (folder.Path() / "temp").string();
+  settings.OutputName = (folder.Path() / "temp").string();
   EXPECT_FALSE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Error writing file"),
             std::vector<std::string>{"Error writing file '" + out + "'."});
@@ -273,8 +275,8 @@ TEST_P(RunWriteFailure, DebugFileIsWarnedOfOnceAndTheRunSucceeds) {
   Session session;
   session.debug = DebugFile(dbg);
   ASSERT_TRUE(Load(session));
-  actions.Runs = 3;
-  advanced.SeparateOutputFiles = true;
+  settings.Runs = 3;
+  settings.SepOutfiles = true;
   EXPECT_TRUE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Warning"),
             std::vector<std::string>{"Warning: could not write " + dbg +
@@ -293,7 +295,7 @@ TEST_F(RunLoopTest, ShuffledDumpThatCannotBeWrittenIsListed) {
   fs::create_symlink("/dev/full", "shuf.prn");
   Session session;
   ASSERT_TRUE(Load(session));
-  advanced.SaveOtherFiles = true;
+  settings.SaveOtherFiles = true;
   EXPECT_TRUE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Warning"),
             std::vector<std::string>{
@@ -308,10 +310,10 @@ TEST_F(RunLoopTest, SampleOrderShufflesDrawOnePermutationPerRunOrPerPoint) {
   for (const bool onlyPooled : {false, true}) {
     Session session;
     ASSERT_TRUE(Load(session));
-    actions.ShuffleSampleOrder = true;
-    actions.Runs = 2;
-    actions.SeedText = "99";
-    advanced.ShuffleOnlyPooled = onlyPooled;
+    settings.ShufSamples = true;
+    settings.Runs = 2;
+    seedText = "99";
+    settings.ShufOnlyPooled = onlyPooled;
     ASSERT_TRUE(Run(session));
     RandomGenerator expected;
     expected.SeedGenerator(99);
@@ -319,7 +321,7 @@ TEST_F(RunLoopTest, SampleOrderShufflesDrawOnePermutationPerRunOrPerPoint) {
       if (!onlyPooled) RandomPermutation(expected, 6);
       for (int k = 0; onlyPooled && k < 6; ++k) RandomPermutation(expected, k + 1);
     }
-    EXPECT_EQ(actions.SeedText, std::to_string(expected.GeneratorState())) << onlyPooled;
+    EXPECT_EQ(seedText, std::to_string(expected.GeneratorState())) << onlyPooled;
   }
 }
 
@@ -343,8 +345,8 @@ TEST_F(RunLoopTest, BothWaysOfWalkingGiveTheSameCurve) {
   for (const bool onlyPooled : {false, true}) {
     Session session;
     ASSERT_TRUE(Load(session));
-    actions.Runs = 2;
-    advanced.ShuffleOnlyPooled = onlyPooled;
+    settings.Runs = 2;
+    settings.ShufOnlyPooled = onlyPooled;
     ASSERT_TRUE(Run(session));
     walked[onlyPooled] = session.stats;
   }
@@ -381,13 +383,13 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
       Session session;
       session.threads = threads;
       ASSERT_TRUE(Load(session));
-      actions.ShuffleSampleOrder = c.samples;
-      actions.ShuffleIndividuals = c.individuals;
-      actions.SampleWithReplacement = false;
-      actions.Runs = 3;
-      actions.SeedText = "2024";
-      advanced.ShuffleOnlyPooled = c.onlyPooled;
-      advanced.SaveOtherFiles = true;
+      settings.ShufSamples = c.samples;
+      settings.ShufInds = c.individuals;
+      settings.NoReplace = true;
+      settings.Runs = 3;
+      seedText = "2024";
+      settings.ShufOnlyPooled = c.onlyPooled;
+      settings.SaveOtherFiles = true;
       ASSERT_TRUE(Run(session)) << c.name;
       session.Clear();  // closes "tavo.dbg"
       files[threads - 1] = ReadFile("temp0.out") + ReadFile("temp0.sum") + ReadFile("tavo.dbg") +
@@ -403,19 +405,20 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
 // whether the shuffle is made before the walk (patchy) or by the thread that
 // walks it (retaining sizes), and whatever the number of threads.
 TEST_F(RunLoopTest, EachRunsShuffleIsLoggedAfterItsNumberInRunOrder) {
-  for (const ShuffleMethod method : {kRetainSampleSizes, kMakePatchy}) {
+  for (const ShuffleMethod method :
+       {ShuffleMethod::kRetainSampleSizes, ShuffleMethod::kMakePatchy}) {
     std::string first;
     for (const std::int32_t threads : {1, 3}) {
       Session session;
       session.threads = threads;
       ASSERT_TRUE(Load(session));
-      actions.ShuffleIndividuals = true;
-      actions.Method = method;
-      actions.Patchiness = 0.5;
-      actions.SampleWithReplacement = false;
-      actions.Runs = 12;
-      actions.SeedText = "31";
-      ASSERT_TRUE(Run(session)) << method;
+      settings.ShufInds = true;
+      settings.ShuffleOption = method;
+      settings.Patchiness = 0.5;
+      settings.NoReplace = true;
+      settings.Runs = 12;
+      seedText = "31";
+      ASSERT_TRUE(Run(session)) << static_cast<int>(method);
       const std::vector<std::string>& lines = session.log.Lines();
       std::int32_t next = 0;
       for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -428,7 +431,7 @@ TEST_F(RunLoopTest, EachRunsShuffleIsLoggedAfterItsNumberInRunOrder) {
       if (first.empty())
         first = session.log.Text();
       else
-        EXPECT_EQ(session.log.Text(), first) << method;
+        EXPECT_EQ(session.log.Text(), first) << static_cast<int>(method);
     }
   }
 }
@@ -439,9 +442,9 @@ TEST_F(RunLoopTest, VectorDataSetRetainsItsSampleSizes) {
   dir.Write("sizes.vec", "Sizes and abundances\n4 3\n 10 0.4\n 20 0.3\n 30 0.2\n    0.1\n");
   Session session;
   ASSERT_TRUE(session.Load("sizes.vec"));
-  actions.ShuffleIndividuals = true;
-  actions.ShuffleSampleOrder = true;
-  actions.Runs = 5;
+  settings.ShufInds = true;
+  settings.ShufSamples = true;
+  settings.Runs = 5;
   ASSERT_TRUE(Run(session));
   EXPECT_EQ(session.stats.CountMean[2].Inds, 60.0);
   EXPECT_EQ(session.stats.CountVar[2].Inds, 0.0);
@@ -456,7 +459,7 @@ TEST_F(RunLoopTest, OneSampleDataSet) {
   dir.Write("one.prn", "One sample\n3 1\n2 0 1\n");
   Session session;
   ASSERT_TRUE(session.Load("one.prn"));
-  actions.ShuffleIndividuals = true;
+  settings.ShufInds = true;
   ASSERT_TRUE(Run(session));
   const auto lines = Lines(ReadFile("temp0.out"));
   ASSERT_EQ(lines.size(), 3u);

@@ -1,4 +1,4 @@
-#include "runs/seed_text.h"
+#include "wording/seed_text.h"
 
 #include <cctype>
 
