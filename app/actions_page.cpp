@@ -82,10 +82,11 @@ QGridLayout* ActionsPage::MakeMethodGrid() {
   for (int m = 0; m < 5; ++m) {
     methods_[m] = new QRadioButton(QString::fromLatin1(labels[m]));
     radios->addButton(methods_[m], m);
-    grid->addWidget(methods_[m], m, 1, 1, m == static_cast<int>(ShuffleMethod::kMakePatchy) ||
-                                              m == static_cast<int>(ShuffleMethod::kMakeAggregated)
-                                          ? 1
-                                          : 2);
+    grid->addWidget(methods_[m], m, 1, 1,
+                    m == static_cast<int>(ShuffleMethod::kMakePatchy) ||
+                            m == static_cast<int>(ShuffleMethod::kMakeAggregated)
+                        ? 1
+                        : 2);
     const auto method = static_cast<ShuffleMethod>(m);
     connect(methods_[m], &QRadioButton::clicked, this, [this, method] { ApplyMethodRule(method); });
   }

@@ -84,8 +84,8 @@ DiversityGroup::DiversityGroup(QWidget* parent) : QGroupBox(QStringLiteral("Dive
                       {new QLabel(QStringLiteral("Orders")), orders_[0], orders_[1], orders_[2]}));
   rows->addLayout(Row({Label(QStringLiteral("Endpoint"), endpoint_), endpoint_},
                       {Label(QStringLiteral("Replicates"), replicates_), replicates_}));
-  rows->addLayout(Row({every_sample_},
-                      {Label(QStringLiteral("Order shown"), shown_order_), shown_order_}));
+  rows->addLayout(
+      Row({every_sample_}, {Label(QStringLiteral("Order shown"), shown_order_), shown_order_}));
   rows->addLayout(Row({curve_}, {plot_}));
   connect(plot_, &QPushButton::clicked, this, &DiversityGroup::DiversityRequested);
 }

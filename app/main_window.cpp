@@ -207,16 +207,14 @@ void MainWindow::ConnectPages() {
   connect(actions_, &ActionsPage::RunRequested, this, &MainWindow::StartRun);
   connect(graphing_, &GraphingPage::ResultsRequested, this, &MainWindow::DisplayResults);
   connect(graphing_, &GraphingPage::LegendToggled, this, &MainWindow::ToggleLegend);
-  connect(graphing_, &GraphingPage::LegendOutsideToggled, this,
-          [this](bool outside) {
-            plot_->GetPlot().SetLegendOutside(outside);
-            plot_->GetPlot().Redraw();
-          });
-  connect(graphing_, &GraphingPage::ThemeChanged, this,
-          [this](PlotTheme theme) {
-            plot_->GetPlot().SetTheme(theme);
-            plot_->GetPlot().Redraw();
-          });
+  connect(graphing_, &GraphingPage::LegendOutsideToggled, this, [this](bool outside) {
+    plot_->GetPlot().SetLegendOutside(outside);
+    plot_->GetPlot().Redraw();
+  });
+  connect(graphing_, &GraphingPage::ThemeChanged, this, [this](PlotTheme theme) {
+    plot_->GetPlot().SetTheme(theme);
+    plot_->GetPlot().Redraw();
+  });
   connect(graphing_, &GraphingPage::RawSadRequested, this, &MainWindow::ShowRawSad);
   connect(graphing_, &GraphingPage::ShuffledSadRequested, this, &MainWindow::ShowShuffledSad);
   connect(graphing_, &GraphingPage::JaccardRequested, this, &MainWindow::ShowJaccardDisplay);
@@ -323,7 +321,8 @@ bool MainWindow::LoadChosenFile(const QString& path) {
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
   };
-  const std::optional<DataSetFigures> figures = session_.Load(path.toStdString(), {session_.settings.SaveOtherFiles, tableOptions});
+  const std::optional<DataSetFigures> figures =
+      session_.Load(path.toStdString(), {session_.settings.SaveOtherFiles, tableOptions});
   actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
   ClearShownResults();
   if (figures) {
@@ -456,9 +455,7 @@ bool MainWindow::ConfirmOnThisThread() {
   return confirmed;
 }
 
-PlotTarget MainWindow::Target() {
-  return {plot_->GetPlot(), plot_kind_, graphing_->Options()};
-}
+PlotTarget MainWindow::Target() { return {plot_->GetPlot(), plot_kind_, graphing_->Options()}; }
 
 void MainWindow::ShowRunResults() { PlotRunResults(session_, Target(), last_output_file_); }
 
@@ -567,8 +564,8 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
   LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
 }
 
-void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r,
-                                       const DiversityPageValues& page, const std::string& out) {
+void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
+                                       const std::string& out) {
   diversity_working_ = false;
   LockControls(false, true);
   progress_->setRange(0, 100);

@@ -9,12 +9,11 @@
 // window stays live: it repaints, resizes, shows the log and the progress as
 // they come, and its Run button becomes "Stop". Every control that could
 // change the Run's inputs, load a file, start another Run or write to the
-// log it is writing is disabled meanwhile. Threads: while the Run works, the worker alone touches the
-// Session (G, tables, log model, generator, debug file); this thread touches
-// only the widgets. What the worker reports (log lines, progress) is relayed
-// to this thread by queued calls; where it needs this thread's answer (the
-// confirmation box) or shows its tables (results after each output file) it
-// waits for this thread, so the tables are never read while written.
+// log it is writing is disabled meanwhile. Threads: while the Run works, the worker alone touches
+// the Session (G, tables, log model, generator, debug file); this thread touches only the widgets.
+// What the worker reports (log lines, progress) is relayed to this thread by queued calls; where it
+// needs this thread's answer (the confirmation box) or shows its tables (results after each output
+// file) it waits for this thread, so the tables are never read while written.
 //
 // The diversity analysis ("Plot Diversity") works on the same worker thread
 // with the same controls disabled, the Run button too: it cannot be

@@ -85,7 +85,10 @@ void BM_CurveWalkOneRun(benchmark::State& state) {
                               static_cast<std::int32_t>(state.range(1)));
   RunCurve(state, s, true);
 }
-BENCHMARK(BM_CurveWalkOneRun)->Args({500, 5000})->Args({50, 5000})->Args({50, 225})
+BENCHMARK(BM_CurveWalkOneRun)
+    ->Args({500, 5000})
+    ->Args({50, 5000})
+    ->Args({50, 225})
     ->Unit(benchmark::kMillisecond);
 
 void BM_DriverOneRunShuffleOnlyPooled(benchmark::State& state) {

@@ -32,8 +32,8 @@ struct RunCommand {
   TableOptions tableOptions;
   RunSettings settings;
   std::string seedText = "0";  // --seed, read when the Run starts
-  std::int32_t threads = 0;  // --threads, 0 for the cores available
-  RunPlotRequests plots;     // --plot, --shuffled-sad, --base, --sad-plot
+  std::int32_t threads = 0;    // --threads, 0 for the cores available
+  RunPlotRequests plots;       // --plot, --shuffled-sad, --base, --sad-plot
 };
 
 // "sad INPUT [options]".

@@ -19,7 +19,8 @@ double MissChance(std::int32_t y, int m) {
 BootstrapTerms::BootstrapTerms(std::int32_t maxSamples)
     : maxSamples_(std::max(maxSamples, 0)),
       width_(static_cast<std::int32_t>(std::min<std::int64_t>(
-          maxSamples_, std::max<std::int64_t>(kNarrowest, kMostTerms / std::max(maxSamples_, 1))))) {
+          maxSamples_,
+          std::max<std::int64_t>(kNarrowest, kMostTerms / std::max(maxSamples_, 1))))) {
   const std::size_t stride = static_cast<std::size_t>(width_) + 1;
   terms_.assign(static_cast<std::size_t>(maxSamples_) * stride, 0.0);
   for (std::int32_t m = 1; m <= maxSamples_; ++m)

@@ -29,7 +29,7 @@ class BootstrapTerms {
   std::span<const double> RowFromZero(std::int32_t m) const;
 
  private:
-  static constexpr std::int32_t kNarrowest = 255;    // y kept at least
+  static constexpr std::int32_t kNarrowest = 255;      // y kept at least
   static constexpr std::int64_t kMostTerms = 1 << 20;  // 8 MB of terms
   std::int32_t maxSamples_ = 0;
   std::int32_t width_ = 0;     // y = 1 .. width_ per row

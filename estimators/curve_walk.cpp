@@ -51,8 +51,7 @@ CurveWalk::CurveWalk(std::span<std::int32_t> pooled, std::span<std::int32_t> inc
 
 bool CurveWalk::Handles(const RunSettings& settings) {
   const auto small = static_cast<std::int64_t>(PoolTally::kSmallClasses);
-  return !settings.ShufOnlyPooled && settings.UbiqClasses <= small &&
-         settings.FreqClasses <= small;
+  return !settings.ShufOnlyPooled && settings.UbiqClasses <= small && settings.FreqClasses <= small;
 }
 
 template <bool kFinish>

@@ -151,9 +151,8 @@ void FitAxes(Plot& plot, const std::vector<DiversityTrace>& traces) {
 // different samples end at different sizes and leave the bottom right free;
 // by coverage they all end near 1 and leave the top left.
 LegendPosition InsidePlace(const DiversityFrame& frame) {
-  const bool bottomRight =
-      frame.kind == DiversityCurveKind::kCompleteness ||
-      (frame.manyCurves && frame.kind == DiversityCurveKind::kSize);
+  const bool bottomRight = frame.kind == DiversityCurveKind::kCompleteness ||
+                           (frame.manyCurves && frame.kind == DiversityCurveKind::kSize);
   return bottomRight ? legend::kRight | legend::kBottom : legend::kLeft | legend::kTop;
 }
 

@@ -33,8 +33,14 @@ inline constexpr std::array<Colour, 8> kLightPalette{{
 // items must differ by colour alone. The palette's eight first, then four
 // dark hues that keep the same contrast on white.
 inline constexpr std::array<Colour, 12> kLightItemPalette{{
-    kLightPalette[0], kLightPalette[1], kLightPalette[2], kLightPalette[3],
-    kLightPalette[4], kLightPalette[5], kLightPalette[6], kLightPalette[7],
+    kLightPalette[0],
+    kLightPalette[1],
+    kLightPalette[2],
+    kLightPalette[3],
+    kLightPalette[4],
+    kLightPalette[5],
+    kLightPalette[6],
+    kLightPalette[7],
     {136, 34, 85},    // wine
     {106, 61, 154},   // purple
     {17, 119, 119},   // dark teal
@@ -54,8 +60,8 @@ struct SeriesLook {
 Colour ThemeBackground(PlotTheme theme, Colour chosen);
 Colour ThemeForeground(PlotTheme theme, Colour chosen);
 // shown is the series' place among the shown series, counted from 0 in
-// legend order (an item's: its group number). Classic bars are filled in their colour and histogram bars
-// outlined in the plot's pen colour, filled in its bar colour.
+// legend order (an item's: its group number). Classic bars are filled in their colour and histogram
+// bars outlined in the plot's pen colour, filled in its bar colour.
 SeriesLook ThemeLook(PlotTheme theme, const PlotSeries& s, int shown, Colour pen, Colour bar);
 
 }  // namespace tavo

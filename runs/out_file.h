@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/dataset.h"
-#include "core/settings.h"
 #include "core/message_log.h"
+#include "core/settings.h"
 #include "runs/result_records.h"
 
 namespace tavo {
@@ -30,12 +30,13 @@ std::string ReportFileName(const std::string& outputName, std::int32_t f, const 
 std::string ShuffleOptionWord(ShuffleMethod option);
 
 std::string OutFileHeader(const DataSet& data, const RunSettings& settings);
-std::string OutFileText(const RunStatistics& stats, const DataSet& data, const RunSettings& settings);
+std::string OutFileText(const RunStatistics& stats, const DataSet& data,
+                        const RunSettings& settings);
 
 // Writes OutputName<f>.out and, when SummaryFile is set, OutputName<f>.sum
 // (runsHeld is the number of runs the tables hold). False, with a message
 // naming the file, when either cannot be written.
-bool WriteOutFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings, std::int32_t runsHeld,
-                  std::int32_t f, MessageLog& log);
+bool WriteOutFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings,
+                  std::int32_t runsHeld, std::int32_t f, MessageLog& log);
 
 }  // namespace tavo

@@ -8,19 +8,21 @@
 #include <string>
 
 #include "core/dataset.h"
-#include "core/settings.h"
 #include "core/message_log.h"
+#include "core/settings.h"
 #include "runs/result_records.h"
 
 namespace tavo {
 
 // runsHeld is the number of runs the tables hold (Runs, or 1 with separate
 // output files); outName the name of the ".out" file of the same batch.
-std::string SumFileText(const RunStatistics& stats, const DataSet& data, const RunSettings& settings, std::int32_t runsHeld,
+std::string SumFileText(const RunStatistics& stats, const DataSet& data,
+                        const RunSettings& settings, std::int32_t runsHeld,
                         const std::string& outName);
 
 // Writes OutputName<f>.sum; false, with a message naming it, on failure.
-bool WriteSumFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings, std::int32_t runsHeld,
-                  std::int32_t f, const std::string& outName, MessageLog& log);
+bool WriteSumFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings,
+                  std::int32_t runsHeld, std::int32_t f, const std::string& outName,
+                  MessageLog& log);
 
 }  // namespace tavo

@@ -38,7 +38,8 @@ struct EnablingCase {
 
 ControlStates StatesOf(const ActionsPage& page) {
   bool radios = true;
-  for (int m = 0; m < 5; ++m) radios = radios && page.MethodRadio(static_cast<ShuffleMethod>(m))->isEnabled();
+  for (int m = 0; m < 5; ++m)
+    radios = radios && page.MethodRadio(static_cast<ShuffleMethod>(m))->isEnabled();
   return {radios, page.PatchinessBox()->isEnabled(), page.AggregationBox()->isEnabled(),
           page.ReplacementBox()->isEnabled(), page.ReplacementBox()->isChecked()};
 }

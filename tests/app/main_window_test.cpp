@@ -50,7 +50,8 @@ TEST(MainWindowStartUp, ShowsTheThreePagesWithTheirInitialStates) {
   EXPECT_FALSE(a.ShuffleIndividualsBox()->isChecked());
   EXPECT_TRUE(a.MethodRadio(ShuffleMethod::kRetainSampleSizes)->isChecked());
   EXPECT_TRUE(a.ReplacementBox()->isChecked());
-  for (int m = 0; m < 5; ++m) EXPECT_FALSE(a.MethodRadio(static_cast<ShuffleMethod>(m))->isEnabled()) << m;
+  for (int m = 0; m < 5; ++m)
+    EXPECT_FALSE(a.MethodRadio(static_cast<ShuffleMethod>(m))->isEnabled()) << m;
   EXPECT_FALSE(a.PatchinessBox()->isEnabled());
   EXPECT_FALSE(a.AggregationBox()->isEnabled());
   EXPECT_FALSE(a.ReplacementBox()->isEnabled());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -18,9 +19,8 @@ struct Parsed {
   template <class C>
   const C& As() const {
     if (const C* c = std::get_if<C>(&command)) return *c;
-    ADD_FAILURE() << "parsed as alternative " << command.index();
-    static const C none{};
-    return none;
+    // GoogleTest reports the exception as the test's failure.
+    throw std::logic_error("parsed as alternative " + std::to_string(command.index()));
   }
   const RunCommand& run() const { return As<RunCommand>(); }
 };

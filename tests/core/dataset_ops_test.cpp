@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
+
 #include "tests/support/data_and_settings.h"
 
 namespace tavo {

@@ -27,9 +27,11 @@ const std::map<std::string, Layer>& Layers() {
       {"wording", {{"threads", "core", "random", "estimators", "diversity", "runs"}, true}},
       {"plot", {{"threads", "core", "random", "estimators", "diversity", "runs"}, false}},
       {"app",
-       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
+       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"},
+        false}},
       {"cli",
-       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"}, false}},
+       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"},
+        false}},
       // The fuzz targets reach the program below its front ends, without Qt.
       {"fuzz",
        {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "cli"}, true}},

@@ -85,8 +85,8 @@ TEST(RandomGenerator, TheDrawsStepTheStateAsSchragesDecompositionDoes) {
   for (std::int32_t state : states)
     ASSERT_EQ(RandomGenerator::MersenneProduct(state), RandomGenerator::SchrageProduct(state))
         << state;
-  for (std::uint32_t seed : {0u, 1u, 2147483646u, 2147483647u, 2147483648u, 2147483649u,
-                             4294967295u, 3000000000u}) {
+  for (std::uint32_t seed :
+       {0u, 1u, 2147483646u, 2147483647u, 2147483648u, 2147483649u, 4294967295u, 3000000000u}) {
     RandomGenerator g;
     g.SeedGenerator(seed);
     EXPECT_LE(g.GeneratorState(), 2147483647u) << seed;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/data_and_settings.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/data_and_settings.h"
 
 namespace tavo {
 namespace {

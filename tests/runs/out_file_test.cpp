@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "runs/result_tables.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/data_and_settings.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -85,8 +85,9 @@ TEST(OutFileHeader, RecordsDataSetAndSettingsOnOneLine) {
   G.ShuffleOption = ShuffleMethod::kNone;
   G.NoReplace = 1;
   G.Patchiness = 0.25;
-  EXPECT_NE(OutFileHeader(G, G).find(";shuffleoption=;patchiness=0.250;aggregNB_k=1.000;replace=0;"),
-            std::string::npos);
+  EXPECT_NE(
+      OutFileHeader(G, G).find(";shuffleoption=;patchiness=0.250;aggregNB_k=1.000;replace=0;"),
+      std::string::npos);
 }
 
 const char* const kAllColumns[] = {
