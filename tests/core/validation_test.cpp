@@ -7,29 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/small_data_sets.h"
+
 namespace tavo {
 namespace {
-
-// A loaded data set of 6 samples x 3 species with abundance information
-// (one cell of 2), made without a file.
-DataSet LoadedMatrix() {
-  DataSet data;
-  data.SpMax = 3;
-  data.QdMax = 6;
-  data.Matrix = Table(6, std::vector<std::int32_t>{1, 0, 1});
-  data.Matrix[4][2] = 2;
-  data.TotalInds = 13;
-  return data;
-}
-
-DataSet LoadedVector() {
-  DataSet data;
-  data.IsVectorInput = true;
-  data.SpMax = 3;
-  data.QdMax = 6;
-  data.TotalInds = 30;
-  return data;
-}
 
 struct ProblemsCase {
   const char* name;
@@ -103,7 +84,7 @@ class ValidationProblems : public ::testing::TestWithParam<ProblemsCase> {};
 TEST_P(ValidationProblems, ListsEveryFailedCheckInOrder) {
   const ProblemsCase& c = GetParam();
   const SettingsCheck check =
-      ValidateSettings(c.vector ? LoadedVector() : LoadedMatrix(), c.requested);
+      ValidateSettings(c.vector ? SmallVector() : SmallMatrix(true), c.requested);
   EXPECT_EQ(check.problems, c.problems);
 }
 
@@ -116,14 +97,14 @@ TEST(ValidateSettings, AsksAboutShuffleOnlyPooledOnlyWithBothShuffles) {
   RunSettings s;
   s.ShufInds = s.ShufSamples = s.ShufOnlyPooled = true;
   s.OutputName = "";
-  const SettingsCheck check = ValidateSettings(LoadedMatrix(), s);
+  const SettingsCheck check = ValidateSettings(SmallMatrix(true), s);
   EXPECT_TRUE(check.askShuffleOnlyPooled);
   ASSERT_EQ(check.problems.size(), 1u);
   EXPECT_FALSE(PrecedesConfirmation(check.problems.front().rule));
   EXPECT_TRUE(PrecedesConfirmation(SettingRule::kIncidencesForceAboveTotal));
 
   s.ShufSamples = false;
-  EXPECT_FALSE(ValidateSettings(LoadedMatrix(), s).askShuffleOnlyPooled);
+  EXPECT_FALSE(ValidateSettings(SmallMatrix(true), s).askShuffleOnlyPooled);
 }
 
 TEST(ValidateSettings, NormalisesRunsAndDerivesClassLengthsAroundTheCutoffReduction) {
@@ -144,7 +125,7 @@ TEST(ValidateSettings, NormalisesRunsAndDerivesClassLengthsAroundTheCutoffReduct
     RunSettings requested;
     requested.Runs = c.runs;
     requested.RareInfreqCut = c.cutoff;
-    const RunSettings s = ValidateSettings(LoadedMatrix(), requested).settings;  // QdMax 6
+    const RunSettings s = ValidateSettings(SmallMatrix(true), requested).settings;  // QdMax 6
     EXPECT_EQ(s.Runs, c.expectRuns) << c.runs;
     EXPECT_EQ(s.FreqClasses, c.freqClasses) << c.cutoff;
     EXPECT_EQ(s.RareInfreqCut, c.reducedCutoff) << c.cutoff;
@@ -157,7 +138,7 @@ TEST(ValidateSettings, NormalisesAlsoWhenACheckFails) {
   requested.OutputName = "";
   requested.Runs = 0;
   requested.SaveOtherFiles = true;
-  const SettingsCheck check = ValidateSettings(LoadedMatrix(), requested);
+  const SettingsCheck check = ValidateSettings(SmallMatrix(true), requested);
   EXPECT_FALSE(check.problems.empty());
   EXPECT_EQ(check.settings.Runs, 1);
   EXPECT_TRUE(check.settings.SaveOtherFiles);

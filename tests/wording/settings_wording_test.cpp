@@ -7,31 +7,11 @@
 #include <string>
 
 #include "core/message_log.h"
+#include "tests/support/small_data_sets.h"
 #include "wording/run_request.h"
 
 namespace tavo {
 namespace {
-
-// A loaded data set of 6 samples x 3 species without going through a file:
-// presence/absence only, or with one cell of 2 (abundance information).
-DataSet LoadedMatrix(bool withAbundance) {
-  DataSet G;
-  G.SpMax = 3;
-  G.QdMax = 6;
-  G.Matrix = Table(6, std::vector<std::int32_t>{1, 0, 1});
-  if (withAbundance) G.Matrix[4][2] = 2;
-  G.TotalInds = withAbundance ? 13 : 12;
-  return G;
-}
-
-DataSet LoadedVector() {
-  DataSet G;
-  G.IsVectorInput = true;
-  G.SpMax = 3;
-  G.QdMax = 6;
-  G.TotalInds = 30;
-  return G;
-}
 
 enum class Data { kAbundance, kIncidence, kVector };
 
@@ -189,7 +169,7 @@ class ProblemWording : public ::testing::TestWithParam<ValidationCase> {};
 TEST_P(ProblemWording, FirstProblemLogsItsLines) {
   const ValidationCase& c = GetParam();
   const DataSet data =
-      c.data == Data::kVector ? LoadedVector() : LoadedMatrix(c.data == Data::kAbundance);
+      c.data == Data::kVector ? SmallVector() : SmallMatrix(c.data == Data::kAbundance);
   RunSettings requested;
   c.set(requested);
   const SettingsCheck check = ValidateSettings(data, requested);
