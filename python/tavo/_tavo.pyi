@@ -1,0 +1,31 @@
+"""Types of the extension tavo._tavo, the binding of tavo's C++ API."""
+
+from typing import Optional, Sequence
+
+import numpy as np
+import numpy.typing as npt
+
+version: str
+
+class DataSet:
+    title: str
+    path: str
+    is_vector: bool
+    samples: int
+    species: int
+    individuals: int
+    sample_sizes: list[int]
+    relative_abundances: list[float]
+    def counts(self) -> npt.NDArray[np.int64]: ...
+    def sample_names(self) -> list[str]: ...
+    def species_names(self) -> list[str]: ...
+    def has_sample_names(self) -> bool: ...
+    def has_species_names(self) -> bool: ...
+
+def from_counts(counts: npt.ArrayLike, sample_names: Sequence[str],
+                species_names: Sequence[str], title: str) -> DataSet: ...
+def load(path: str, species_in_rows: bool, na_as_zero: bool) -> DataSet: ...
+def diversity(data: DataSet, kind: str, orders: Sequence[int], knots: int,
+              sizes: Sequence[int], endpoint: Optional[int], coverage_levels: Sequence[float],
+              bootstrap: int, level: float, seed: int, per_sample: bool,
+              common_coverage: bool, threads: int) -> dict: ...
