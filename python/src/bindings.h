@@ -8,5 +8,6 @@ namespace tavo::python {
 
 void BindDataSet(pybind11::module_& m);
 void BindDiversity(pybind11::module_& m);
+void BindAccumulate(pybind11::module_& m);
 
 }  // namespace tavo::python

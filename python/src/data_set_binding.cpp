@@ -41,9 +41,10 @@ std::string LoadFailure(const MessageLog& log) {
   return reason;
 }
 
-DataSet Load(const std::string& path, bool speciesInRows, bool naAsZero) {
+DataSet Load(const std::string& path, bool speciesInRows, bool naAsZero, bool writeQuadratFile) {
   MessageLog log;
   LoadOptions options;
+  options.writeQuadratFile = writeQuadratFile;
   options.table.speciesInRows = speciesInRows;
   options.table.naAsZero = naAsZero;
   std::optional<DataSet> data = LoadDataSet(path, options, log);
@@ -85,7 +86,8 @@ void BindDataSet(py::module_& m) {
       .def("has_species_names", [](const DataSet& d) { return !d.SpeciesNames.empty(); });
   m.def("from_counts", &FromCounts, py::arg("counts"), py::arg("sample_names"),
         py::arg("species_names"), py::arg("title"));
-  m.def("load", &Load, py::arg("path"), py::arg("species_in_rows"), py::arg("na_as_zero"));
+  m.def("load", &Load, py::arg("path"), py::arg("species_in_rows"), py::arg("na_as_zero"),
+        py::arg("write_quadrat_file"));
 }
 
 }  // namespace tavo::python

@@ -10,4 +10,5 @@ PYBIND11_MODULE(_tavo, m) {
   m.attr("version") = std::string(tavo::kVersion);
   tavo::python::BindDataSet(m);
   tavo::python::BindDiversity(m);
+  tavo::python::BindAccumulate(m);
 }

@@ -82,11 +82,11 @@ def _from_biom(table: Any) -> _tavo.DataSet:
 
 
 def load_file(path: "os.PathLike[str] | str", species_in_rows: bool = False,
-              na_as_zero: bool = False) -> _tavo.DataSet:
+              na_as_zero: bool = False, write_quadrat_file: bool = False) -> _tavo.DataSet:
     """The data set of a file tavo reads; OSError when it cannot be read."""
     name = os.fspath(path)
     try:
-        return _tavo.load(name, bool(species_in_rows), bool(na_as_zero))
+        return _tavo.load(name, bool(species_in_rows), bool(na_as_zero), write_quadrat_file)
     except ValueError as refusal:
         if not os.path.isfile(name):
             raise FileNotFoundError(errno.ENOENT, str(refusal), name) from None

@@ -28,7 +28,7 @@ _THREADS = "threads must be a whole number of at least 1."
 _DATATYPE = "datatype must be \"abundance\" or \"incidence\"."
 
 
-def _refusal(line: str) -> str:
+def refusal(line: str) -> str:
     """A line of tavo's log as an exception says it: without "Error: "."""
     return line[len("Error: "):] if line.startswith("Error: ") else line
 
@@ -73,7 +73,7 @@ class DiversityResult:
         self.datatype = datatype
         self.per_sample = per_sample
         self.orders = tuple(orders)
-        self.messages = [_refusal(line) for line in raw["messages"]]
+        self.messages = [refusal(line) for line in raw["messages"]]
         self.summary: str = raw["summary"]
         self._texts = {name: raw[name] for name in ("curves", "asymptotic", "coverage")}
         self._compute_seconds: float = raw["compute_seconds"]
@@ -145,7 +145,7 @@ def _check_arguments(datatype: str, seed: int, threads: Optional[int], per_sampl
 def _raise_refusal(raw: dict) -> None:
     if raw["status"] == "bad_options":
         raise ValueError(_OPTION_MESSAGES[raw["options_check"]])
-    raise ValueError("\n".join(_refusal(line) for line in raw["messages"]))
+    raise ValueError("\n".join(refusal(line) for line in raw["messages"]))
 
 
 def diversity(data: Any, datatype: str = "abundance", orders: Sequence[int] = (0, 1, 2),

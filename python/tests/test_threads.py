@@ -36,12 +36,21 @@ def test_another_thread_runs_while_tavo_computes(long_survey):
     assert still_running
 
 
-def test_ctrl_c_stops_between_samples_and_raises(long_survey):
+LONG_CALLS = {
+    "diversity per sample": lambda survey: tavo.diversity(survey, per_sample=True, bootstrap=20,
+                                                          threads=1),
+    "accumulation runs": lambda survey: tavo.accumulate(survey, runs=1000,
+                                                        shuffle_individuals="iid", threads=1),
+}
+
+
+@pytest.mark.parametrize("call", LONG_CALLS)
+def test_ctrl_c_stops_a_long_call_and_raises(call, long_survey):
     timer = threading.Timer(0.2, os.kill, (os.getpid(), signal.SIGINT))
     timer.start()
     try:
         with pytest.raises(KeyboardInterrupt):
-            tavo.diversity(long_survey, per_sample=True, bootstrap=20, threads=1)
+            LONG_CALLS[call](long_survey)
     finally:
         timer.cancel()
     # The interrupted call left nothing behind that the next one trips on.
