@@ -127,7 +127,7 @@ class DiversityResult:
                 f"coverage={self.sample_coverage:.6g}>")
 
 
-def _whole_list(values: Optional[Sequence[Any]]) -> list:
+def _list_or_empty(values: Optional[Sequence[Any]]) -> list:
     return [] if values is None else list(values)
 
 
@@ -219,8 +219,8 @@ def diversity(data: Any, datatype: str = "abundance", orders: Sequence[int] = (0
     >>> result.plot(kind="size")
     """
     _check_arguments(datatype, seed, threads, per_sample)
-    raw = _tavo.diversity(as_data_set(data), datatype, list(orders), knots, _whole_list(sizes),
-                          endpoint, _whole_list(coverage_levels), bootstrap, level, seed,
+    raw = _tavo.diversity(as_data_set(data), datatype, list(orders), knots, _list_or_empty(sizes),
+                          endpoint, _list_or_empty(coverage_levels), bootstrap, level, seed,
                           per_sample, common_coverage, threads or 0)
     if raw["status"] != "ok":
         _raise_refusal(raw)
