@@ -20,7 +20,7 @@ INPUTS = ROOT / "tests" / "golden" / "inputs"
 
 @pytest.fixture(scope="session")
 def cli() -> Path:
-    path = Path(os.environ.get("TAVO_CLI", ROOT / "build" / "cli" / "tavo-cli"))
+    path = Path(os.environ.get("TAVO_CLI", ROOT / "build" / "cli" / "tavo-cli")).resolve()
     if not path.exists():
         pytest.fail(f"tavo-cli not found at {path}; set TAVO_CLI")
     return path
