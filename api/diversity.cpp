@@ -3,6 +3,7 @@
 #include "core/message_log.h"
 #include "diversity/analysis_footprint.h"
 #include "diversity/diversity_report.h"
+#include "diversity/group_diversity.h"
 #include "diversity/per_sample_report.h"
 #include "random/random_generator.h"
 #include "runs/diversity_job.h"
@@ -80,6 +81,34 @@ PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOption
   const PerSampleDiversity& r = done.result;
   done.tables = TablesOf(r);
   done.summary = PerSampleSummary(r);
+  return done;
+}
+
+PerSampleOutcome GroupDiversityOf(const DataSet& data, const SampleGrouping& grouping,
+                                  DataKind kind, const DiversityOptions& options,
+                                  bool commonCoverage, std::uint32_t seed) {
+  MessageLog log;
+  if (const OptionsCheck check = CheckOptions(options); check != OptionsCheck::kOk)
+    return Refused<PerSampleOutcome>(DiversityStatus::kBadOptions, log, check);
+  if (data.IsVectorInput) {
+    LogPrintf(log, "%s", ProfileMessage(ProfileCheck::kVectorInput));
+    return Refused<PerSampleOutcome>(DiversityStatus::kNoCounts, log);
+  }
+  const SampleAssemblages split = GroupAssemblages(data, grouping, kind);
+  for (const SampleAssemblage& a : split.tooSmall)
+    LogPrintf(log, "Assemblage %s has fewer than 2 %s; skipped.\n", a.label.c_str(),
+              kind == DataKind::kAbundance ? "individuals" : "samples with species");
+  if (split.usable.empty()) {
+    LogPrintf(log, "Error: no assemblage can be analysed.\n");
+    return Refused<PerSampleOutcome>(DiversityStatus::kNoUsableSample, log);
+  }
+  if (!PerSampleDiversityFitsInMemory(split.usable, options, commonCoverage, log))
+    return Refused<PerSampleOutcome>(DiversityStatus::kNotEnoughMemory, log);
+  PerSampleOutcome done;
+  done.messages = log.Lines();
+  done.result = AnalyseGroups(split.usable, options, commonCoverage, seed);
+  done.tables = TablesOf(done.result);
+  done.summary = GroupSummary(done.result, kind, grouping.column);
   return done;
 }
 

@@ -313,6 +313,7 @@ bool MainWindow::LoadFile(const QString& path) {
 // one stays on the screen either.
 bool MainWindow::LoadChosenFile(const QString& path) {
   TableOptions tableOptions;
+  tableOptions.naAsZeroAsk = kNaAsZeroInWindow;
   tableOptions.askSpeciesInRows = [this] {
     return QMessageBox::question(this, QStringLiteral("tavo"),
                                  QStringLiteral("The table has more rows than columns, and its "

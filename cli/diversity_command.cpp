@@ -11,6 +11,7 @@
 #include "cli/pictures.h"
 #include "cli/table_commands.h"
 #include "tavo/diversity.h"
+#include "tavo/metadata.h"
 #include "tavo/session.h"
 
 namespace tavo {
@@ -139,7 +140,30 @@ std::optional<int> PlotOrder(const DiversityCommand& job, const DiversityOptions
   return std::nullopt;
 }
 
-// Every sample on its own, as abundance data.
+// The plot order, when a picture of every assemblage is asked for; none
+// when none is, or (logged) when --order is not one of those analysed.
+bool PictureOrder(const DiversityCommand& job, const DiversityOptions& options,
+                  std::optional<int>& order, MessageLog& log) {
+  if (job.plotFile.empty()) return true;
+  order = PlotOrder(job, options, log);
+  return order.has_value();
+}
+
+int DrawAssemblages(const DiversityCommand& job, const PerSampleOutcome& outcome,
+                    std::optional<int> order, Session& session, Pictures* pictures) {
+  if (!order) return kExitSuccess;
+  if (pictures == nullptr) return NoPictures(job, session.log);
+  return pictures->DrawSampleDiversity(job, outcome.result, *order, session) ? kExitSuccess
+                                                                             : kExitFailure;
+}
+
+// The samples' values of the --group-by column, when there is one.
+bool GroupOfEachSample(const DiversityCommand& job, Session& session, SampleGrouping& grouping) {
+  return job.groupBy.empty() ||
+         GroupSamplesByMetadata(session.Data(), job.metadata, job.groupBy, grouping, session.log);
+}
+
+// Every sample on its own, as abundance data; NAME_samples.csv when asked.
 int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& options,
                       std::uint32_t seed, Session& session, Pictures* pictures) {
   if (job.data == "incidence") {
@@ -149,17 +173,49 @@ int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& optio
     return kExitFailure;
   }
   std::optional<int> order;  // of the picture, when one is asked for
-  if (!job.plotFile.empty()) {
-    order = PlotOrder(job, options, session.log);
-    if (!order) return kExitFailure;
-  }
-  const PerSampleOutcome outcome =
+  if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
+  SampleGrouping grouping;
+  if (!GroupOfEachSample(job, session, grouping)) return kExitFailure;
+  PerSampleOutcome outcome =
       PerSampleDiversityOf(session.Data(), options, job.commonCoverage, seed);
+  if (outcome.status == DiversityStatus::kOk && (job.samplesTable || !job.groupBy.empty()))
+    outcome.tables.samples = SamplesCsv(outcome.result, job.groupBy, grouping.valueOf);
   if (!Report(outcome, job.out, session.log)) return kExitFailure;
-  if (!order) return kExitSuccess;
-  if (pictures == nullptr) return NoPictures(job, session.log);
-  return pictures->DrawSampleDiversity(job, outcome.result, *order, session) ? kExitSuccess
-                                                                             : kExitFailure;
+  return DrawAssemblages(job, outcome, order, session, pictures);
+}
+
+// Each value of the --assemblage-by column one assemblage.
+int AnalyseEachGroup(const DiversityCommand& job, const DiversityOptions& options,
+                     std::uint32_t seed, Session& session, Pictures* pictures) {
+  std::optional<int> order;
+  if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
+  SampleGrouping grouping;
+  if (!GroupSamplesByMetadata(session.Data(), job.metadata, job.assemblageBy, grouping,
+                              session.log))
+    return kExitFailure;
+  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
+  const PerSampleOutcome outcome =
+      GroupDiversityOf(session.Data(), grouping, kind, options, job.commonCoverage, seed);
+  if (!Report(outcome, job.out, session.log)) return kExitFailure;
+  return DrawAssemblages(job, outcome, order, session, pictures);
+}
+
+// Flags that only some ways of analysing take; CLI11 cannot say "needs one of".
+bool FlagsFit(const DiversityCommand& job, MessageLog& log) {
+  const bool several = job.perSample || !job.assemblageBy.empty();
+  if (job.commonCoverage && !several) {
+    LogPrintf(log, "Error: --common-coverage needs --per-sample or --assemblage-by.\n");
+    return false;
+  }
+  if (!job.plotOrder.empty() && !several) {
+    LogPrintf(log, "Error: --order needs --per-sample or --assemblage-by.\n");
+    return false;
+  }
+  if (job.perSample && !job.assemblageBy.empty()) {
+    LogPrintf(log, "Error: --per-sample and --assemblage-by cannot be combined.\n");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -200,15 +256,32 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
       "every sample (row) its own assemblage of abundance data; the tables gain a first "
       "column, assemblage");
   c->add_option("--order", job.plotOrder,
-                "with --per-sample and --plot: the order q whose curves are drawn, one of "
-                "--orders (default the first of them)")
+                "with --per-sample or --assemblage-by, and --plot: the order q whose curves are "
+                "drawn, one of --orders (default the first of them)")
       ->type_name("Q")
-      ->needs(perSample)
       ->needs(plot);
   c->add_flag("--common-coverage", job.commonCoverage,
-              "with --per-sample: evaluate every sample at the least of their coverages at "
-              "twice their size")
+              "with --per-sample or --assemblage-by: evaluate every assemblage at the least of "
+              "their coverages at twice their size");
+  auto* metadata =
+      c->add_option("--metadata", job.metadata,
+                    "sample metadata: a QIIME 2 metadata file or a CSV/TSV whose first column "
+                    "holds the sample names")
+          ->type_name("FILE");
+  c->add_option("--assemblage-by", job.assemblageBy,
+                "each value of this metadata column one assemblage: abundance pools its "
+                "samples' counts, incidence takes them as sampling units")
+      ->type_name("COLUMN")
+      ->needs(metadata);
+  c->add_flag("--samples-table", job.samplesTable,
+              "with --per-sample: also write NAME_samples.csv, a row per sample")
       ->needs(perSample);
+  c->add_option("--group-by", job.groupBy,
+                "with --per-sample: the metadata column NAME_samples.csv gives each sample "
+                "(implies --samples-table)")
+      ->type_name("COLUMN")
+      ->needs(perSample)
+      ->needs(metadata);
   AddTableOptions(*c, job.tableOptions);
   return c;
 }
@@ -224,8 +297,10 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   }
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
+  if (!FlagsFit(job, session.log)) return kExitFailure;
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
+  if (!job.assemblageBy.empty()) return AnalyseEachGroup(job, options, *seed, session, pictures);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
   const DiversityOutcome outcome = PooledDiversity(session.Data(), kind, options, *seed);
   if (!Report(outcome, job.out, session.log)) return kExitFailure;

@@ -4,7 +4,9 @@
 // NAME_asymptotic.csv and, with coverage levels, NAME_coverage.csv; with
 // --per-sample every sample is analysed on its own and the tables hold every
 // sample's rows under its label, and its plot shows every sample's curve of
-// one order (--order). A plot of the curves (--plot) is drawn by
+// one order (--order), and --samples-table writes NAME_samples.csv, a row
+// per sample. With --metadata FILE --assemblage-by COLUMN each value of the
+// column is one assemblage of the samples that have it. A plot of the curves (--plot) is drawn by
 // the pictures of tavo-cli-plot, so the command itself runs without Qt.
 
 #include <cstdio>
@@ -40,7 +42,11 @@ struct DiversityCommand {
   std::string plotOrder;          // with perSample: the order drawn; empty: the first analysed
   PictureLook look;
   bool perSample = false;       // every sample its own assemblage
-  bool commonCoverage = false;  // with perSample: compare the samples at one coverage
+  bool commonCoverage = false;  // with perSample or assemblageBy: compare at one coverage
+  std::string metadata;         // sample metadata file; empty: none
+  std::string assemblageBy;     // metadata column whose values are the assemblages
+  std::string groupBy;          // with perSample: metadata column of NAME_samples.csv
+  bool samplesTable = false;    // with perSample: write NAME_samples.csv
   TableOptions tableOptions;    // how a community table INPUT is read
 };
 

@@ -59,6 +59,7 @@ bool IsConvertOutput(const std::string& path) {
 }  // namespace
 
 void AddTableOptions(CLI::App& command, TableOptions& options) {
+  options.naAsZeroAsk = "--na-as-zero";
   command.add_flag("--species-in-rows", options.speciesInRows,
                    "a community table (.csv, .tsv, .txt) has a row per species and a column per "
                    "sample");

@@ -167,21 +167,30 @@ bool ScanLayout(std::string_view text, Layout& layout, MessageLog& log) {
   return true;
 }
 
+bool RefuseMissing(const CsvField& field, std::size_t column, const std::string& ask,
+                   MessageLog& log) {
+  const std::string how = ask.empty() ? "" : " (" + ask + ")";
+  LogPrintf(log,
+            "Error: line %lld, column %zu: the count is missing ('%s'); missing counts are read "
+            "as 0 only when asked%s.\n",
+            field.line, column, Shown(field.text).c_str(), how.c_str());
+  return false;
+}
+
 // Refuses a cell that is not a count, by its kind; counts a missing cell
 // read as 0.
-bool AcceptCell(const Cell& cell, const CsvField& field, std::size_t column, bool naAsZero,
-                std::int64_t& missing, MessageLog& log) {
+bool AcceptCell(const Cell& cell, const CsvField& field, std::size_t column,
+                const TableOptions& options, std::int64_t& missing, MessageLog& log) {
   const char* text = nullptr;
   switch (cell.kind) {
     case CellKind::kCount:
       return true;
     case CellKind::kMissing:
-      if (naAsZero) {
+      if (options.naAsZero) {
         ++missing;
         return true;
       }
-      text = "the count is missing ('%s'); missing counts are read as 0 only when asked";
-      break;
+      return RefuseMissing(field, column, options.naAsZeroAsk, log);
     case CellKind::kDecimal:
       text = "the count '%s' is not a whole number";
       break;
@@ -208,8 +217,8 @@ std::vector<std::string> HeaderNames(const CsvRecord& header, const Layout& layo
 }
 
 // Second pass: the counts, each placed by the orientation.
-bool FillTable(std::string_view text, const Layout& layout, bool transpose, bool naAsZero,
-               CommunityTable& table, MessageLog& log) {
+bool FillTable(std::string_view text, const Layout& layout, bool transpose,
+               const TableOptions& options, CommunityTable& table, MessageLog& log) {
   CsvReader reader(text, layout.delimiter);
   CsvRecord record;
   std::vector<std::string> columnNames;
@@ -226,7 +235,7 @@ bool FillTable(std::string_view text, const Layout& layout, bool transpose, bool
     for (std::size_t c = first; c < record.fields.size(); ++c) {
       const CsvField& field = record.fields[c];
       const Cell cell = ClassifyCount(field.text);
-      if (!AcceptCell(cell, field, c + 1, naAsZero, table.missingCounts, log)) return false;
+      if (!AcceptCell(cell, field, c + 1, options, table.missingCounts, log)) return false;
       std::int32_t& slot = transpose ? table.matrix[c - first][row] : table.matrix[row][c - first];
       slot = cell.value;
     }
@@ -254,7 +263,7 @@ bool ReadWithLayout(std::string_view text, const Layout& layout, const TableOpti
   }
   table.matrix.assign(static_cast<std::size_t>(samples),
                       std::vector<std::int32_t>(static_cast<std::size_t>(species), 0));
-  return FillTable(text, layout, transpose, options.naAsZero, table, log);
+  return FillTable(text, layout, transpose, options, table, log);
 }
 
 }  // namespace

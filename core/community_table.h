@@ -34,6 +34,9 @@ namespace tavo {
 struct TableOptions {
   bool speciesInRows = false;
   bool naAsZero = false;
+  // How the front end's user asks for naAsZero (a flag, a check box), named
+  // where a missing count is refused; empty names nothing.
+  std::string naAsZeroAsk;
   // Asked, when set and speciesInRows is off, whether the rows are species
   // after all: when the table has more rows than columns of counts and its
   // first column holds names (the window's prompt). True transposes.

@@ -30,6 +30,7 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 char DetectDelimiter(std::string_view text) {
   bool inQuotes = false;
+  bool afterBackslash = false;  // \" inside quotes is a quote, as R writes it
   bool seenText = false;
   bool semicolon = false;
   bool comma = false;
@@ -37,7 +38,8 @@ char DetectDelimiter(std::string_view text) {
   bool blankBetween = false;  // fields apart by blanks alone, as R's write.table writes them
   for (char c : text) {
     if (inQuotes) {
-      inQuotes = c != '"';
+      inQuotes = c != '"' || afterBackslash;
+      afterBackslash = !afterBackslash && c == '\\';
       continue;
     }
     inQuotes = c == '"';  // an opening quote is the start of a word
@@ -101,6 +103,13 @@ bool CsvReader::ReadQuoted(CsvField& field, std::size_t column) {
   for (;;) {
     if (pos_ >= text_.size()) return Fail(startLine, column, "a quoted cell has no closing quote");
     const char c = text_[pos_];
+    // R's write.table escapes a quote inside a name with a backslash
+    // (qmethod "escape", its default); read.table reads it back as a quote.
+    if (c == '\\' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
+      field.text.push_back('"');
+      pos_ += 2;
+      continue;
+    }
     if (c == '"') {
       const bool doubled = pos_ + 1 < text_.size() && text_[pos_ + 1] == '"';
       pos_ += doubled ? 2 : 1;

@@ -34,23 +34,23 @@ std::string SampleLine(const SampleDiversity& s) {
   return SummaryTableLine(s.label, cells);
 }
 
-std::string TitleLines(const PerSampleDiversity& r) {
+// What the summary calls one assemblage: a sample, or a group of them.
+std::string TitleLines(const PerSampleDiversity& r, const std::string& title,
+                       const std::string& unit) {
   const DiversityResult& first = r.samples.front().result;
-  std::string text =
-      "Abundance data, each sample its own assemblage: " + std::to_string(r.samples.size()) +
-      " analysed\n";
+  std::string text = title + ": " + std::to_string(r.samples.size()) + " analysed\n";
   text += first.replicatesUsed > 0
-              ? "Asymptotic estimates per sample (" + std::to_string(first.replicatesUsed) +
+              ? "Asymptotic estimates per " + unit + " (" + std::to_string(first.replicatesUsed) +
                     " bootstrap replicates each, drawn from the seed in the last column):\n"
-              : std::string("Asymptotic estimates per sample (no bootstrap):\n");
+              : "Asymptotic estimates per " + unit + " (no bootstrap):\n";
   return text;
 }
 
-std::string CommonCoverageLine(const PerSampleDiversity& r) {
+std::string CommonCoverageLine(const PerSampleDiversity& r, const std::string& unit) {
   if (!r.commonCoverage) return "";
-  return "Common coverage: " + ShortNumber(*r.commonCoverage) + ", that of sample " +
-         r.samples[r.commonCoverageSample].label +
-         " at twice its size; every sample is evaluated at it in the coverage table.\n";
+  return "Common coverage: " + ShortNumber(*r.commonCoverage) + ", that of " + unit + " " +
+         r.samples[r.commonCoverageSample].label + " at twice its size; every " + unit +
+         " is evaluated at it in the coverage table.\n";
 }
 
 // The labels of the samples for which flagged holds, comma-separated.
@@ -88,6 +88,14 @@ std::string WarningLines(const PerSampleDiversity& r) {
   return text;
 }
 
+std::string Summary(const PerSampleDiversity& r, const std::string& title,
+                    const std::string& unit) {
+  if (r.samples.empty()) return "";
+  std::string text = TitleLines(r, title, unit) + HeadLine(r.samples.front().result);
+  for (const SampleDiversity& s : r.samples) text += SampleLine(s);
+  return text + CommonCoverageLine(r, unit) + WarningLines(r);
+}
+
 }  // namespace
 
 std::string PerSampleCurvesCsv(const PerSampleDiversity& r) {
@@ -103,10 +111,16 @@ std::string PerSampleCoverageCsv(const PerSampleDiversity& r) {
 }
 
 std::string PerSampleSummary(const PerSampleDiversity& r) {
-  if (r.samples.empty()) return "";
-  std::string text = TitleLines(r) + HeadLine(r.samples.front().result);
-  for (const SampleDiversity& s : r.samples) text += SampleLine(s);
-  return text + CommonCoverageLine(r) + WarningLines(r);
+  return Summary(r, "Abundance data, each sample its own assemblage", "sample");
+}
+
+std::string GroupSummary(const PerSampleDiversity& r, DataKind kind, const std::string& column) {
+  const std::string title =
+      kind == DataKind::kAbundance
+          ? "Abundance data, each value of " + column + " one assemblage of its samples pooled"
+          : "Incidence data, each value of " + column +
+                " one assemblage with its samples as sampling units";
+  return Summary(r, title, "assemblage");
 }
 
 }  // namespace tavo

@@ -18,4 +18,8 @@ std::string PerSampleCoverageCsv(const PerSampleDiversity& r);
 // when asked for, and the warnings.
 std::string PerSampleSummary(const PerSampleDiversity& r);
 
+// The same for groups of samples, each value of column one assemblage of
+// kind.
+std::string GroupSummary(const PerSampleDiversity& r, DataKind kind, const std::string& column);
+
 }  // namespace tavo

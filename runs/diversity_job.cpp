@@ -63,17 +63,19 @@ bool WriteDiversityTables(const DiversityTables& tables, const std::string& name
       ReplaceFileContents(name + "_asymptotic.csv", tables.asymptotic, log);
   const bool coverageWritten =
       tables.coverage.empty() || ReplaceFileContents(name + "_coverage.csv", tables.coverage, log);
-  return curvesWritten && asymptoticWritten && coverageWritten;
+  const bool samplesWritten =
+      tables.samples.empty() || ReplaceFileContents(name + "_samples.csv", tables.samples, log);
+  return curvesWritten && asymptoticWritten && coverageWritten && samplesWritten;
 }
 
 DiversityTables TablesOf(const DiversityResult& r) {
-  return {CurvesCsv(r), AsymptoticCsv(r), r.coverageBased.empty() ? "" : CoverageCsv(r)};
+  return {CurvesCsv(r), AsymptoticCsv(r), r.coverageBased.empty() ? "" : CoverageCsv(r), ""};
 }
 
 DiversityTables TablesOf(const PerSampleDiversity& r) {
   const bool coverage = !r.samples.front().result.coverageBased.empty();
-  return {PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r),
-          coverage ? PerSampleCoverageCsv(r) : ""};
+  return {PerSampleCurvesCsv(r), PerSampleAsymptoticCsv(r), coverage ? PerSampleCoverageCsv(r) : "",
+          ""};
 }
 
 bool ReportDiversity(const DiversityResult& r, const std::string& name, MessageLog& log) {

@@ -36,6 +36,7 @@ struct DiversityTables {
   std::string curves;
   std::string asymptotic;
   std::string coverage;
+  std::string samples;  // NAME_samples.csv, a row per sample; empty: no file
 };
 
 DiversityTables TablesOf(const DiversityResult& r);

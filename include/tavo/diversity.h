@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "core/sample_groups.h"             // SampleGrouping
 #include "diversity/diversity_analysis.h"   // DiversityOptions, DiversityResult, OptionsCheck
 #include "diversity/per_sample_analysis.h"  // PerSampleDiversity, PerSampleWatch
+#include "diversity/samples_table.h"        // SamplesCsv
 #include "diversity/survey_profile.h"       // DataKind
 #include "runs/diversity_job.h"             // DiversityTables, WriteDiversityTables
 #include "tavo/data_set.h"
@@ -66,5 +68,16 @@ DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
 PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOptions& options,
                                       bool commonCoverage, std::uint32_t seed,
                                       const PerSampleWatch& watch = {});
+
+// Each group of grouping one assemblage of kind: abundance data pools the
+// counts of its samples, incidence data takes them as sampling units. A
+// group gives what a table of its samples alone gives with the same seed;
+// groups too small to analyse are named in messages and left out. With
+// commonCoverage every group is also evaluated at the least of their
+// coverages at twice their size. The tables' "assemblage" column holds the
+// group's value.
+PerSampleOutcome GroupDiversityOf(const DataSet& data, const SampleGrouping& grouping,
+                                  DataKind kind, const DiversityOptions& options,
+                                  bool commonCoverage, std::uint32_t seed);
 
 }  // namespace tavo

@@ -167,7 +167,7 @@ TEST_F(TableInputTest, BadTablesExitWithOneAndTheLineAndColumn) {
       {",a,b\np1,1,2\np2,1\n", "Error: line 3: 2 cells in this row where the table has 3.\n"},
       {",a,b\np1,NA,2\n",
        "Error: line 2, column 2: the count is missing ('NA'); missing counts are read as 0 only "
-       "when asked.\n"},
+       "when asked (--na-as-zero).\n"},
       {"", "Error: the input file holds no table.\n"},
       {",a,b\n", "Error: the input file has a header but no rows of counts.\n"},
       {",a,b\np1,0,0\n",

@@ -264,7 +264,7 @@ TEST_F(TavoCliTest, DiversityRefusesDataItCannotUse) {
   EXPECT_EQ(1, Run("diversity empty.prn").status);
   const CliResult common = Run("diversity survey.prn --common-coverage");
   EXPECT_NE(common.status, 0);
-  EXPECT_NE(common.err.find("--per-sample"), std::string::npos) << common.err;
+  EXPECT_NE(common.out.find("--per-sample"), std::string::npos) << common.out;
 }
 
 // The rows of a per-sample table that belong to one assemblage, with the

@@ -137,6 +137,17 @@ const BadCase kBadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, BadTables, ::testing::ValuesIn(kBadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ReadCommunityTable, MissingCountRefusalNamesTheFrontEndsWayToAsk) {
+  TableOptions options;
+  options.naAsZeroAsk = "--na-as-zero";
+  MessageLog log;
+  CommunityTable table;
+  EXPECT_FALSE(ReadCommunityTable(",a,b\ns1,1,NA\n", options, table, log));
+  EXPECT_EQ(log.Text(),
+            "Error: line 2, column 3: the count is missing ('NA'); missing counts are read as 0 "
+            "only when asked (--na-as-zero).\n");
+}
+
 TEST(ReadCommunityTable, MissingCountsReadAsZeroWhenAsked) {
   MessageLog log;
   CommunityTable table;

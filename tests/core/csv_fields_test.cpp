@@ -56,6 +56,11 @@ const SplitCase kSplitCases[] = {
      ',',
      {{"\"x,y", "\"say \"hi\"", "\""}},
      {1}},
+    {"BackslashEscapedQuoteAsRWritesIt",
+     "\"Poecilus \\\"cupreus\\\"\",\"a\\b\"\n",
+     ',',
+     {{"\"Poecilus \"cupreus\"", "\"a\\b"}},
+     {1}},
     {"QuotedLineBreakCountsLines",
      "\"two\nlines\",1\n3,4\n",
      ',',
@@ -97,12 +102,17 @@ TEST(CsvReader, RefusesAnUnclosedQuoteAndBinaryBytesWithLineAndColumn) {
 
 TEST(DetectDelimiter, FromTheFirstLineOutsideQuotes) {
   const std::pair<std::string, char> cases[] = {
-      {"a,b,c\n1;2;3\n", ','}, {"a;b\n", ';'},
-      {"\"a,b\";c\n", ';'},                                   // the comma is inside quotes
-      {"a\tb,c\n", '\t'},      {"\n\n  \na;b", ';'},          // blank lines before the header
-      {"1,5;2,5\n", ';'},                                     // decimal commas of a semicolon file
-      {"single\n", ','},       {"\"sp 1\" \"sp 2\"\n", ' '},  // R's write.table without sep
-      {"  a  b\n", ' '},       {"a b,c\n", ','},
+      {"a,b,c\n1;2;3\n", ','},
+      {"a;b\n", ';'},
+      {"\"a,b\";c\n", ';'},  // the comma is inside quotes
+      {"a\tb,c\n", '\t'},
+      {"\n\n  \na;b", ';'},  // blank lines before the header
+      {"1,5;2,5\n", ';'},    // decimal commas of a semicolon file
+      {"single\n", ','},
+      {"\"sp 1\" \"sp 2\"\n", ' '},  // R's write.table without sep
+      {"  a  b\n", ' '},
+      {"a b,c\n", ','},
+      {"\"x \\\"y\\\",z\";w\n", ';'},  // an escaped quote does not end the quotes
   };
   for (const auto& [text, delimiter] : cases) EXPECT_EQ(DetectDelimiter(text), delimiter) << text;
 }
