@@ -170,7 +170,7 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
       "diversity",
       "Hill numbers of INPUT by rarefaction and extrapolation, with sample coverage, "
       "asymptotic estimates and bootstrap intervals");
-  c->add_option("INPUT", job.input, "matrix (.prn) file or community table (.csv, .tsv, .txt)")
+  c->add_option("INPUT", job.input, "matrix (.prn) file, community table (.csv, .tsv, .txt) or microbiome table (.biom, .qza)")
       ->required();
   c->add_option("--data", job.data, "abundance (counts pooled over samples) or incidence")
       ->check(CLI::IsMember({"abundance", "incidence"}));

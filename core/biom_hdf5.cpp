@@ -4,38 +4,13 @@
 
 #include <new>
 
+#include "core/hdf5_handle.h"
+
 namespace tavo {
+
+void SilenceHdf5Errors() { H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr); }
+
 namespace {
-
-// An HDF5 id that closes itself with the close function of its kind.
-template <herr_t (*Close)(hid_t)>
-class Handle {
- public:
-  explicit Handle(hid_t id = -1) : id_(id) {}
-  ~Handle() {
-    if (id_ >= 0) Close(id_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  hid_t get() const { return id_; }
-  void Reset(hid_t id) {
-    if (id_ >= 0) Close(id_);
-    id_ = id;
-  }
-  explicit operator bool() const { return id_ >= 0; }
-
- private:
-  hid_t id_;
-};
-using Dataset = Handle<H5Dclose>;
-using Dataspace = Handle<H5Sclose>;
-using Datatype = Handle<H5Tclose>;
-using Attribute = Handle<H5Aclose>;
-
-// The library prints its error stack to stderr by default; tavo says what
-// went wrong in its own words instead. The setting is the library's own,
-// per process, and nothing else here wants the printout.
-void SilenceLibraryErrors() { H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr); }
 
 // Whether every link on the way to name exists (H5Lexists wants each step).
 bool PathExists(hid_t file, const std::string& name) {
@@ -175,7 +150,7 @@ bool ReadRootNumbers(hid_t file, const char* name, std::size_t size,
 }  // namespace
 
 std::unique_ptr<BiomHdf5File> BiomHdf5File::Open(const std::string& path, MessageLog& log) {
-  SilenceLibraryErrors();
+  SilenceHdf5Errors();
   const hid_t file = H5Fopen(path.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT);
   if (file < 0) {
     LogPrintf(log, "Error: '%s' is not a readable HDF5 file (damaged or truncated?).\n",
