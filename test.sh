@@ -37,12 +37,13 @@ example_build() {
 stage example example_build
 
 # The R package links the library just installed; it goes into a library of
-# its own under build/, and its testthat suite compares it with tavo-cli.
+# its own under build/, and its testthat suite compares it with tavo-cli and
+# with the golden files.
 r_package() {
-  local library=$PWD/build/r-library cli=$PWD/build/cli/tavo-cli
+  local library=$PWD/build/r-library cli=$PWD/build/cli/tavo-cli golden=$PWD/tests/golden
   mkdir -p "$library"
   (cd r && TAVO_PREFIX=$prefix R CMD INSTALL -l "$library" . >/dev/null)
-  (cd r/tests && R_LIBS=$library TAVO_CLI=$cli Rscript testthat.R)
+  (cd r/tests && R_LIBS=$library TAVO_CLI=$cli TAVO_GOLDEN=$golden Rscript testthat.R)
 }
 stage r-package r_package
 

@@ -10,6 +10,21 @@ Rcpp::Rostream<true>&  Rcpp::Rcout = Rcpp::Rcpp_cout_get();
 Rcpp::Rostream<false>& Rcpp::Rcerr = Rcpp::Rcpp_cerr_get();
 #endif
 
+// tavo_accumulate_cpp
+Rcpp::List tavo_accumulate_cpp(SEXP input, std::string title, Rcpp::List settings, int threads, bool writeFiles);
+RcppExport SEXP _tavo_tavo_accumulate_cpp(SEXP inputSEXP, SEXP titleSEXP, SEXP settingsSEXP, SEXP threadsSEXP, SEXP writeFilesSEXP) {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    Rcpp::traits::input_parameter< SEXP >::type input(inputSEXP);
+    Rcpp::traits::input_parameter< std::string >::type title(titleSEXP);
+    Rcpp::traits::input_parameter< Rcpp::List >::type settings(settingsSEXP);
+    Rcpp::traits::input_parameter< int >::type threads(threadsSEXP);
+    Rcpp::traits::input_parameter< bool >::type writeFiles(writeFilesSEXP);
+    rcpp_result_gen = Rcpp::wrap(tavo_accumulate_cpp(input, title, settings, threads, writeFiles));
+    return rcpp_result_gen;
+END_RCPP
+}
 // tavo_diversity_cpp
 Rcpp::List tavo_diversity_cpp(Rcpp::List inputs, std::string datatype, bool perSample, bool commonCoverage, Rcpp::List options, double seed);
 RcppExport SEXP _tavo_tavo_diversity_cpp(SEXP inputsSEXP, SEXP datatypeSEXP, SEXP perSampleSEXP, SEXP commonCoverageSEXP, SEXP optionsSEXP, SEXP seedSEXP) {
@@ -41,6 +56,7 @@ END_RCPP
 }
 
 static const R_CallMethodDef CallEntries[] = {
+    {"_tavo_tavo_accumulate_cpp", (DL_FUNC) &_tavo_tavo_accumulate_cpp, 5},
     {"_tavo_tavo_diversity_cpp", (DL_FUNC) &_tavo_tavo_diversity_cpp, 6},
     {"_tavo_tavo_read_table_cpp", (DL_FUNC) &_tavo_tavo_read_table_cpp, 3},
     {NULL, NULL, 0}
