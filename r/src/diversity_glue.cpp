@@ -5,8 +5,10 @@
 
 #include <Rcpp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,23 +26,25 @@ using tavo::OptionsCheck;
 
 bool IsWhole(double value) { return std::isfinite(value) && value == std::floor(value); }
 
-// The numbers of an R argument as whole numbers; none when one is not.
+// The numbers of an R argument as whole numbers of T; none when one is not
+// (or does not fit in T).
 template <class T>
 std::optional<std::vector<T>> WholeNumbers(SEXP values) {
   std::vector<T> whole;
   for (const double value : Rcpp::as<std::vector<double>>(values)) {
-    if (!IsWhole(value)) return std::nullopt;
+    if (!IsWhole(value) || value < static_cast<double>(std::numeric_limits<T>::min()) ||
+        value >= static_cast<double>(std::numeric_limits<T>::max()))
+      return std::nullopt;
     whole.push_back(static_cast<T>(value));
   }
   return whole;
 }
 
-// A whole number or any value the check refuses in its stead.
+// A whole number, or a value the check refuses in its stead.
 template <class T>
 T WholeOr(SEXP value, T refused) {
-  const auto whole = WholeNumbers<double>(value);
-  if (!whole || whole->size() != 1 || std::fabs(whole->front()) > 9e15) return refused;
-  return static_cast<T>(whole->front());
+  const auto whole = WholeNumbers<T>(value);
+  return whole && whole->size() == 1 ? whole->front() : refused;
 }
 
 OptionsCheck ReadOptions(const Rcpp::List& r, DiversityOptions& o) {
