@@ -42,7 +42,8 @@ stage example example_build
 r_package() {
   local library=$PWD/build/r-library cli=$PWD/build/cli/tavo-cli golden=$PWD/tests/golden
   mkdir -p "$library"
-  (cd r && TAVO_PREFIX=$prefix R CMD INSTALL -l "$library" . >/dev/null)
+  # --preclean: objects of an earlier build may hold an older library's layouts.
+  (cd r && TAVO_PREFIX=$prefix R CMD INSTALL --preclean -l "$library" . >/dev/null)
   (cd r/tests && R_LIBS=$library TAVO_CLI=$cli TAVO_GOLDEN=$golden Rscript testthat.R)
 }
 stage r-package r_package
