@@ -10,9 +10,8 @@
 #include "cli/log_printer.h"
 #include "cli/pictures.h"
 #include "cli/table_commands.h"
-#include "runs/session.h"
 #include "tavo/diversity.h"
-#include "wording/seed_text.h"
+#include "tavo/session.h"
 
 namespace tavo {
 namespace {

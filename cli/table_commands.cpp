@@ -4,11 +4,8 @@
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
-#include "core/input_syntax.h"
-#include "core/report_file.h"
-#include "core/table_summary.h"
-#include "core/table_text.h"
-#include "runs/session.h"
+#include "tavo/session.h"
+#include "tavo/table.h"
 
 namespace tavo {
 namespace {
