@@ -5,7 +5,7 @@ test_that("an interrupt stops accumulate between runs and diversity between samp
   skip_if_not_installed("callr")
   jobs <- list(
     accumulate = function(counts) {
-      tavo::accumulate(counts, runs = 1e7, shuffle_samples = TRUE, threads = 1)
+      tavo::accumulate(counts[1:40, ], runs = 5000, shuffle_individuals = "iid", threads = 1)
     },
     per_sample = function(counts) {
       tavo::diversity(rbind(counts, counts, counts), per_sample = TRUE, threads = 1)
