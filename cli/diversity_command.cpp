@@ -140,6 +140,24 @@ std::optional<int> PlotOrder(const DiversityCommand& job, const DiversityOptions
   return std::nullopt;
 }
 
+bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
+  if (job.data != "incidence") return false;
+  LogPrintf(log,
+            "Error: --per-sample takes every sample as abundance data; it cannot be combined "
+            "with --data incidence.\n");
+  return true;
+}
+
+// Every sample of a BIOM 2.1 file or artifact, read one at a time; the
+// dense table is never built.
+int AnalyseEachSampleOfFile(const DiversityCommand& job, const DiversityOptions& options,
+                            std::uint32_t seed, MessageLog& log) {
+  if (RefuseIncidence(job, log)) return kExitFailure;
+  const PerSampleOutcome outcome =
+      PerSampleDiversityOfBiom(job.input, options, job.commonCoverage, seed);
+  return Report(outcome, job.out, log) ? kExitSuccess : kExitFailure;
+}
+
 // The plot order, when a picture of every assemblage is asked for; none
 // when none is, or (logged) when --order is not one of those analysed.
 bool PictureOrder(const DiversityCommand& job, const DiversityOptions& options,
@@ -166,12 +184,7 @@ bool GroupOfEachSample(const DiversityCommand& job, Session& session, SampleGrou
 // Every sample on its own, as abundance data; NAME_samples.csv when asked.
 int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& options,
                       std::uint32_t seed, Session& session, Pictures* pictures) {
-  if (job.data == "incidence") {
-    LogPrintf(session.log,
-              "Error: --per-sample takes every sample as abundance data; it cannot be combined "
-              "with --data incidence.\n");
-    return kExitFailure;
-  }
+  if (RefuseIncidence(job, session.log)) return kExitFailure;
   std::optional<int> order;  // of the picture, when one is asked for
   if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
   SampleGrouping grouping;
@@ -225,7 +238,9 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
       "diversity",
       "Hill numbers of INPUT by rarefaction and extrapolation, with sample coverage, "
       "asymptotic estimates and bootstrap intervals");
-  c->add_option("INPUT", job.input, "matrix (.prn) file or community table (.csv, .tsv, .txt)")
+  c->add_option(
+       "INPUT", job.input,
+       "matrix (.prn) file, community table (.csv, .tsv, .txt) or microbiome table (.biom, .qza)")
       ->required();
   c->add_option("--data", job.data, "abundance (counts pooled over samples) or incidence")
       ->check(CLI::IsMember({"abundance", "incidence"}));
@@ -298,6 +313,11 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
   if (!FlagsFit(job, session.log)) return kExitFailure;
+  // A picture of the samples, and the table of them, are drawn from the
+  // loaded data set.
+  if (job.perSample && job.plotFile.empty() && !job.samplesTable && job.groupBy.empty() &&
+      ReadsSampleBySample(job.input))
+    return AnalyseEachSampleOfFile(job, options, *seed, session.log);
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
   if (!job.assemblageBy.empty()) return AnalyseEachGroup(job, options, *seed, session, pictures);
