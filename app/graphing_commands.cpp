@@ -3,11 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "estimators/jaccard.h"
 #include "plot/jaccard_display.h"
 #include "plot/results_display.h"
 #include "plot/sad_display.h"
-#include "runs/result_tables.h"
+#include "tavo/jaccard.h"
 
 namespace tavo {
 
