@@ -7,9 +7,8 @@
 #include <QGroupBox>
 #include <array>
 
-#include "diversity/diversity_analysis.h"
-#include "diversity/survey_profile.h"
 #include "plot/diversity_display.h"
+#include "tavo/diversity.h"
 
 class QCheckBox;
 class QComboBox;

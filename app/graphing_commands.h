@@ -6,12 +6,11 @@
 
 #include <string>
 
-#include "core/message_log.h"
-#include "estimators/sad_tables.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
-#include "runs/session.h"
+#include "tavo/abundance_distribution.h"
+#include "tavo/session.h"
 
 namespace tavo {
 

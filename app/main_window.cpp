@@ -28,17 +28,14 @@
 #include "app/log_box.h"
 #include "app/page_values.h"
 #include "app/program_icon.h"
-#include "core/input_file.h"
 #include "plot/diversity_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
-#include "runs/diversity_job.h"
-#include "runs/out_file.h"
-#include "runs/run_loop.h"
-#include "wording/load_wording.h"
-#include "wording/run_request.h"
-#include "wording/seed_text.h"
-#include "wording/settings_wording.h"
+#include "tavo/diversity.h"
+#include "tavo/load.h"
+#include "tavo/run.h"
+#include "tavo/session.h"
+#include "tavo/settings.h"
 
 namespace tavo {
 namespace {

@@ -37,9 +37,8 @@
 #include "app/job_thread.h"
 #include "app/page_values.h"
 #include "plot/plot_kind.h"
-#include "runs/run_loop.h"
-#include "runs/run_observer.h"
-#include "runs/session.h"
+#include "tavo/run.h"
+#include "tavo/session.h"
 
 class QAction;
 class QFileDialog;

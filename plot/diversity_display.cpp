@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/message_log.h"
 #include "plot/axis_scaling.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 

@@ -1,10 +1,10 @@
 #include "plot/jaccard_display.h"
 
-#include "core/message_log.h"
 #include "estimators/histogram_bins.h"
-#include "estimators/jaccard.h"
 #include "plot/axis_scaling.h"
 #include "plot/display_look.h"
+#include "tavo/jaccard.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 

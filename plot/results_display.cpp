@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/message_log.h"
 #include "plot/display_look.h"
-#include "runs/result_tables.h"
+#include "tavo/message_log.h"
+#include "tavo/run.h"
 
 namespace tavo {
 

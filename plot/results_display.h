@@ -11,7 +11,7 @@
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
-#include "runs/result_records.h"
+#include "tavo/run.h"
 
 namespace tavo {
 

@@ -2,10 +2,10 @@
 
 #include <numeric>
 
-#include "core/message_log.h"
 #include "estimators/sad_classes.h"
 #include "plot/display_look.h"
 #include "plot/plot_geometry.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 

@@ -26,10 +26,9 @@ const std::map<std::string, Layer>& Layers() {
       {"runs", {{"threads", "core", "random", "estimators", "diversity"}, true}},
       {"wording", {{"threads", "core", "random", "estimators", "diversity", "runs"}, true}},
       {"plot", {{"threads", "core", "random", "estimators", "diversity", "runs"}, false}},
-      {"app",
-       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"},
-        false}},
-      // tavo-cli reaches the computation through the API (tavo/) alone.
+      // tavo-cli and the window reach the computation through the API (tavo/)
+      // alone.
+      {"app", {{"plot"}, false}},
       {"cli", {{"plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
       {"fuzz",
