@@ -16,8 +16,10 @@ Overlaps SecondOrderOverlaps(double cross, double squares, int n) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     return {nan, nan};
   }
-  const double m = n - 1.0;
-  return {cross / (m * squares), n * cross / (m * (cross + squares))};
+  // Through beta = gamma/alpha, as the definitions run: the last digits of
+  // a distance near 0 depend on the route.
+  const double beta = n * squares / (squares + cross);
+  return {(1.0 / beta - 1.0 / n) / (1.0 - 1.0 / n), (n - beta) / (n - 1.0)};
 }
 
 HornValues HornOverlap(std::span<const HornPart> parts) {
