@@ -21,8 +21,8 @@
 #include "bench/simulated_survey.h"
 #include "estimators/estimate_at_sample_count.h"
 #include "random/null_models.h"
+#include "runs/batch_report.h"
 #include "runs/mean_curve_fits.h"
-#include "runs/out_file.h"
 #include "runs/result_tables.h"
 #include "runs/run_loop.h"
 #include "runs/session.h"
@@ -117,7 +117,8 @@ int main(int argc, char* argv[]) {
   watch.Print("statistics and fits:");
 
   watch = Stopwatch();
-  tavo::WriteOutFile(session.stats, G, settings, session.results.R, 0, session.log);
+  tavo::WriteBatchReport(tavo::BatchReportOf(session.stats, G, settings, session.results.R, 0),
+                         session.log);
   watch.Print("writing .out/.sum:");
 
   session.Clear();

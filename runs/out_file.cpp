@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "core/fixed_text.h"
-#include "core/report_file.h"
 #include "runs/accuracy_slots.h"
-#include "runs/sum_file.h"
 
 namespace tavo {
 
@@ -199,28 +197,30 @@ void AddAllColumns(ColumnList& list) {
 
 }  // namespace
 
-std::string OutFileText(const RunStatistics& stats, const DataSet& data,
-                        const RunSettings& settings) {
+CurveTable OutFileTable(const RunStatistics& stats, const RunSettings& settings) {
   ColumnList list(stats, settings.CalcMMFitted);
   AddAllColumns(list);
-  const std::vector<Column>& columns = list.Columns();
-  std::string text = OutFileHeader(data, settings);
-  for (const Column& column : columns) text += FormatString("%10s", column.name.c_str());
-  text += "\n";
+  CurveTable table;
+  for (const Column& column : list.Columns()) table.columns.push_back(column.name);
   for (std::size_t q = 0; q < stats.Mean.size(); ++q) {
-    for (const Column& column : columns) text += FormatValue(column.value(q));
+    std::vector<double>& row = table.rows.emplace_back();
+    row.reserve(table.columns.size());
+    for (const Column& column : list.Columns()) row.push_back(column.value(q));
+  }
+  return table;
+}
+
+std::string OutFileText(const RunStatistics& stats, const DataSet& data,
+                        const RunSettings& settings) {
+  const CurveTable table = OutFileTable(stats, settings);
+  std::string text = OutFileHeader(data, settings);
+  for (const std::string& name : table.columns) text += FormatString("%10s", name.c_str());
+  text += "\n";
+  for (const std::vector<double>& row : table.rows) {
+    for (const double value : row) text += FormatValue(value);
     text += "\n";
   }
   return text;
-}
-
-bool WriteOutFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings,
-                  std::int32_t runsHeld, std::int32_t f, MessageLog& log) {
-  const std::string outName = ReportFileName(settings.OutputName, f, ".out");
-  if (!ReplaceFileContents(outName, OutFileText(stats, data, settings), log)) return false;
-  LogPrintf(log, "\n");
-  if (!settings.SummaryFile) return true;
-  return WriteSumFile(stats, data, settings, runsHeld, f, outName, log);
 }
 
 }  // namespace tavo

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/dataset.h"
 #include "core/message_log.h"
@@ -29,14 +30,18 @@ std::string ReportFileName(const std::string& outputName, std::int32_t f, const 
 // The ShuffleOption's word in the header; empty for an unknown option.
 std::string ShuffleOptionWord(ShuffleMethod option);
 
+// The table of the ".out" report as values: the names of its columns and,
+// per sample count, the row under them. A value that is not finite stays
+// what it is here; the report prints it as -1.
+struct CurveTable {
+  std::vector<std::string> columns;
+  std::vector<std::vector<double>> rows;  // rows[q][c], q + 1 samples pooled
+};
+
+CurveTable OutFileTable(const RunStatistics& stats, const RunSettings& settings);
+
 std::string OutFileHeader(const DataSet& data, const RunSettings& settings);
 std::string OutFileText(const RunStatistics& stats, const DataSet& data,
                         const RunSettings& settings);
-
-// Writes OutputName<f>.out and, when SummaryFile is set, OutputName<f>.sum
-// (runsHeld is the number of runs the tables hold). False, with a message
-// naming the file, when either cannot be written.
-bool WriteOutFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings,
-                  std::int32_t runsHeld, std::int32_t f, MessageLog& log);
 
 }  // namespace tavo

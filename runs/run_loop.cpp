@@ -445,7 +445,7 @@ bool RunLoop(const Job& j, WorkerPool& pool, std::int32_t runs, const RunObserve
                              ? RunsPointByPoint(j, z, in, run, shuffled, runs, observer)
                              : RunsOverlapped(j, in, run, shuffled, pool, runs, observer);
   if (!completed) return false;
-  if (settings.SaveOtherFiles)
+  if (settings.SaveOtherFiles && j.tools.writeFiles)
     WriteShuffledDump(j.tools.log, "shuf.prn", shuffled.matrix, data.QdMax, data.SpMax,
                       shuffled.relAbund);
   j.tables.lastShuffle = std::move(shuffled);
@@ -463,6 +463,23 @@ bool RunBatch(const Job& j, std::uint32_t seed, WorkerPool& pool, const RunObser
   return true;
 }
 
+// The reports of batch f: written, kept, or both. False when a file could
+// not be written.
+bool Report(const Job& j, BatchReport report) {
+  const std::int32_t f = report.file;
+  if (j.tools.writeFiles) {
+    if (!WriteBatchReport(report, j.tools.log)) return false;
+    if (j.settings.CurveCsv && !WriteCurveCsv(j.tables.results, j.settings, f, j.tools.log))
+      return false;
+  } else {
+    // The line the written ".out" leaves in the log, so that the log reads
+    // the same either way.
+    LogPrintf(j.tools.log, "\n");
+  }
+  if (j.tables.reports != nullptr) j.tables.reports->push_back(std::move(report));
+  return true;
+}
+
 }  // namespace
 
 RunOutcome RunAccumulation(const DataSet& data, const RunSettings& settings, const RunTools& tools,
@@ -470,8 +487,10 @@ RunOutcome RunAccumulation(const DataSet& data, const RunSettings& settings, con
   RunOutcome outcome;
   MessageLog& log = tools.log;
   if (!AllocateResults(tables.results, tables.stats, RunsPerFile(settings), data.QdMax,
-                       settings.UbiqClasses, settings.FreqClasses, log))
+                       settings.UbiqClasses, settings.FreqClasses, log)) {
+    outcome.tablesRefused = true;
     return outcome;
+  }
   const Job j{data, settings, tools, tables};
   WorkerPool pool(tools.threads);
   std::uint32_t seed = settings.Seed;
@@ -485,9 +504,9 @@ RunOutcome RunAccumulation(const DataSet& data, const RunSettings& settings, con
       return outcome;
     }
     ReportDebugFileFailure(tools.debug, log);
-    if (!WriteOutFile(tables.stats, data, WithSeed(settings, seed), tables.results.R, f, log))
+    if (!Report(j,
+                BatchReportOf(tables.stats, data, WithSeed(settings, seed), tables.results.R, f)))
       return outcome;
-    if (settings.CurveCsv && !WriteCurveCsv(tables.results, settings, f, log)) return outcome;
     if (observer.batch_written) observer.batch_written(f);
     seed = tools.random.GeneratorState();
     outcome.nextSeed = seed;

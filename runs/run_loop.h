@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/dataset.h"
 #include "core/debug_file.h"
@@ -18,6 +19,7 @@
 #include "core/settings.h"
 #include "random/null_models.h"
 #include "random/random_generator.h"
+#include "runs/batch_report.h"
 #include "runs/result_records.h"
 #include "runs/run_observer.h"
 #include "threads/worker_pool.h"
@@ -30,6 +32,8 @@ struct RunOutcome {
   bool ok = false;
   // The observer stopped it: the tables no longer hold a complete Run.
   bool stopped = false;
+  // The result tables could not be held in memory: no run was made.
+  bool tablesRefused = false;
   // The generator's state after the last batch whose files were written:
   // the seed the next Run continues from. None when no batch was written.
   std::optional<std::uint32_t> nextSeed;
@@ -44,6 +48,9 @@ struct RunTools {
   // same results: only the draws fix them, and they stay on the Run's
   // thread.
   std::int32_t threads = 0;
+  // Write the output files (".out", ".sum", and those the settings ask
+  // for besides); otherwise the Run writes nothing but the debug trace.
+  bool writeFiles = true;
 };
 
 // What a Run leaves: the tables of its last batch and the table and
@@ -52,11 +59,14 @@ struct RunTables {
   RunResults& results;
   RunStatistics& stats;
   ShuffledTable& lastShuffle;
+  // When given, the reports of every batch made, in file order.
+  std::vector<BatchReport>* reports = nullptr;
 };
 
 // Runs the job of `settings` (as validation returned them) on `data`:
 // sizes the tables and makes one batch per output file, writing its ".out"
-// and ".sum". Stopped (the observer asked for it), the batch in progress
+// and ".sum" (when writeFiles is on; reports keeps them when given).
+// Stopped (the observer asked for it), the batch in progress
 // writes no file.
 RunOutcome RunAccumulation(const DataSet& data, const RunSettings& settings, const RunTools& tools,
                            const RunTables& tables, const RunObserver& observer = {});

@@ -1,6 +1,7 @@
 #include "runs/sum_file.h"
 
-#include "core/report_file.h"
+#include <limits>
+
 #include "runs/accuracy_slots.h"
 #include "runs/out_file.h"
 
@@ -28,45 +29,46 @@ std::string SumFileHead(const DataSet& data, std::int32_t runsHeld, const std::s
 }
 
 // "Sobs      ", "JK1       ", ...: the name left-aligned in ten characters.
-std::string Label(const char* name) { return FormatString("%-10s", name); }
+std::string Label(const std::string& name) { return FormatString("%-10s", name.c_str()); }
 
-std::string EstimatorRow(const RunStatistics& s, std::size_t q, const Slot<EstimateRecord>& slot) {
-  const auto m = slot.member;
-  return Label(slot.name) + FormatValue(s.Mean[q].*m) + FormatValue(s.Var[q].*m) +
-         FormatValue(s.Dev[q].*m) + FormatValue(s.PDev[q].*m) + FormatValue(s.POver[q].*m) +
-         FormatValue(s.QPClose.*m) + "\n";
-}
-
-std::string FitRow(const RunStatistics& s, std::size_t q, const Slot<FitRecord>& slot) {
-  const auto m = slot.member;
-  return Label(slot.name) + FormatValue(s.Fit[q].*m) + kNotApplicable +
-         FormatValue(s.FitDev[q].*m) + FormatValue(s.FitPDev[q].*m) + kNotApplicable +
-         FormatValue(s.FitQPClose.*m) + "\n";
+std::string RowText(const SummaryRow& row) {
+  using Kind = SummaryRow::Kind;
+  std::string text = Label(row.name) + FormatValue(row.mean);
+  if (row.kind == Kind::kObserved) return text + FormatValue(row.variance) + "\n";
+  const bool fit = row.kind == Kind::kFit;
+  text += fit ? kNotApplicable : FormatValue(row.variance);
+  text += FormatValue(row.deviation) + FormatValue(row.percentDeviation);
+  text += fit ? kNotApplicable : FormatValue(row.percentOver);
+  return text + FormatValue(row.closeness) + "\n";
 }
 
 }  // namespace
+
+std::vector<SummaryRow> SumFileRows(const RunStatistics& s, const RunSettings& settings) {
+  using Kind = SummaryRow::Kind;
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  std::vector<SummaryRow> rows;
+  if (s.Mean.empty()) return rows;
+  const std::size_t q = s.Mean.size() - 1;
+  rows.push_back({Kind::kObserved, "Sobs", s.CountMean[q].Sobs, s.CountVar[q].Sobs, kNone, kNone,
+                  kNone, kNone});
+  for (const auto& [name, m] : kAccuracySlots)
+    rows.push_back({Kind::kEstimator, name, s.Mean[q].*m, s.Var[q].*m, s.Dev[q].*m, s.PDev[q].*m,
+                    s.POver[q].*m, s.QPClose.*m});
+  for (const auto& [name, m] : kFitAccuracySlots) {
+    if (m == &FitRecord::MMFm && !settings.CalcMMFitted) continue;
+    rows.push_back({Kind::kFit, name, s.Fit[q].*m, kNone, s.FitDev[q].*m, s.FitPDev[q].*m, kNone,
+                    s.FitQPClose.*m});
+  }
+  return rows;
+}
 
 std::string SumFileText(const RunStatistics& stats, const DataSet& data,
                         const RunSettings& settings, std::int32_t runsHeld,
                         const std::string& outName) {
   std::string text = SumFileHead(data, runsHeld, outName);
-  if (stats.Mean.empty()) return text;
-  const std::size_t q = stats.Mean.size() - 1;
-  text += Label("Sobs") + FormatValue(stats.CountMean[q].Sobs) +
-          FormatValue(stats.CountVar[q].Sobs) + "\n";
-  for (const auto& slot : kAccuracySlots) text += EstimatorRow(stats, q, slot);
-  for (const auto& slot : kFitAccuracySlots) {
-    if (slot.member == &FitRecord::MMFm && !settings.CalcMMFitted) continue;
-    text += FitRow(stats, q, slot);
-  }
+  for (const SummaryRow& row : SumFileRows(stats, settings)) text += RowText(row);
   return text;
-}
-
-bool WriteSumFile(const RunStatistics& stats, const DataSet& data, const RunSettings& settings,
-                  std::int32_t runsHeld, std::int32_t f, const std::string& outName,
-                  MessageLog& log) {
-  return ReplaceFileContents(ReportFileName(settings.OutputName, f, ".sum"),
-                             SumFileText(stats, data, settings, runsHeld, outName), log);
 }
 
 }  // namespace tavo

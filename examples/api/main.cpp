@@ -1,7 +1,8 @@
 // Loads a survey file and prints its diversity: the observed species, the
 // sample coverage and the asymptotic Hill numbers of orders 0, 1 and 2 with
 // their bootstrap intervals; then the same from a small table held in
-// memory.
+// memory; and last a randomized accumulation job of the survey, followed
+// by an observer, whose richness estimates it prints.
 //
 // Usage: tavo_api_example SURVEY.prn
 
@@ -13,6 +14,8 @@
 #include "tavo/data_set.h"
 #include "tavo/diversity.h"
 #include "tavo/load.h"
+#include "tavo/run.h"
+#include "tavo/settings.h"
 #include "tavo/version.h"
 
 namespace {
@@ -38,6 +41,33 @@ bool Analyse(const tavo::DataSet& data) {
   for (const std::string& line : outcome.messages) std::fprintf(stderr, "%s\n", line.c_str());
   if (outcome.status != tavo::DiversityStatus::kOk) return false;
   Print(outcome.result);
+  return true;
+}
+
+// Twenty runs over the survey, samples and individuals shuffled, with no
+// file written: the estimates of the summary, all samples pooled.
+bool Accumulate(const tavo::DataSet& data) {
+  tavo::RunSettings settings = tavo::DefaultRunSettings();
+  settings.Runs = 20;
+  settings.Seed = 1;
+  settings.ShufSamples = true;
+  settings.ShufInds = true;
+  settings.ShuffleOption = tavo::ShuffleMethod::kMakeSamplesIID;
+  const tavo::SettingsCheck check = tavo::ValidateSettings(data, settings);
+  if (!tavo::Accepted(check)) {
+    std::fprintf(stderr, "%s\n", tavo::ProblemText(check.problems.front()).c_str());
+    return false;
+  }
+  tavo::RunObserver observer;  // called on this thread
+  std::int32_t runsDone = 0;
+  observer.progress_position = [&runsDone](std::int32_t position) { runsDone = position; };
+  const tavo::AccumulationOutcome outcome = tavo::Accumulate(data, check, {}, observer);
+  if (outcome.status != tavo::AccumulationStatus::kOk) return false;
+  std::printf("%d runs; next seed %u\n", runsDone, static_cast<unsigned>(*outcome.nextSeed));
+  for (const tavo::SummaryRow& row : outcome.reports.front().summary)
+    if (row.name == "Sobs" || row.name == "Chao1" || row.name == "JK1" || row.name == "ACE")
+      std::printf("%-6s %8.2f (variance over runs %.2f)\n", row.name.c_str(), row.mean,
+                  row.variance);
   return true;
 }
 
@@ -69,5 +99,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   std::printf("\nfrom memory:\n");
-  return Analyse(table.data) ? 0 : 1;
+  if (!Analyse(table.data)) return 1;
+
+  std::printf("\naccumulation:\n");
+  return Accumulate(*data) ? 0 : 1;
 }

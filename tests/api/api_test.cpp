@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/temp_dir.h"
+#include "golden_job_test.h"
 #include "runs/session.h"
 #include "tavo/abundance_distribution.h"
 #include "tavo/data_set.h"
@@ -21,21 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGolden = TAVO_GOLDEN_DIR;
-
-std::string Expected(const std::string& job, const std::string& file) {
-  return ReadFile((kGolden / "expected" / job / file).string());
-}
-
 // Loading writes its trace into the working directory: each test gets its own.
-class ApiTest : public ::testing::Test {
+class ApiTest : public GoldenJobTest {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(dir_.Path());
-  }
-  void TearDown() override { fs::current_path(previous_); }
-
   DataSet Load(const std::string& input) {
     Session session;
     EXPECT_TRUE(session.Load((kGolden / "inputs" / input).string()).has_value());
@@ -53,10 +41,6 @@ class ApiTest : public ::testing::Test {
     EXPECT_EQ(made.check, CountsCheck::kOk);
     return made.data;
   }
-
- private:
-  TempDir dir_;
-  fs::path previous_;
 };
 
 TEST(DataSetFromCounts, RefusesCountsThatMakeNoSurvey) {
