@@ -1,10 +1,10 @@
 #include "cli/compare_command.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <optional>
 
 #include "cli/exit_status.h"
+#include "cli/flag_text.h"
 #include "cli/log_printer.h"
 #include "cli/table_commands.h"
 #include "runs/session.h"
@@ -14,26 +14,14 @@
 namespace tavo {
 namespace {
 
-template <class T>
-std::optional<T> ParseWhole(const std::string& text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
 // "all", or measure names separated by commas.
 std::optional<MeasureSet> ParseMeasures(const std::string& text) {
   if (text == "all") return AllMeasures();
   MeasureSet set;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    const std::optional<Measure> m = MeasureNamed(text.substr(start, comma - start));
+  for (const std::string& name : CommaItems(text)) {
+    const std::optional<Measure> m = MeasureNamed(name);
     if (!m) return std::nullopt;
     set.set(Index(*m));
-    start = comma + 1;
   }
   return set;
 }

@@ -27,22 +27,28 @@ Assemblage MakeAssemblage(std::string name, std::span<const std::int64_t> counts
 }
 
 AssemblageSums SumsOf(const Assemblage& a, DataKind kind) {
+  return SumsOfCounts(a.counts, kind, a.units);
+}
+
+AssemblageSums SumsOfCounts(std::span<const std::int64_t> counts, DataKind kind,
+                            std::int64_t units) {
   AssemblageSums s;
   std::int64_t pairs = 0;
-  for (std::int64_t x : a.counts) {
+  for (std::int64_t x : counts) {
     s.total += x;
     pairs += x * (x - 1);
+    s.observed += x > 0;
     s.f1 += x == 1;
     s.f2 += x == 2;
   }
-  s.observed = static_cast<std::int64_t>(a.counts.size());
-  s.size = kind == DataKind::kAbundance ? s.total : a.units;
+  s.size = kind == DataKind::kAbundance ? s.total : units;
   const auto total = static_cast<double>(s.total);
-  const auto t = static_cast<double>(a.units);
-  for (std::int64_t x : a.counts) {
+  const auto t = static_cast<double>(units);
+  for (std::int64_t x : counts) {
+    if (x == 0) continue;
     const double p = static_cast<double>(x) / total;
     s.squares += p * p;
-    const double w = AbsoluteWeight(x, kind, a.units);
+    const double w = AbsoluteWeight(x, kind, units);
     s.absSquares += w * w;
     if (kind == DataKind::kIncidence) s.absUnbiased += w * static_cast<double>(x - 1) / (t - 1.0);
   }

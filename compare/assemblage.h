@@ -48,6 +48,10 @@ struct AssemblageSums {
 };
 
 AssemblageSums SumsOf(const Assemblage& a, DataKind kind);
+// The same from counts held densely (zeros are skipped): a bootstrap
+// replicate, without making an Assemblage of it.
+AssemblageSums SumsOfCounts(std::span<const std::int64_t> counts, DataKind kind,
+                            std::int64_t units);
 
 // The weight of a count in the absolute q = 2 measures: the count itself,
 // or for incidence data the detection probability Y/T.

@@ -79,11 +79,12 @@ Spreads BootstrapPair(const Context& c, std::size_t k, std::size_t l, std::uint3
   const bool incidence = set.kind == DataKind::kIncidence;
   for (int b = 0; b < c.options.replicates; ++b) {
     DrawPairReplicate(pa, rng, counts);
-    const Assemblage r1 = MakeAssemblage({}, counts[0], incidence ? pa.sizes[0] : 0);
-    const Assemblage r2 = MakeAssemblage({}, counts[1], incidence ? pa.sizes[1] : 0);
-    if (r1.counts.empty() || r2.counts.empty()) continue;
-    const AssemblageSums s1 = SumsOf(r1, set.kind), s2 = SumsOf(r2, set.kind);
-    SharedSpeciesOf(r1, r2, shared);
+    const AssemblageSums s1 = SumsOfCounts(counts[0], set.kind, incidence ? pa.sizes[0] : 0);
+    const AssemblageSums s2 = SumsOfCounts(counts[1], set.kind, incidence ? pa.sizes[1] : 0);
+    if (s1.total == 0 || s2.total == 0) continue;
+    shared.clear();
+    for (std::size_t i = 0; i < counts[0].size(); ++i)
+      if (counts[0][i] > 0 && counts[1][i] > 0) shared.push_back({counts[0][i], counts[1][i]});
     const MeasureValues v = PairValues({set.kind, &s1, &s2, shared}, c.bootstrapped);
     for (Measure m : c.measures) spreads[Index(m)].Add(v[Index(m)].estimate);
   }

@@ -29,9 +29,9 @@ void RichnessMeasures(const PairInput& p, MeasureValues& v) {
   const SharedClasses c = ClassesOf(p.shared);
   const double k1 = SizeFactor(a), k2 = SizeFactor(b);
   const double d12 = static_cast<double>(c.d12);
-  const double s12 = EstimateShared(c, k1, k2, false, 0.0).estimate;
+  const double s12 = SharedRichness(c, k1, k2, false);
   Set(v, Measure::kSharedSpecies, d12, s12);
-  Set(v, Measure::kSharedSpeciesBc, d12, EstimateShared(c, k1, k2, true, 0.0).estimate);
+  Set(v, Measure::kSharedSpeciesBc, d12, SharedRichness(c, k1, k2, true));
   const double d = static_cast<double>(a.observed + b.observed);
   const double s = a.chao1 + b.chao1;
   Set(v, Measure::kSorensen, 2.0 * d12 / d, Clip(2.0 * s12 / s));

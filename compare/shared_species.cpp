@@ -68,6 +68,14 @@ SharedClasses ClassesOf(std::span<const SharedCount> shared) {
   return c;
 }
 
+double SharedRichness(const SharedClasses& c, double k1, double k2, bool alwaysCorrected) {
+  const Vector f = TotalsOf(c);
+  const bool first = !alwaysCorrected && c.f2p > 0 && c.fp2 > 0 && c.f22 > 0;
+  const auto term = first ? FirstForm : CorrectedForm;
+  return f[kD12] + term(f[kF1p], f[kF2p], k1, 2.0).value + term(f[kFp1], f[kFp2], k2, 2.0).value +
+         term(f[kF11], f[kF22], k1 * k2, 4.0).value;
+}
+
 SharedEstimate EstimateShared(const SharedClasses& c, double k1, double k2, bool alwaysCorrected,
                               double z) {
   const Vector f = TotalsOf(c);

@@ -34,6 +34,9 @@ struct SharedEstimate {
 // k1, k2: (n_k - 1)/n_k, or (T_k - 1)/T_k. Without alwaysCorrected the
 // bias-corrected form serves only when f_2+, f_+2 or f_22 is 0 (then for all
 // three terms). z: the normal quantile of the interval.
+// The estimate alone, for the bootstrap replicates.
+double SharedRichness(const SharedClasses& c, double k1, double k2, bool alwaysCorrected);
+
 SharedEstimate EstimateShared(const SharedClasses& c, double k1, double k2, bool alwaysCorrected,
                               double z);
 
