@@ -83,7 +83,8 @@ const QStringList& InputFileFilters() {
   static const QStringList filters = {
       QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
       QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-      QStringLiteral("All Files (*.*)"), QStringLiteral("Community Tables (*.csv *.tsv *.txt)")};
+      QStringLiteral("All Files (*.*)"), QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+      QStringLiteral("Microbiome Tables (*.biom *.qza)")};
   return filters;
 }
 

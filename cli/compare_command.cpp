@@ -7,9 +7,8 @@
 #include "cli/flag_text.h"
 #include "cli/log_printer.h"
 #include "cli/table_commands.h"
-#include "runs/session.h"
 #include "tavo/compare.h"
-#include "wording/seed_text.h"
+#include "tavo/session.h"
 
 namespace tavo {
 namespace {

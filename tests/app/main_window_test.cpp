@@ -156,7 +156,8 @@ TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFirstFromHome) {
             QStringList({QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
                          QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
                          QStringLiteral("All Files (*.*)"),
-                         QStringLiteral("Community Tables (*.csv *.tsv *.txt)")}));
+                         QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+                         QStringLiteral("Microbiome Tables (*.biom *.qza)")}));
   EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());

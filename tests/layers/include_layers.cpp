@@ -33,10 +33,8 @@ const std::map<std::string, Layer>& Layers() {
        {{"threads", "core", "random", "estimators", "diversity", "compare", "runs", "wording",
          "plot"},
         false}},
-      {"cli",
-       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs", "wording",
-         "plot"},
-        false}},
+      // tavo-cli reaches the computation through the API (tavo/) alone.
+      {"cli", {{"plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
       {"fuzz",
        {{"threads", "core", "random", "estimators", "diversity", "compare", "runs", "wording",
