@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/community_table.h"
+#include "tavo/load.h"  // TableOptions
 
 namespace CLI {
 class App;

@@ -105,7 +105,9 @@ void ComparePair(const Context& c, std::size_t k, std::size_t l, Scratch& scratc
   Spreads spreads;
   const std::size_t pair = PairIndex(k, l, c.set.members.size());
   if (c.options.replicates > 0) spreads = BootstrapPair(c, k, l, c.seeds[pair]);
-  const SharedClasses classes = ClassesOf(scratch.shared);
+  const bool counts =
+      wanted[Index(Measure::kSharedSpecies)] || wanted[Index(Measure::kSharedSpeciesBc)];
+  const SharedClasses classes = counts ? ClassesOf(scratch.shared) : SharedClasses{};
   for (std::size_t m = 0; m < c.measures.size(); ++m) {
     const Measure measure = c.measures[m];
     MeasureRow& row = rows[m];
