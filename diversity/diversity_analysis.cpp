@@ -135,8 +135,9 @@ OptionsCheck CheckOptions(const DiversityOptions& o) {
 }
 
 DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
-                                 RandomGenerator& rng) {
-  return AnalyseDiversity(p, options, LogTables(p.size), rng);
+                                 RandomGenerator& rng, const DiversityWatch& watch) {
+  WorkerPool pool(static_cast<std::int32_t>(options.threads));
+  return AnalyseDiversity(p, options, LogTables(p.size), pool, rng, watch);
 }
 
 DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
@@ -146,11 +147,18 @@ DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions&
 }
 
 DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
-                                 const LogTables& tables, WorkerPool& pool, RandomGenerator& rng) {
+                                 const LogTables& tables, WorkerPool& pool, RandomGenerator& rng,
+                                 const DiversityWatch& watch) {
   const AnalysisPlan plan = MakePlan(p, options);
   const std::vector<double> reference = EvaluatePlan(p, tables, plan);
-  const std::vector<std::vector<double>> rows =
-      BootstrapRows(p, tables, plan, options.replicates, pool, rng);
+  const std::optional<std::vector<std::vector<double>>> drawn =
+      BootstrapRows(p, tables, plan, options.replicates, pool, rng, watch);
+  if (!drawn) {
+    DiversityResult stopped;
+    stopped.stopped = true;
+    return stopped;
+  }
+  const std::vector<std::vector<double>>& rows = *drawn;
   const double z = IntervalZ(options.level);
   const HillCurve curve(p, tables);
 

@@ -81,7 +81,7 @@ TEST(MainWindowStartUp, ShowsTheThreePagesWithTheirInitialStates) {
   EXPECT_EQ(g.LogBaseBox()->text(), QStringLiteral("2"));
   EXPECT_TRUE(g.LegendBox()->isChecked());
   EXPECT_FALSE(g.OverlayBox()->isChecked());
-  EXPECT_EQ(window.Progress()->orientation(), Qt::Vertical);
+  EXPECT_EQ(window.Progress()->orientation(), Qt::Horizontal);
   EXPECT_TRUE(window.LogView()->isReadOnly());
 }
 
@@ -120,9 +120,12 @@ TEST(MainWindowStartUp, ChecksTheEstimatorBoxesAsTheGraphingPageStarts) {
   }
 }
 
+// A refusal changes no setting: the seed typed stays.
 TEST(MainWindowCommands, RunBeforeLoadOnlyLogsWhy) {
   MainWindow window;
+  window.Actions()->SeedBox()->setText(QStringLiteral("4242"));
   window.Actions()->RunButton()->click();
+  EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("4242"));
   EXPECT_EQ(LogText(window), "Can't run. Must load input data before running. Aborting.\n");
   EXPECT_EQ(window.LogView()->toPlainText().toStdString(),
             "Can't run. Must load input data before running. Aborting.\n");
