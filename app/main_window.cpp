@@ -29,6 +29,7 @@
 #include "app/page_values.h"
 #include "app/program_icon.h"
 #include "core/input_file.h"
+#include "diversity/coverage_spread.h"
 #include "plot/diversity_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
@@ -547,18 +548,28 @@ void MainWindow::BeginDiversity(const DiversityPageValues& page, const SurveyPro
   // The worker owns its copies of the profile and the options; of the
   // Session it uses the generator alone, which nothing here touches until
   // FinishDiversity.
+  // A picture against coverage evaluates more sizes; the tables are that
+  // analysis cut back to the sizes asked for (coverage_spread.h).
   job_.Start([this, page, profile, seed, out] {
     session_.random.SeedGenerator(seed);
     DiversityWatch watch;
     watch.replicatesDone = [this](int done, int) { job_.PostProgress(done); };
     watch.stopRequested = [this] { return job_.StopRequested(); };
-    const DiversityResult result = AnalyseDiversity(profile, page.options, session_.random, watch);
-    return [this, result, curve = page.curve, out] { FinishDiversity(result, curve, out); };
+    const bool spread = page.curve == DiversityCurveKind::kCoverage;
+    const DiversityResult picture = AnalyseDiversity(
+        profile,
+        spread ? WithCoverageSpread(profile, page.options, kCoverageSpreadSizes) : page.options,
+        session_.random, watch);
+    const DiversityResult tables =
+        spread ? AtSizes(picture, CurveSizesOf(profile, page.options)) : picture;
+    return [this, tables, picture, curve = page.curve, out] {
+      FinishDiversity(tables, picture, curve, out);
+    };
   });
 }
 
-void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKind curve,
-                                 const std::string& out) {
+void MainWindow::FinishDiversity(const DiversityResult& result, const DiversityResult& picture,
+                                 DiversityCurveKind curve, const std::string& out) {
   diversity_working_ = false;
   LockControls(false, graphing_->Diversity()->PlotButton());
   // A close asked for meanwhile follows this command.
@@ -570,7 +581,7 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
   // A table that cannot be written is named in the log; the picture still
   // shows what was computed.
   ReportDiversity(result, out, session_.log);
-  ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), result, curve,
+  ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), picture, curve,
                 session_.Data().InputPath);
   LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
 }

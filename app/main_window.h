@@ -132,8 +132,9 @@ class MainWindow : public QMainWindow {
   void FinishRun(const RunOutcome& outcome);
   void BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
                       std::uint32_t seed, const std::string& out);
-  void FinishDiversity(const DiversityResult& result, DiversityCurveKind curve,
-                       const std::string& out);
+  // result for the log and the tables, picture for the plot.
+  void FinishDiversity(const DiversityResult& result, const DiversityResult& picture,
+                       DiversityCurveKind curve, const std::string& out);
   // "Every sample": each sample's analysis on the worker, which its button
   // (now "Stop") ends between samples, the progress bar counting them.
   void PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,

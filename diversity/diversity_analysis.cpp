@@ -5,8 +5,8 @@
 
 #include "diversity/analysis_plan.h"
 #include "diversity/bootstrap_replicates.h"
+#include "diversity/coverage_spread.h"
 #include "diversity/coverage_target.h"
-#include "diversity/curve_sizes.h"
 #include "diversity/hill_curve.h"
 #include "diversity/normal_quantile.h"
 
@@ -21,9 +21,7 @@ AnalysisPlan MakePlan(const SurveyProfile& p, const DiversityOptions& o) {
   AnalysisPlan plan;
   plan.orders = o.orders;
   plan.coverageTargets = o.coverageTargets;
-  const std::int64_t endpoint = o.endpoint.value_or(2 * p.size);
-  plan.sizes =
-      o.sizes.empty() ? KnotSizes(p.size, endpoint, o.knots) : ListedSizes(p.size, o.sizes);
+  plan.sizes = CurveSizesOf(p, o);
   return plan;
 }
 

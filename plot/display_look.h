@@ -78,6 +78,10 @@ inline constexpr DisplayLook kDisplayLook{};
 // class k in grey shades: the higher the class, the darker.
 Colour ClassCurveColour(int k, bool incidence);
 
+// The data set as a picture's title names it: the file name, without the
+// folders, which would leave no room for the rest of the title.
+std::string TitleName(const std::string& input_path);
+
 // A fresh picture: no series or texts, the axis titles, the look's
 // background and ink. Ranges, legend and title are the display's own.
 void BeginPicture(Plot& plot, const std::string& x_title, const std::string& y_title);

@@ -16,6 +16,8 @@ namespace {
 constexpr int kRightMargin = 20;
 constexpr int kBottomMargin = 32;
 constexpr int kTopMargin = 21;
+// Pixels the plot title keeps free from the client area's right edge.
+constexpr int kTitleEdgeGap = 4;
 // Pixel positions below this are clamped, so a point far off the plot still
 // gives a line in the right direction. No upper limit is wanted, but a
 // double far beyond any screen cannot be turned into an int at all; the
@@ -131,6 +133,24 @@ std::optional<LegendLayout> PlaceLegend(const PlotModel& m, const PlotGeometry& 
   return layout;
 }
 
+// Centred over the frame, its bottom 2 pixels above it. The top y label
+// reaches above the frame's top edge, so the title keeps right of the
+// frame's left edge, and within the client area on the right: moved
+// sideways where centring would cross either, elided in the middle where it
+// is wider than the room.
+TitleLayout PlaceTitle(const PlotModel& m, const PlotGeometry& g) {
+  const QFontMetrics metrics(PlotFont(kTextWeight));
+  const int room_left = g.plotRect.left;
+  const int room_right = g.clientRect.right - kTitleEdgeGap;
+  const QString text = metrics.elidedText(QString::fromStdString(m.plotTitle), Qt::ElideMiddle,
+                                          std::max(0, room_right - room_left));
+  const int width = metrics.horizontalAdvance(text);
+  int left = (g.plotRect.left + g.plotRect.right) / 2 - width / 2;
+  left = std::max(room_left, std::min(left, room_right - width));
+  const int bottom = g.plotRect.top - 2;
+  return {text.toStdString(), PixelRect{left, bottom - metrics.height(), left + width, bottom}};
+}
+
 }  // namespace
 
 int PlotGeometry::ToPixelX(double x) const {
@@ -155,6 +175,7 @@ PlotGeometry ComputeGeometry(const PlotModel& m, int width, int height) {
   g.xScale = g.PlotWidth() / m.xRange;
   g.yScale = g.PlotHeight() / m.yRange;
   g.legend = PlaceLegend(m, g, legend);
+  g.title = PlaceTitle(m, g);
   return g;
 }
 

@@ -6,6 +6,7 @@
 // window's image, a PDF page and a test all place the same picture alike.
 
 #include <optional>
+#include <string>
 
 #include "plot/plot_model.h"
 
@@ -18,6 +19,13 @@ struct LegendLayout {
   int valueOffset = 0;  // where the text after a tab starts, the same in every row
 };
 
+// The plot title as it fits: elided in the middle where the whole is wider
+// than the room right of the y labels, and its box.
+struct TitleLayout {
+  std::string text;
+  PixelRect box;
+};
+
 struct PlotGeometry {
   PixelRect clientRect;
   PixelRect plotRect;
@@ -27,6 +35,7 @@ struct PlotGeometry {
   double yScale = 0.0;
   // Placed whether or not the legend is shown; none for an unknown position.
   std::optional<LegendLayout> legend;
+  TitleLayout title;
 
   int PlotWidth() const { return plotRect.Width(); }
   int PlotHeight() const { return plotRect.Height(); }

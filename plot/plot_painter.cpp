@@ -388,9 +388,13 @@ void PlotPainter::DrawLegendSample(const PlotSeries& s, const SeriesLook& look, 
 }
 
 void PlotPainter::DrawPlotTitle() {
-  // Centred over the plot, its bottom 2 pixels above the frame.
-  DrawTextAt((model_.xMin + model_.xMax) / 2, model_.yMax + 2 / geometry_.yScale, model_.plotTitle,
-             HAlign::kCenter, VAlign::kBottom);
+  const TitleLayout& title = geometry_.title;
+  const QFont previous = painter_.font();
+  painter_.setFont(PlotFont(kTextWeight));
+  painter_.setPen(Foreground());
+  DrawAlignedText(painter_, title.box.left, title.box.bottom, ToQString(title.text), HAlign::kLeft,
+                  VAlign::kBottom, Background());
+  painter_.setFont(previous);
 }
 
 void PlotPainter::DrawTextAt(double x, double y, const std::string& text, HAlign h, VAlign v) {

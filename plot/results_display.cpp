@@ -160,7 +160,7 @@ void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
     plot.SetRanges(0, n <= 2 ? 1.9 : static_cast<double>(n), 0, 1.5 * subject.sobsTotal);
     plot.AutoScale();
   }
-  plot.SetPlotTitle(FormatString("Estimation Results: %s", subject.inputPath.c_str()));
+  plot.SetPlotTitle(FormatString("Estimation Results: %s", TitleName(subject.inputPath).c_str()));
   plot.ShowLegendAt(LegendPlace(options, legend::kRight | legend::kBottom));
   if (!options.DisplayLegend) plot.HideLegend();
   kind = kPlotResults;

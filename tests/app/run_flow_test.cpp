@@ -30,6 +30,7 @@
 #include "app/main_window.h"
 #include "diversity/diversity_report.h"
 #include "diversity/per_sample_report.h"
+#include "plot/plot_geometry.h"
 #include "plot/plot_window.h"
 #include "tests/app/qt_test_support.h"
 
@@ -181,6 +182,31 @@ TEST_F(RunFlow, GraphingButtonsDispatchByLoadStateAndALoadClearsThePlot) {
   EXPECT_FALSE(plot.legendVisible);
   EXPECT_EQ(window.Progress()->value(), 0);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("tavo"));
+}
+
+// A survey deep in folders (a path of 200 characters) is named in the
+// titles by its file name, and the title fits the window's plot.
+TEST_F(RunFlow, TitlesNameTheFileAndFitThePlot) {
+  const QString name = QStringLiteral("alder_pond_and_beaver_dam_survey.prn");
+  const qsizetype fill = std::max<qsizetype>(1, 200 - dir_.path().size() - 2 - name.size());
+  const QString folder = dir_.path() + QLatin1Char('/') + QString(fill, QLatin1Char('f'));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + QLatin1Char('/') + name;
+  ASSERT_GE(path.size(), 200);
+  ASSERT_TRUE(QFile::copy(QStringLiteral("survey.prn"), path));
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(path));
+  window.Graphing()->LegendOutsideBox()->click();
+  window.Graphing()->RawSadButton()->click();
+  const PlotModel& plot = window.PlotArea()->GetPlot().Model();
+  EXPECT_EQ(plot.plotTitle, "Species-abundance distribution: " + name.toStdString());
+  const PlotGeometry g =
+      ComputeGeometry(plot, window.PlotArea()->width(), window.PlotArea()->height());
+  EXPECT_EQ(g.title.text, plot.plotTitle);
+  EXPECT_GE(g.title.box.left, g.plotRect.left);
+  EXPECT_LE(g.title.box.right, window.PlotArea()->width());
+  EXPECT_GE(g.title.box.top, 0);
 }
 
 // A long Run works off the window's thread: the window repaints meanwhile,

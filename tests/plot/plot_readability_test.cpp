@@ -138,6 +138,42 @@ TEST_F(PlotReadability, OutsideLegendLeavesEveryCurvePointUncovered) {
   EXPECT_EQ(plot_.Model().legendPosition, legend::kRight | legend::kBottom);
 }
 
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A title wider than the picture is elided in the middle, keeping both of
+// its ends; it stays inside the picture, right of the y labels (the top one
+// reaches above the frame) and clear of a legend outside the frame.
+TEST_F(PlotReadability, LongTitlesFitRightOfTheYLabelsAndClearOfTheLegend) {
+  const std::string title = "Diversity by sample size, Simpson (q = 2): " + std::string(120, 'x') +
+                            ".prn (the first 12 of 40 samples)";
+  AddLevels(3);
+  plot_.SetPlotTitle(title);
+  plot_.ShowLegendAt(legend::kRight | legend::kTop);
+  for (const bool outside : {false, true}) {
+    plot_.SetLegendOutside(outside);
+    plot_.Redraw();
+    const PlotGeometry g = plot_.Model().Geometry();
+    const TitleLayout& t = g.title;
+    EXPECT_GE(t.box.top, 0) << outside;
+    EXPECT_GE(t.box.left, g.plotRect.left) << outside;
+    EXPECT_LE(t.box.right, 500) << outside;
+    ASSERT_TRUE(g.legend.has_value());
+    EXPECT_FALSE(Overlap(t.box, g.legend->box)) << outside;
+    EXPECT_EQ(t.text.rfind("Diversity by", 0), 0u) << t.text;
+    EXPECT_NE(t.text.find("40 samples)"), std::string::npos) << t.text;
+    EXPECT_LT(t.text.size(), title.size());
+  }
+  plot_.SetPlotTitle("Short");
+  plot_.SetLegendOutside(true);
+  const PlotGeometry g = plot_.Model().Geometry();
+  EXPECT_EQ(g.title.text, "Short");
+  // Centred over the frame when it fits.
+  EXPECT_LE(std::abs((g.title.box.left + g.title.box.right) - (g.plotRect.left + g.plotRect.right)),
+            2);
+}
+
 // No two tick labels run into each other, even on the start-up axes (-10
 // to 10 with five decimals) of a narrow plot: on the label row, each run
 // of text columns is no wider than one label.
