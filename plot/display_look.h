@@ -23,7 +23,9 @@ struct DisplayLook {
   Colour foreground{192, 192, 255};
 
   // The results display: the counts and the zeta line ...
-  Colour sobs{0, 0, 180};
+  // Sobs, the main curve, in a blue light enough to read on the dark blue
+  // background (over 3:1).
+  Colour sobs{90, 120, 255};
   Colour zeta{255, 255, 255};
   Colour inds{160, 110, 70};
   // ... the estimators ...

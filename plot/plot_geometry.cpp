@@ -26,13 +26,12 @@ constexpr double kLowestPixel = -1000.0;
 constexpr double kHighestPixel = 1.0e6;
 
 // The legend: the box's distance from the frame's data edges (inside) or
-// from the frame (outside), its padding, row height and sample width.
+// from the frame (outside), its padding and row height.
 constexpr int kLegendMargin = 3;
 constexpr int kOutsideGap = 10;
 constexpr int kLegendPad = 3;
 constexpr int kLegendRow = 13;
-constexpr int kLegendSample = 14;
-// Text after a tab starts this far right of the sample's left edge.
+// Text after a tab starts at least this far right of the sample's left edge.
 constexpr int kValueTab = 56;
 
 int ClampToPixel(double v) {
@@ -55,12 +54,13 @@ struct LegendSize {
 };
 
 // Seven pixels per character of the longest name, as wide as the text needs
-// when that is more. The values of all rows share one column, at least one
-// space right of the longest name, so that no name runs into its value.
+// when that is more. The values of all rows share one column, two spaces
+// right of the longest name: one space of this light face is hardly wider
+// than a glyph's own margins, and "MMFm174.25" would read as one word.
 LegendSize MeasureLegend(const PlotModel& m) {
   const QFontMetrics metrics(PlotFont(kLabelWeight));
   LegendSize size;
-  size.nameOffset = kLegendPad + kLegendSample + 3;
+  size.nameOffset = kLegendPad + kLegendSampleWidth + 3;
   std::size_t max_len = 0;
   int label_end = size.nameOffset, value_width = 0;
   for (std::size_t i = 0; i < m.series.size(); ++i) {
@@ -73,8 +73,8 @@ LegendSize MeasureLegend(const PlotModel& m) {
     if (tab >= 0) value_width = std::max(value_width, metrics.horizontalAdvance(name.mid(tab + 1)));
   }
   size.valueOffset =
-      std::max(kLegendPad + kValueTab, label_end + metrics.horizontalAdvance(QLatin1Char(' ')));
-  size.width = std::max({7 * static_cast<int>(max_len) + kLegendSample + 2 * kLegendPad,
+      std::max(kLegendPad + kValueTab, label_end + metrics.horizontalAdvance(QStringLiteral("  ")));
+  size.width = std::max({7 * static_cast<int>(max_len) + kLegendSampleWidth + 2 * kLegendPad,
                          label_end + kLegendPad,
                          value_width > 0 ? size.valueOffset + value_width + kLegendPad : 0});
   size.height = kLegendRow * m.LegendRowCount() + 2 * kLegendPad;

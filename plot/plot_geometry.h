@@ -12,6 +12,10 @@
 
 namespace tavo {
 
+// The width of a legend row's sample of its series (its dashes are drawn
+// short enough to show a gap: MakeSamplePen).
+inline constexpr int kLegendSampleWidth = 14;
+
 // The legend box and the columns of its text, relative to the box's left.
 struct LegendLayout {
   PixelRect box;

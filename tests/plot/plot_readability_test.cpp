@@ -8,6 +8,7 @@
 #include "gui_application.h"
 #include "image_probe.h"
 #include "plot/axis_scaling.h"
+#include "plot/display_look.h"
 #include "plot/pixel_primitives.h"
 #include "plot/plot.h"
 #include "plot/plot_geometry.h"
@@ -17,6 +18,7 @@
 namespace tavo {
 namespace {
 
+using testing::CountOther;
 using testing::Is;
 
 // WCAG relative luminance and contrast ratio.
@@ -70,6 +72,49 @@ TEST_F(PlotReadability, LightThemeSeriesColoursContrastAtLeastThreeToOne) {
   EXPECT_GE(Contrast(kLightForeground, kLightBackground), 7.0);
   curve.colour = {0, 0, 180};
   EXPECT_EQ(ThemeLook(PlotTheme::kClassic, curve, 3, {}, {}).colour, (Colour{0, 0, 180}));
+}
+
+// The classic legend reads: Sobs stands out from the dark blue at 3:1 or
+// more, an underscore in a name is not painted over by the row below, a
+// value keeps clear of the longest name, and a dashed series' sample shows
+// a gap.
+TEST_F(PlotReadability, ClassicLegendShowsUnderscoresGapsAndDashes) {
+  EXPECT_GE(Contrast(kDisplayLook.sobs, kDisplayLook.background), 3.0);
+  const Colour ink{255, 255, 0};
+  plot_.ClearSeries();
+  plot_.SetRanges(0, 10, 0, 10);
+  plot_.AutoScale();
+  plot_.AddCurve({0, 10}, {1, 1}, "alder_pond\t1.00", style::kLineSolid, ink, true);
+  plot_.AddCurve({0, 10}, {2, 2}, "MMFm\t174.25", style::kLineDash, ink, true);
+  plot_.ShowLegendAt(legend::kRight | legend::kBottom);
+  plot_.Redraw();
+  const QImage& image = plot_.Image();
+  const PlotGeometry g = plot_.Model().Geometry();
+  ASSERT_TRUE(g.legend.has_value());
+  const PixelRect& box = g.legend->box;
+  const int name = box.left + g.legend->nameOffset;
+  const int row0 = box.top + 3, row1 = row0 + 13;
+  const Colour ground = kDisplayLook.background;
+
+  const QFontMetrics metrics(PlotFont(kLabelWeight));
+  const int underscore = name + metrics.horizontalAdvance(QStringLiteral("alder"));
+  EXPECT_GT(CountOther(image, ground, QRect(underscore + 1, row0, 3, 16)), 0);
+
+  // The empty columns between the longest name and the value column.
+  int gap = 0;
+  for (int x = box.left + g.legend->valueOffset - 1;
+       x > name && CountOther(image, ground, QRect(x, row0, 1, 12)) == 0; --x)
+    ++gap;
+  EXPECT_GE(gap, 5);
+
+  const int sample = box.left + 3, y = row1 + 6;
+  int inked = 0, gaps = 0;
+  for (int x = sample; x < sample + kLegendSampleWidth; ++x) {
+    inked += Is(image, x, y, ink);
+    gaps += Is(image, x, y, ground) && inked > 0;
+  }
+  EXPECT_GT(inked, 0);
+  EXPECT_GT(gaps, 0);
 }
 
 // On the light theme the first eight shown series get eight different
