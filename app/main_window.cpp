@@ -341,7 +341,8 @@ void MainWindow::ClearShownResults() {
   plot_->GetPlot().Reset();
   plot_->GetPlot().Redraw();
   plot_kind_ = kPlotNothing;
-  last_output_file_.clear();
+  results_tag_.clear();
+  shown_tag_.clear();
   progress_->setRange(0, 100);
   progress_->setValue(0);
   progress_->setTextVisible(false);
@@ -378,6 +379,10 @@ void MainWindow::StopWork() {
 
 void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
   run_working_ = true;
+  run_tag_ = QStringLiteral("#%1, seed %2")
+                 .arg(++runs_started_)
+                 .arg(QString::fromStdString(run_actions_.SeedText).trimmed())
+                 .toStdString();
   LockControls(true, actions_->RunButton());
   // The worker gets copies of the pages' values and the observer; the
   // Session it works on is left alone here until FinishRun.
@@ -439,10 +444,12 @@ RunObserver MainWindow::MakeRunObserver() {
   observer.progress_position = [this](std::int32_t position) { job_.PostProgress(position); };
   // The worker waits while its tables are drawn, so they hold still.
   observer.batch_written = [this](std::int32_t f) {
-    const std::string file = ReportFileName(session_.settings.OutputName, f, ".out");
-    job_.Ask([this, file] {
+    std::string tag = run_tag_;
+    if (session_.settings.SepOutfiles)
+      tag += ", " + ReportFileName(session_.settings.OutputName, f, ".out");
+    job_.Ask([this, tag] {
       log_box_->ShowPending();
-      last_output_file_ = file;
+      results_tag_ = tag;
       ShowRunResults();
     });
   };
@@ -462,11 +469,15 @@ bool MainWindow::ConfirmOnThisThread() {
 
 PlotTarget MainWindow::Target() { return {plot_->GetPlot(), plot_kind_, graphing_->Options()}; }
 
-void MainWindow::ShowRunResults() { PlotRunResults(session_, Target(), last_output_file_); }
+void MainWindow::ShowRunResults() {
+  PlotRunResults(session_, Target(), results_tag_, shown_tag_);
+  if (plot_kind_ == kPlotResults) shown_tag_ = results_tag_;
+}
 
 void MainWindow::DisplayResults() {
   Command command(*this);
-  OnDisplayResults(session_, Target(), last_output_file_);
+  OnDisplayResults(session_, Target(), results_tag_, shown_tag_);
+  if (plot_kind_ == kPlotResults) shown_tag_ = results_tag_;
 }
 
 void MainWindow::ToggleLegend(bool) {

@@ -158,8 +158,13 @@ class MainWindow : public QMainWindow {
   // tables; cleared when the window is destroyed.
   Session session_;
   QString last_loaded_dir_;
-  // The output file of the results last shown, named in overlaid legends.
-  std::string last_output_file_;
+  // The Runs started in this session; the tag of the last Run's results
+  // (its number and seed, its file with separate output files), which
+  // overlaid legends name; and the tag of the results the plot shows.
+  int runs_started_ = 0;
+  std::string run_tag_;
+  std::string results_tag_;
+  std::string shown_tag_;
 
   // Widgets.
   QWidget* client_ = nullptr;

@@ -140,17 +140,25 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   window.Graphing()->LegendBox()->click();
   EXPECT_TRUE(window.PlotArea()->GetPlot().Model().legendVisible);
 
-  // Overlaid, the next Run's legend names carry its output file; the Run
-  // continues from the seed the box now shows.
+  // Overlaid on the same output file, each Run is told apart by its number
+  // in the session and the seed it started from, the one drawn before the
+  // box was checked too, and by its line style; the Run continues from the
+  // seed the box now shows.
   window.Graphing()->OverlayBox()->click();
-  window.Actions()->OutputBox()->setText(QStringLiteral("next"));
   RunAndWait(window);
   EXPECT_NE(window.Actions()->SeedBox()->text(), seed);
   const PlotModel& overlaid = window.PlotArea()->GetPlot().Model();
-  EXPECT_EQ(overlaid.series.front().name.rfind("Sobs\t", 0), 0u);
-  bool tagged = false;
-  for (const PlotSeries& s : overlaid.series) tagged |= s.name.rfind("Sobs (next0.out)\t", 0) == 0;
-  EXPECT_TRUE(tagged);
+  const auto sobs = [&](const std::string& tag) -> const PlotSeries* {
+    for (const PlotSeries& s : overlaid.series)
+      if (s.name.rfind("Sobs (" + tag + ")\t", 0) == 0) return &s;
+    return nullptr;
+  };
+  const PlotSeries* first = sobs("#1, seed 12345");
+  const PlotSeries* second = sobs("#2, seed " + seed.toStdString());
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->style & style::kLineMask, style::kLineSolid);
+  EXPECT_EQ(second->style & style::kLineMask, style::kLineDash);
+  for (const PlotSeries& s : overlaid.series) EXPECT_NE(s.name.find(" (#"), std::string::npos);
 }
 
 // After a load, the data-set displays draw; the results display still
