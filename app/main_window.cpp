@@ -80,11 +80,14 @@ constexpr int kTitleBarAllowance = 48;
 constexpr int kMinPlotWidth = 260;
 constexpr int kMinPlotHeight = 220;
 
+// The dialog opens on every file the program reads: on "*.prn" alone the
+// community tables were hidden. "All Files" comes last.
 const QStringList& InputFileFilters() {
   static const QStringList filters = {
+      QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt)"),
       QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
       QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-      QStringLiteral("All Files (*.*)"), QStringLiteral("Community Tables (*.csv *.tsv *.txt)")};
+      QStringLiteral("Community Tables (*.csv *.tsv *.txt)"), QStringLiteral("All Files (*.*)")};
   return filters;
 }
 

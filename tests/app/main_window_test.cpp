@@ -152,14 +152,16 @@ TEST(MainWindowCommands, DisplaysRefuseWithoutTheirData) {
             "Can't plot Abundance-based Jaccard Distribution.\n");
 }
 
-TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFirstFromHome) {
+// It opens on every file the program reads, "All Files" last.
+TEST(MainWindowCommands, OpenDialogOffersAllSupportedFilesFirstFromHome) {
   MainWindow window;
   const auto dialog = window.MakeOpenDialog();
   EXPECT_EQ(dialog->nameFilters(),
-            QStringList({QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
+            QStringList({QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt)"),
+                         QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
                          QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-                         QStringLiteral("All Files (*.*)"),
-                         QStringLiteral("Community Tables (*.csv *.tsv *.txt)")}));
+                         QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+                         QStringLiteral("All Files (*.*)")}));
   EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());
