@@ -84,10 +84,11 @@ constexpr int kMinPlotHeight = 220;
 // community tables were hidden. "All Files" comes last.
 const QStringList& InputFileFilters() {
   static const QStringList filters = {
-      QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt)"),
+      QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
       QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
       QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-      QStringLiteral("Community Tables (*.csv *.tsv *.txt)"), QStringLiteral("All Files (*.*)")};
+      QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+      QStringLiteral("Microbiome Tables (*.biom *.qza)"), QStringLiteral("All Files (*.*)")};
   return filters;
 }
 

@@ -12,8 +12,8 @@
 #include "cli/diversity_command.h"
 #include "cli/picture_look.h"
 #include "cli/table_commands.h"
-#include "core/community_table.h"
-#include "core/settings.h"
+#include "tavo/load.h"
+#include "tavo/settings.h"
 
 namespace tavo {
 

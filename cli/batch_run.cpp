@@ -3,10 +3,7 @@
 #include "cli/data_commands.h"
 #include "cli/log_printer.h"
 #include "cli/progress_bar.h"
-#include "runs/run_loop.h"
-#include "runs/session.h"
-#include "wording/run_request.h"
-#include "wording/seed_text.h"
+#include "tavo/session.h"
 
 namespace tavo {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
-#include "estimators/sad_tables.h"
 #include "tavo/abundance_distribution.h"
 #include "tavo/jaccard.h"
 

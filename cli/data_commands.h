@@ -8,8 +8,7 @@
 
 #include "cli/batch_job.h"
 #include "cli/pictures.h"
-#include "core/message_log.h"
-#include "runs/session.h"
+#include "tavo/session.h"
 
 namespace tavo {
 

@@ -10,10 +10,8 @@
 #include "cli/log_printer.h"
 #include "cli/pictures.h"
 #include "cli/table_commands.h"
-#include "diversity/coverage_spread.h"
-#include "runs/session.h"
 #include "tavo/diversity.h"
-#include "wording/seed_text.h"
+#include "tavo/session.h"
 
 namespace tavo {
 namespace {
@@ -141,15 +139,28 @@ std::optional<int> PlotOrder(const DiversityCommand& job, const DiversityOptions
   return std::nullopt;
 }
 
+bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
+  if (job.data != "incidence") return false;
+  LogPrintf(log,
+            "Error: --per-sample takes every sample as abundance data; it cannot be combined "
+            "with --data incidence.\n");
+  return true;
+}
+
+// Every sample of a BIOM 2.1 file or artifact, read one at a time; the
+// dense table is never built.
+int AnalyseEachSampleOfFile(const DiversityCommand& job, const DiversityOptions& options,
+                            std::uint32_t seed, MessageLog& log) {
+  if (RefuseIncidence(job, log)) return kExitFailure;
+  const PerSampleOutcome outcome =
+      PerSampleDiversityOfBiom(job.input, options, job.commonCoverage, seed);
+  return Report(outcome, job.out, log) ? kExitSuccess : kExitFailure;
+}
+
 // Every sample on its own, as abundance data.
 int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& options,
                       std::uint32_t seed, Session& session, Pictures* pictures) {
-  if (job.data == "incidence") {
-    LogPrintf(session.log,
-              "Error: --per-sample takes every sample as abundance data; it cannot be combined "
-              "with --data incidence.\n");
-    return kExitFailure;
-  }
+  if (RefuseIncidence(job, session.log)) return kExitFailure;
   std::optional<int> order;  // of the picture, when one is asked for
   if (!job.plotFile.empty()) {
     order = PlotOrder(job, options, session.log);
@@ -171,7 +182,9 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
       "diversity",
       "Hill numbers of INPUT by rarefaction and extrapolation, with sample coverage, "
       "asymptotic estimates and bootstrap intervals");
-  c->add_option("INPUT", job.input, "matrix (.prn) file or community table (.csv, .tsv, .txt)")
+  c->add_option(
+       "INPUT", job.input,
+       "matrix (.prn) file, community table (.csv, .tsv, .txt) or microbiome table (.biom, .qza)")
       ->required();
   c->add_option("--data", job.data, "abundance (counts pooled over samples) or incidence")
       ->check(CLI::IsMember({"abundance", "incidence"}));
@@ -226,6 +239,9 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   }
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
+  // A picture of the samples is drawn from the loaded data set.
+  if (job.perSample && job.plotFile.empty() && ReadsSampleBySample(job.input))
+    return AnalyseEachSampleOfFile(job, options, *seed, session.log);
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;

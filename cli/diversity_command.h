@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cli/picture_look.h"
-#include "core/community_table.h"
+#include "tavo/load.h"
 
 namespace CLI {
 class App;

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "cli/batch_job.h"
-#include "diversity/diversity_analysis.h"
-#include "diversity/per_sample_analysis.h"
-#include "estimators/sad_tables.h"
-#include "runs/session.h"
+#include "tavo/abundance_distribution.h"
+#include "tavo/diversity.h"
+#include "tavo/session.h"
 
 namespace tavo {
 

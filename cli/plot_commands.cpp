@@ -12,7 +12,7 @@
 #include "plot/plot_kind.h"
 #include "plot/results_display.h"
 #include "plot/sad_display.h"
-#include "runs/result_tables.h"
+#include "tavo/session.h"
 
 namespace tavo {
 

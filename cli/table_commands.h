@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/community_table.h"
-#include "core/table_summary.h"
+#include "tavo/load.h"
+#include "tavo/table.h"
 
 namespace CLI {
 class App;

@@ -59,3 +59,29 @@ function(tavo_check_no_root_includes)
     tavo_check_no_root_includes(${subdir})
   endforeach()
 endfunction()
+
+# tavo_front_end(<target> <folder> [MAY_INCLUDE <folder>...])
+#   A front end (tavo-cli, the window) reaches the computation through the
+#   public API alone: its sources include "tavo/x.h", their own folder's
+#   headers and those of the folders named, nothing else. The API headers
+#   rest on the Qt-free folders, so these stay on the include path; the
+#   build refuses, before compiling <target>, a source of <folder> that
+#   names one of them itself.
+function(tavo_front_end target folder)
+  cmake_parse_arguments(ARG "" "" "MAY_INCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
+       ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(allowed tavo ${folder} ${ARG_MAY_INCLUDE})
+  list(JOIN sources "|" joined_sources)
+  list(JOIN allowed "|" joined_allowed)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/CheckApiIncludes.cmake)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_api_includes.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${joined_sources} -DALLOWED=${joined_allowed}
+            -DSTAMP=${stamp} -P ${script}
+    DEPENDS ${sources} ${script}
+    COMMENT "Checking that ${folder}/ includes only the API"
+    VERBATIM)
+  add_custom_target(${target}_api_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_api_includes)
+endfunction()

@@ -70,7 +70,7 @@ std::string OutFileHeader(const DataSet& data, const RunSettings& settings) {
       "interpolate=%d)(xCE: recalc C=%d,recalc CV=%d,rareinfreqcut=%d)",
       kCalcTEst, kCalcTEst2, kCalcTM1m, kTM1mStep, settings.CalcF3F5F6, settings.Interpolate,
       settings.RecalcC, settings.RecalcCV, settings.RareInfreqCut);
-  header += FormatString("(Version=%s)\n", kVersion);
+  header += FormatString("(Version=%s)\n", kOutFileVersion);
   return header;
 }
 

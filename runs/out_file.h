@@ -17,7 +17,9 @@
 
 namespace tavo {
 
-inline constexpr const char* kVersion = "3.2";
+// The version the ".out" header names (tavo/version.h holds the program's,
+// the same number, for the API's users).
+inline constexpr const char* kOutFileVersion = "3.2";
 
 // One value field of the reports: a blank and, for any finite value, at most
 // nine characters ("%9.3f", fewer decimals when wider, "%9.2e" as the last

@@ -19,8 +19,6 @@
 namespace tavo {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Loading writes its trace into the working directory: each test gets its own.
 class ApiTest : public GoldenJobTest {
  protected:

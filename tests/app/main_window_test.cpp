@@ -157,10 +157,11 @@ TEST(MainWindowCommands, OpenDialogOffersAllSupportedFilesFirstFromHome) {
   MainWindow window;
   const auto dialog = window.MakeOpenDialog();
   EXPECT_EQ(dialog->nameFilters(),
-            QStringList({QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt)"),
+            QStringList({QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
                          QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
                          QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
                          QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+                         QStringLiteral("Microbiome Tables (*.biom *.qza)"),
                          QStringLiteral("All Files (*.*)")}));
   EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);

@@ -29,9 +29,8 @@ const std::map<std::string, Layer>& Layers() {
       {"app",
        {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"},
         false}},
-      {"cli",
-       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"},
-        false}},
+      // tavo-cli reaches the computation through the API (tavo/) alone.
+      {"cli", {{"plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
       {"fuzz",
        {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "cli"}, true}},
