@@ -91,9 +91,9 @@ int LeftMargin(const PlotModel& m) {
 }
 
 std::optional<LegendLayout> PlaceLegend(const PlotModel& m, const PlotGeometry& g,
-                                        const LegendSize& size) {
+                                        const LegendSize& size, bool outside) {
   int left = 0, top = 0;
-  if (Outside(m)) {
+  if (outside) {
     left = g.plotRect.right + kOutsideGap;
     top = g.plotRect.top;
   } else {
@@ -165,8 +165,13 @@ PlotGeometry ComputeGeometry(const PlotModel& m, int width, int height) {
   PlotGeometry g;
   g.clientRect = PixelRect{0, 0, width, height};
   const LegendSize legend = MeasureLegend(m);
-  // Outside, the frame narrows to make room for the legend on its right.
-  const int legend_room = Outside(m) && m.legendVisible ? legend.width + kOutsideGap : 0;
+  // Outside, the frame narrows to make room for the legend on its right,
+  // but keeps half the picture: a legend too wide for the rest (many
+  // overlaid Runs in a small window) goes inside the frame instead.
+  const int frame_room = width - LeftMargin(m) - kRightMargin;
+  const bool outside =
+      Outside(m) && m.legendVisible && frame_room - legend.width - kOutsideGap >= width / 2;
+  const int legend_room = outside ? legend.width + kOutsideGap : 0;
   g.plotRect = PixelRect{g.clientRect.left + LeftMargin(m), g.clientRect.top + kTopMargin,
                          g.clientRect.right - kRightMargin - legend_room,
                          g.clientRect.bottom - kBottomMargin};
@@ -174,7 +179,7 @@ PlotGeometry ComputeGeometry(const PlotModel& m, int width, int height) {
   g.yMin = m.yMin;
   g.xScale = g.PlotWidth() / m.xRange;
   g.yScale = g.PlotHeight() / m.yRange;
-  g.legend = PlaceLegend(m, g, legend);
+  g.legend = PlaceLegend(m, g, legend, outside || (Outside(m) && !m.legendVisible));
   g.title = PlaceTitle(m, g);
   return g;
 }

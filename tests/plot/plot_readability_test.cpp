@@ -219,6 +219,31 @@ TEST_F(PlotReadability, LongTitlesFitRightOfTheYLabelsAndClearOfTheLegend) {
             2);
 }
 
+// At the window's least plot size a legend outside too wide for the room
+// leaves the frame half the picture and goes inside it.
+TEST_F(PlotReadability, OutsideLegendTooWideForTheRoomGoesInside) {
+  Plot small{260, 220};
+  small.SetRanges(0, 10, 0, 10);
+  small.AutoScale();
+  for (int k = 0; k < 6; ++k)
+    small.AddCurve({0, 10}, {1.0 * k, 1.0 * k},
+                   "Sobs (#" + std::to_string(k) + ", seed 4294967295)\t150.00", 0,
+                   Colour{255, 255, 0}, true);
+  small.ShowLegendAt(legend::kRight | legend::kTop);
+  small.SetLegendOutside(true);
+  small.Redraw();
+  const PlotGeometry g = small.Model().Geometry();
+  EXPECT_GE(g.PlotWidth(), 130);
+  ASSERT_TRUE(g.legend.has_value());
+  EXPECT_LT(g.legend->box.left, g.plotRect.right);
+
+  AddLevels(3);  // where there is room it stays outside
+  plot_.ShowLegendAt(legend::kRight | legend::kTop);
+  plot_.SetLegendOutside(true);
+  const PlotGeometry wide = plot_.Model().Geometry();
+  EXPECT_GT(wide.legend->box.left, wide.plotRect.right);
+}
+
 // No two tick labels run into each other, even on the start-up axes (-10
 // to 10 with five decimals) of a narrow plot: on the label row, each run
 // of text columns is no wider than one label.
