@@ -12,13 +12,14 @@ namespace tavo {
 namespace {
 
 ResultsSubject SubjectOf(const DataSet& data, const RunSettings& settings,
-                         const std::string& run_file) {
+                         const std::string& run_tag, const std::string& shown_tag) {
   return {data.QdMax > 0 ? static_cast<std::size_t>(data.QdMax) : 0,
           data.SobsTotal,
           data.InputPath,
           settings.CalcF3F5F6,
           settings.CalcMMFitted,
-          run_file};
+          run_tag,
+          shown_tag};
 }
 
 void LogLines(MessageLog& log, const std::vector<std::string>& lines) {
@@ -38,8 +39,9 @@ bool WriteAndShow(const SadOutcome& sad, bool shuffled, Session& session, const 
 
 }  // namespace
 
-void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_file) {
-  const ResultsSubject subject = SubjectOf(session.Data(), session.settings, run_file);
+void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+                    const std::string& shown_tag) {
+  const ResultsSubject subject = SubjectOf(session.Data(), session.settings, run_tag, shown_tag);
   if (!StatisticsCover(session.stats, subject.samples)) {
     LogPrintf(session.log, "Can't plot results.\n");
     LogPrintf(session.log, "The result tables hold no run of this data set.\n");
@@ -50,12 +52,13 @@ void PlotRunResults(Session& session, const PlotTarget& target, const std::strin
             session.Data().InputPath.c_str());
 }
 
-void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_file) {
+void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+                      const std::string& shown_tag) {
   if (session.State() < LoadState::kRun) {
     LogPrintf(session.log, "Can't plot results.\n");
     return;
   }
-  PlotRunResults(session, target, run_file);
+  PlotRunResults(session, target, run_tag, shown_tag);
 }
 
 bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad_path) {

@@ -224,7 +224,14 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   if (!Report(outcome, job.out, session.log)) return kExitFailure;
   if (job.plotFile.empty()) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
-  return pictures->DrawDiversity(job, outcome.result, session) ? kExitSuccess : kExitFailure;
+  if (job.plotKind != "coverage")
+    return pictures->DrawDiversity(job, outcome.result, session) ? kExitSuccess : kExitFailure;
+  // The picture against coverage evaluates more sizes than the tables hold
+  // (diversity/coverage_spread.h); the same seed draws the same replicates.
+  const DiversityOutcome spread = PooledDiversity(
+      session.Data(), kind,
+      WithCoverageSpread(outcome.result.profile, options, kCoverageSpreadSizes), *seed);
+  return pictures->DrawDiversity(job, spread.result, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

@@ -41,7 +41,7 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   kind = kPlotJaccard;
   plot.SetPlotTitle(FormatString("Pairwise %s Jaccard indices: %s",
                                  incidence ? "incidence-based" : "abundance-based",
-                                 input_path.c_str()));
+                                 TitleName(input_path).c_str()));
   plot.AddHistogram(edges, counts, incidence ? "incidence-based" : "abundance-based",
                     style::kKeepAxes);
   plot.Redraw();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "diversity/coverage_spread.h"      // WithCoverageSpread, for pictures
 #include "diversity/diversity_analysis.h"   // DiversityOptions, DiversityResult, OptionsCheck
 #include "diversity/per_sample_analysis.h"  // PerSampleDiversity, PerSampleWatch
 #include "diversity/survey_profile.h"       // DataKind
