@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/compare_command.h"
 #include "cli/diversity_command.h"
 #include "cli/picture_look.h"
 #include "cli/table_commands.h"
@@ -55,7 +56,7 @@ struct JaccardCommand {
 };
 
 using Command = std::variant<RunCommand, SadCommand, JaccardCommand, InfoCommand, ConvertCommand,
-                             DiversityCommand>;
+                             DiversityCommand, CompareCommand>;
 
 // Reads "tavo-cli run INPUT [options]" (or another command) into
 // command. Returns an exit status when the program is to end at once: 0

@@ -158,6 +158,7 @@ struct Drafts {
   InfoCommand info;
   ConvertCommand convert;
   DiversityCommand diversity;
+  CompareCommand compare;
 };
 
 template <class Draft>
@@ -199,6 +200,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], Command&
   ChooseWhenParsed(AddInfoCommand(app, drafts.info), drafts.info, command);
   ChooseWhenParsed(AddConvertCommand(app, drafts.convert), drafts.convert, command);
   ChooseWhenParsed(AddDiversityCommand(app, drafts.diversity), drafts.diversity, command);
+  ChooseWhenParsed(AddCompareCommand(app, drafts.compare), drafts.compare, command);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/flag_text.h"
 #include "cli/log_printer.h"
 #include "cli/pictures.h"
 #include "cli/table_commands.h"
@@ -16,32 +17,6 @@
 
 namespace tavo {
 namespace {
-
-// The whole text must be the number: no blanks, signs only where from_chars
-// takes them.
-template <class T>
-std::optional<T> ParseWhole(const std::string& text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
-// A comma-separated list; nothing when any item is not a number.
-template <class T>
-std::optional<std::vector<T>> ParseList(const std::string& text) {
-  std::vector<T> values;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    const auto value = ParseWhole<T>(text.substr(start, comma - start));
-    if (!value) return std::nullopt;
-    values.push_back(*value);
-    start = comma + 1;
-  }
-  return values;
-}
 
 const char* OptionsMessage(OptionsCheck check) {
   switch (check) {
@@ -326,7 +301,14 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   if (!Report(outcome, job.out, session.log)) return kExitFailure;
   if (job.plotFile.empty()) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
-  return pictures->DrawDiversity(job, outcome.result, session) ? kExitSuccess : kExitFailure;
+  if (job.plotKind != "coverage")
+    return pictures->DrawDiversity(job, outcome.result, session) ? kExitSuccess : kExitFailure;
+  // The picture against coverage evaluates more sizes than the tables hold
+  // (diversity/coverage_spread.h); the same seed draws the same replicates.
+  const DiversityOutcome spread = PooledDiversity(
+      session.Data(), kind,
+      WithCoverageSpread(outcome.result.profile, options, kCoverageSpreadSizes), *seed);
+  return pictures->DrawDiversity(job, spread.result, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/sample_groups.h"             // SampleGrouping
+#include "diversity/coverage_spread.h"      // WithCoverageSpread, for pictures
 #include "diversity/diversity_analysis.h"   // DiversityOptions, DiversityResult, OptionsCheck
 #include "diversity/per_sample_analysis.h"  // PerSampleDiversity, PerSampleWatch
 #include "diversity/samples_table.h"        // SamplesCsv
