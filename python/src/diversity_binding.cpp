@@ -46,6 +46,8 @@ const char* StatusName(DiversityStatus status) {
       return "no_usable_sample";
     case DiversityStatus::kNotEnoughMemory:
       return "not_enough_memory";
+    case DiversityStatus::kUnreadableInput:
+      return "unreadable_input";
   }
   return "";
 }
