@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "cli/diversity_command.h"
+#include "cli/merge_command.h"
 #include "cli/picture_look.h"
 #include "cli/table_commands.h"
 #include "tavo/load.h"
@@ -55,7 +56,7 @@ struct JaccardCommand {
 };
 
 using Command = std::variant<RunCommand, SadCommand, JaccardCommand, InfoCommand, ConvertCommand,
-                             DiversityCommand>;
+                             DiversityCommand, MergeCommand>;
 
 // Reads "tavo-cli run INPUT [options]" (or another command) into
 // command. Returns an exit status when the program is to end at once: 0

@@ -6,6 +6,7 @@
 #include "cli/batch_run.h"
 #include "cli/data_commands.h"
 #include "cli/diversity_command.h"
+#include "cli/merge_command.h"
 #include "cli/plotter_handover.h"
 #include "cli/table_commands.h"
 
@@ -23,6 +24,7 @@ struct Runner {
   int operator()(const InfoCommand& c) const { return RunInfoCommand(c, out); }
   int operator()(const ConvertCommand& c) const { return RunConvertCommand(c, out); }
   int operator()(const DiversityCommand& c) const { return RunDiversityCommand(c, out, pictures); }
+  int operator()(const MergeCommand& c) const { return RunMergeCommand(c, out); }
 };
 
 }  // namespace

@@ -158,6 +158,7 @@ struct Drafts {
   InfoCommand info;
   ConvertCommand convert;
   DiversityCommand diversity;
+  MergeCommand merge;
 };
 
 template <class Draft>
@@ -199,6 +200,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], Command&
   ChooseWhenParsed(AddInfoCommand(app, drafts.info), drafts.info, command);
   ChooseWhenParsed(AddConvertCommand(app, drafts.convert), drafts.convert, command);
   ChooseWhenParsed(AddDiversityCommand(app, drafts.diversity), drafts.diversity, command);
+  ChooseWhenParsed(AddMergeCommand(app, drafts.merge), drafts.merge, command);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -217,7 +219,8 @@ bool WantsPicture(const Command& command) {
         using C = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<C, RunCommand>) {
           return WantsPicture(c.plots);
-        } else if constexpr (std::is_same_v<C, InfoCommand> || std::is_same_v<C, ConvertCommand>) {
+        } else if constexpr (std::is_same_v<C, InfoCommand> || std::is_same_v<C, ConvertCommand> ||
+                             std::is_same_v<C, MergeCommand>) {
           return false;
         } else {
           return !c.plotFile.empty();

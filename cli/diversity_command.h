@@ -7,6 +7,7 @@
 // one order (--order). A plot of the curves (--plot) is drawn by
 // the pictures of tavo-cli-plot, so the command itself runs without Qt.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -41,7 +42,13 @@ struct DiversityCommand {
   PictureLook look;
   bool perSample = false;       // every sample its own assemblage
   bool commonCoverage = false;  // with perSample: compare the samples at one coverage
-  TableOptions tableOptions;    // how a community table INPUT is read
+  // With perSample: print the common coverage of the whole table and stop.
+  bool commonCoverageOnly = false;
+  std::string commonCoverageLevel;  // with perSample: the common coverage, as printed
+  std::string samples;              // with perSample: FIRST:LAST, a shard of the table
+  std::string sampleIds;            // with perSample: a file of sample names, a shard
+  std::int32_t threads = 0;         // 0: the cores available
+  TableOptions tableOptions;        // how a community table INPUT is read
 };
 
 // The subcommand, filling command as it is parsed.
