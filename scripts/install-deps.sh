@@ -14,7 +14,7 @@ packages=(
   # Microbiome tables: BIOM 2.1 (HDF5), BIOM 1.0 (JSON), QIIME 2 artifacts (zip)
   libhdf5-dev nlohmann-json3-dev libzip-dev
   # The Python package, its tests and the reference readers the tests compare with
-  python3-dev pybind11-dev python3-numpy python3-pandas python3-scipy
+  python3-dev python3-venv pybind11-dev python3-numpy python3-pandas python3-scipy
   python3-pytest python3-matplotlib python3-biom-format python3-skbio
   # The R package and its tests
   r-base-dev r-cran-rcpp r-cran-testthat r-cran-ggplot2 r-cran-vegan
