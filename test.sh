@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds tavo and runs every test: the whole
 # program in a Release build; the installed library with the example program
-# built against it; then the Qt-free core again with clang under
+# built against it, and the R package over it; then the Qt-free core again with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer, whose objects also make
 # the fuzz targets, and last a short fuzzing of every fuzz target, so that
 # every change is fuzzed a little. Each stage prints what it took.
@@ -37,6 +37,18 @@ example_build() {
   build/example/tavo_api_example examples/meadow_survey.prn
 }
 stage example example_build
+
+# The R package links the library just installed; it goes into a library of
+# its own under build/, and its testthat suite compares it with tavo-cli and
+# with the golden files.
+r_package() {
+  local library=$PWD/build/r-library cli=$PWD/build/cli/tavo-cli golden=$PWD/tests/golden
+  mkdir -p "$library"
+  # --preclean: objects of an earlier build may hold an older library's layouts.
+  (cd r && TAVO_PREFIX=$prefix R CMD INSTALL --preclean -l "$library" . >/dev/null)
+  (cd r/tests && R_LIBS=$library TAVO_CLI=$cli TAVO_GOLDEN=$golden Rscript testthat.R)
+}
+stage r-package r_package
 
 # One build serves the sanitizers and the fuzzer: the fuzz targets link the
 # objects the tests ran on.

@@ -3,17 +3,32 @@
 #include "core/message_log.h"
 
 namespace tavo {
+namespace {
+
+SadOutcome DistributionOf(const char* which, const std::vector<double>& rel, double total,
+                          double base) {
+  SadOutcome outcome;
+  outcome.problem = CheckSadInput(rel, base, total);
+  outcome.ok = outcome.problem == SadCheck::kOk;
+  if (!outcome.ok) {
+    MessageLog log;
+    for (const std::string& line : SadProblemLines(outcome.problem, which, base)) log.Append(line);
+    outcome.messages = log.Lines();
+    return outcome;
+  }
+  outcome.tables = ComputeSad(rel, base, total);
+  outcome.text = FormatSadFile(outcome.tables);
+  return outcome;
+}
+
+}  // namespace
 
 SadOutcome SpeciesAbundanceDistribution(const DataSet& data, double base) {
-  SadOutcome outcome;
-  MessageLog log;
-  std::optional<SadTables> tables = SadOf("Raw ", data.RelAbund, base, data.TotalInds, log);
-  outcome.messages = log.Lines();
-  if (!tables) return outcome;
-  outcome.ok = true;
-  outcome.text = FormatSadFile(*tables);
-  outcome.tables = std::move(*tables);
-  return outcome;
+  return DistributionOf("Raw ", data.RelAbund, data.TotalInds, base);
+}
+
+SadOutcome ShuffledAbundanceDistribution(const ShuffledTable& shuffle, double base) {
+  return DistributionOf("Shuffled ", shuffle.relAbund, shuffle.totalInds, base);
 }
 
 }  // namespace tavo

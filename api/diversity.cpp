@@ -5,6 +5,7 @@
 #include "diversity/diversity_report.h"
 #include "diversity/per_sample_report.h"
 #include "random/random_generator.h"
+#include "runs/biom_assemblages.h"
 #include "runs/diversity_job.h"
 
 namespace tavo {
@@ -62,16 +63,19 @@ DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
   return done;
 }
 
-PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOptions& options,
-                                      bool commonCoverage, std::uint32_t seed,
-                                      const PerSampleWatch& watch) {
+namespace {
+
+// The analysis of assemblages read by `read`, which logs into the log it is
+// handed; refused is the status when it reads none.
+template <class Read>
+PerSampleOutcome AnalyseEachSample(Read&& read, DiversityStatus refused,
+                                   const DiversityOptions& options, bool commonCoverage,
+                                   std::uint32_t seed, const PerSampleWatch& watch) {
   MessageLog log;
   if (const OptionsCheck check = CheckOptions(options); check != OptionsCheck::kOk)
     return Refused<PerSampleOutcome>(DiversityStatus::kBadOptions, log, check);
-  const std::optional<std::vector<SampleAssemblage>> assemblages = SampleAssemblagesOf(data, log);
-  if (!assemblages)
-    return Refused<PerSampleOutcome>(
-        data.IsVectorInput ? DiversityStatus::kNoCounts : DiversityStatus::kNoUsableSample, log);
+  const std::optional<std::vector<SampleAssemblage>> assemblages = read(log);
+  if (!assemblages) return Refused<PerSampleOutcome>(refused, log);
   if (!PerSampleDiversityFitsInMemory(*assemblages, options, commonCoverage, log))
     return Refused<PerSampleOutcome>(DiversityStatus::kNotEnoughMemory, log);
   PerSampleOutcome done;
@@ -81,6 +85,24 @@ PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOption
   done.tables = TablesOf(r);
   done.summary = PerSampleSummary(r);
   return done;
+}
+
+}  // namespace
+
+PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOptions& options,
+                                      bool commonCoverage, std::uint32_t seed,
+                                      const PerSampleWatch& watch) {
+  return AnalyseEachSample(
+      [&](MessageLog& log) { return SampleAssemblagesOf(data, log); },
+      data.IsVectorInput ? DiversityStatus::kNoCounts : DiversityStatus::kNoUsableSample, options,
+      commonCoverage, seed, watch);
+}
+
+PerSampleOutcome PerSampleDiversityOfBiom(const std::string& path, const DiversityOptions& options,
+                                          bool commonCoverage, std::uint32_t seed,
+                                          const PerSampleWatch& watch) {
+  return AnalyseEachSample([&](MessageLog& log) { return BiomAssemblagesOf(path, log); },
+                           DiversityStatus::kUnreadableInput, options, commonCoverage, seed, watch);
 }
 
 }  // namespace tavo

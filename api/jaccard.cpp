@@ -7,11 +7,16 @@ namespace tavo {
 JaccardOutcome JaccardSummary(const DataSet& data, JaccardBasis basis) {
   const bool incidence = basis == JaccardBasis::kIncidence;
   JaccardOutcome outcome;
-  MessageLog log;
   JaccardMatrices jm;
-  outcome.ok = JaccardOf(incidence, data, jm, log);
-  outcome.messages = log.Lines();
-  if (!outcome.ok) return outcome;
+  outcome.problem = JaccardOf(data, jm);
+  outcome.ok = outcome.problem == JaccardCheck::kOk;
+  if (!outcome.ok) {
+    MessageLog log;
+    for (const std::string& line : JaccardProblemLines(outcome.problem, incidence, data.SpMax))
+      log.Append(line);
+    outcome.messages = log.Lines();
+    return outcome;
+  }
   outcome.pairIndices = PairIndices(jm, incidence);
   outcome.classCounts = JaccardClassCounts(jm, incidence);
   return outcome;

@@ -61,12 +61,13 @@ QWidget* ActionsPage::MakeShufflingGroup() {
   boxes->setColumnStretch(2, 1);
   layout->addLayout(boxes);
   layout->addStretch(1);
-  run_ = new QPushButton(QStringLiteral("&Run"));
+  run_ = new RunStopButton(QStringLiteral("&Run"), QStringLiteral("&Stop"));
   layout->addWidget(run_, 0, Qt::AlignRight);
 
   connect(shuffle_individuals_, &QCheckBox::clicked, this,
           &ActionsPage::OnShuffleIndividualsClicked);
-  connect(run_, &QPushButton::clicked, this, &ActionsPage::RunRequested);
+  connect(run_, &RunStopButton::StartClicked, this, &ActionsPage::RunRequested);
+  connect(run_, &RunStopButton::StopClicked, this, &ActionsPage::StopRequested);
   return group;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/page_values.h"
+#include "app/run_stop_button.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -45,11 +46,12 @@ class ActionsPage : public QWidget {
   QLineEdit* RunsBox() const { return runs_; }
   QLineEdit* SeedBox() const { return seed_; }
   QLineEdit* OutputBox() const { return output_; }
-  QPushButton* RunButton() const { return run_; }
+  RunStopButton* RunButton() const { return run_; }
 
  signals:
   void LoadRequested();
   void RunRequested();
+  void StopRequested();
 
  private:
   QWidget* MakeInputGroup();
@@ -71,7 +73,7 @@ class ActionsPage : public QWidget {
   QLineEdit* runs_;
   QLineEdit* seed_;
   QLineEdit* output_;
-  QPushButton* run_;
+  RunStopButton* run_;
 };
 
 }  // namespace tavo

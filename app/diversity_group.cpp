@@ -72,7 +72,7 @@ DiversityGroup::DiversityGroup(QWidget* parent) : QGroupBox(QStringLiteral("Dive
   shown_order_->setToolTip(QStringLiteral("The order whose curves every sample's picture shows"));
   shown_order_->setEnabled(false);
   connect(every_sample_, &QCheckBox::toggled, shown_order_, &QWidget::setEnabled);
-  plot_ = new QPushButton(QStringLiteral("Plot Diversity"));
+  plot_ = new RunStopButton(QStringLiteral("Plot Diversity"), QStringLiteral("Stop"));
   plot_->setToolTip(QStringLiteral(
       "Compute and plot the diversity of the loaded survey; the tables go to the output file "
       "name with _curves.csv and _asymptotic.csv"));
@@ -87,7 +87,8 @@ DiversityGroup::DiversityGroup(QWidget* parent) : QGroupBox(QStringLiteral("Dive
   rows->addLayout(
       Row({every_sample_}, {Label(QStringLiteral("Order shown"), shown_order_), shown_order_}));
   rows->addLayout(Row({curve_}, {plot_}));
-  connect(plot_, &QPushButton::clicked, this, &DiversityGroup::DiversityRequested);
+  connect(plot_, &RunStopButton::StartClicked, this, &DiversityGroup::DiversityRequested);
+  connect(plot_, &RunStopButton::StopClicked, this, &DiversityGroup::StopRequested);
 }
 
 // Every sample is abundance data, and its picture shows one of the orders

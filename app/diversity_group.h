@@ -7,9 +7,9 @@
 #include <QGroupBox>
 #include <array>
 
-#include "diversity/diversity_analysis.h"
-#include "diversity/survey_profile.h"
+#include "app/run_stop_button.h"
 #include "plot/diversity_display.h"
+#include "tavo/diversity.h"
 
 class QCheckBox;
 class QComboBox;
@@ -47,10 +47,12 @@ class DiversityGroup : public QGroupBox {
   QComboBox* CurveBox() const { return curve_; }
   QCheckBox* EverySampleBox() const { return every_sample_; }
   QComboBox* ShownOrderBox() const { return shown_order_; }
-  QPushButton* PlotButton() const { return plot_; }
+  // "Plot Diversity", and Stop while the analysis it started works.
+  RunStopButton* PlotButton() const { return plot_; }
 
  signals:
   void DiversityRequested();
+  void StopRequested();
 
  private:
   bool CheckEverySample(const DiversityPageValues& values);
@@ -62,7 +64,7 @@ class DiversityGroup : public QGroupBox {
   QComboBox* curve_;
   QCheckBox* every_sample_;
   QComboBox* shown_order_;
-  QPushButton* plot_;
+  RunStopButton* plot_;
 };
 
 }  // namespace tavo

@@ -1,45 +1,47 @@
 #include "app/graphing_commands.h"
 
-#include <optional>
 #include <vector>
 
-#include "estimators/jaccard.h"
 #include "plot/jaccard_display.h"
 #include "plot/results_display.h"
 #include "plot/sad_display.h"
-#include "runs/result_tables.h"
+#include "tavo/jaccard.h"
 
 namespace tavo {
 
 namespace {
 
 ResultsSubject SubjectOf(const DataSet& data, const RunSettings& settings,
-                         const std::string& run_file) {
+                         const std::string& run_tag, const std::string& shown_tag) {
   return {data.QdMax > 0 ? static_cast<std::size_t>(data.QdMax) : 0,
           data.SobsTotal,
           data.InputPath,
           settings.CalcF3F5F6,
           settings.CalcMMFitted,
-          run_file};
+          run_tag,
+          shown_tag};
+}
+
+void LogLines(MessageLog& log, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
 }
 
 // The tables, written to sad_path (a file that cannot be written does not
 // keep the plot from the screen), then drawn.
-bool ComputeWriteAndShow(const char* which, bool shuffled, const std::vector<double>& rel,
-                         double total, Session& session, const PlotTarget& target,
-                         const std::string& sad_path) {
-  const std::optional<SadTables> t =
-      SadOf(which, rel, ParseLogBase(target.options.LogBase), total, session.log);
-  if (!t) return false;
-  WriteSadFile(*t, sad_path, session.log);
-  ShowSAD(target.plot, target.kind, target.options, *t, shuffled, session.Data().InputPath);
+bool WriteAndShow(const SadOutcome& sad, bool shuffled, Session& session, const PlotTarget& target,
+                  const std::string& sad_path) {
+  LogLines(session.log, sad.messages);
+  if (!sad.ok) return false;
+  WriteSadFile(sad.tables, sad_path, session.log);
+  ShowSAD(target.plot, target.kind, target.options, sad.tables, shuffled, session.Data().InputPath);
   return true;
 }
 
 }  // namespace
 
-void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_file) {
-  const ResultsSubject subject = SubjectOf(session.Data(), session.settings, run_file);
+void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+                    const std::string& shown_tag) {
+  const ResultsSubject subject = SubjectOf(session.Data(), session.settings, run_tag, shown_tag);
   if (!StatisticsCover(session.stats, subject.samples)) {
     LogPrintf(session.log, "Can't plot results.\n");
     LogPrintf(session.log, "The result tables hold no run of this data set.\n");
@@ -50,12 +52,13 @@ void PlotRunResults(Session& session, const PlotTarget& target, const std::strin
             session.Data().InputPath.c_str());
 }
 
-void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_file) {
+void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+                      const std::string& shown_tag) {
   if (session.State() < LoadState::kRun) {
     LogPrintf(session.log, "Can't plot results.\n");
     return;
   }
-  PlotRunResults(session, target, run_file);
+  PlotRunResults(session, target, run_tag, shown_tag);
 }
 
 bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
@@ -63,8 +66,9 @@ bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad
     LogPrintf(session.log, "Can't plot Raw Species Abundance Distribution.\n");
     return false;
   }
-  return ComputeWriteAndShow("Raw ", false, session.Data().RelAbund, session.Data().TotalInds,
-                             session, target, sad_path);
+  const double base = ParseLogBase(target.options.LogBase);
+  return WriteAndShow(SpeciesAbundanceDistribution(session.Data(), base), false, session, target,
+                      sad_path);
 }
 
 bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
@@ -72,19 +76,21 @@ bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string
     LogPrintf(session.log, "Can't plot Shuffled Species Abundance Distribution.\n");
     return false;
   }
-  const ShuffledTable& last = session.lastShuffle;
-  return ComputeWriteAndShow("Shuffled ", true, last.relAbund, last.totalInds, session, target,
-                             sad_path);
+  const double base = ParseLogBase(target.options.LogBase);
+  return WriteAndShow(ShuffledAbundanceDistribution(session.lastShuffle, base), true, session,
+                      target, sad_path);
 }
 
 bool OnJaccard(bool incidence, Session& session, const PlotTarget& target) {
   if (session.State() < LoadState::kLoaded) {
-    LogPrintf(session.log, "Can't plot %s Jaccard Distribution.\n", JaccardKindLabel(incidence));
+    session.log.Append(JaccardRefusalLine(incidence));
     return false;
   }
-  std::vector<double> counts;
-  if (!JaccardCountsOf(incidence, session.Data(), counts, session.log)) return false;
-  ShowJaccard(target.plot, target.kind, target.options, counts, incidence,
+  const JaccardOutcome jaccard = JaccardSummary(
+      session.Data(), incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
+  LogLines(session.log, jaccard.messages);
+  if (!jaccard.ok) return false;
+  ShowJaccard(target.plot, target.kind, target.options, jaccard.classCounts, incidence,
               session.Data().InputPath);
   return true;
 }

@@ -6,12 +6,11 @@
 
 #include <string>
 
-#include "core/message_log.h"
-#include "estimators/sad_tables.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
-#include "runs/session.h"
+#include "tavo/abundance_distribution.h"
+#include "tavo/session.h"
 
 namespace tavo {
 
@@ -23,12 +22,15 @@ struct PlotTarget {
   GraphingOptions options;
 };
 
-// The results of the Run just done, whose statistics were written to
-// run_file; logs that they were plotted.
-void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_file);
+// The results of the Run just done, tagged run_tag where overlaid;
+// shown_tag tags the results the plot shows now (ResultsSubject). Logs
+// that they were plotted.
+void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+                    const std::string& shown_tag = {});
 
 // "Display Results" and the estimator boxes: need a completed Run.
-void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_file);
+void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+                      const std::string& shown_tag = {});
 
 // "Raw SAD" (the loaded data set) and "Shuffled SAD" (the last shuffle of a
 // Run): the tables are written to sad_path, then drawn. True when drawn.

@@ -1,6 +1,6 @@
 #pragma once
 // The window's adapter over the threading layer: one job at a time off the
-// event loop, on a BackgroundThread (threads/background_thread.h), and the
+// event loop, on a BackgroundThread (tavo/threads.h), and the
 // job's reports relayed to the window's thread by queued calls.
 //
 // The job is the job's thread of the layer's contract: while it works it
@@ -14,7 +14,7 @@
 #include <atomic>
 #include <functional>
 
-#include "threads/background_thread.h"
+#include "tavo/threads.h"
 
 namespace tavo {
 

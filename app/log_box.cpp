@@ -1,5 +1,6 @@
 #include "app/log_box.h"
 
+#include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QThread>
@@ -16,7 +17,10 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setUndoRedoEnabled(false);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // The summaries are tables: in a fixed-pitch face, one row a line, their
+  // columns line up; the box scrolls sideways where a row is wider.
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
 void LogBox::Append(const std::string& message) {
@@ -57,7 +61,12 @@ void LogBox::ShowPending() {
   Show(rebuild, text);
 }
 
+// The newest line comes into view, unless the user has scrolled back to
+// read: then the box stays where they are.
 void LogBox::Show(bool rebuild, const std::string& text) {
+  QScrollBar& bar = *verticalScrollBar();
+  const bool following = bar.value() >= bar.maximum();
+  const int position = bar.value();
   if (rebuild) {
     setPlainText(ViewText(text));
   } else {
@@ -65,8 +74,7 @@ void LogBox::Show(bool rebuild, const std::string& text) {
     end.movePosition(QTextCursor::End);
     end.insertText(ViewText(text));
   }
-  // The newest line is always in view, as the box scrolls to its caret.
-  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  bar.setValue(following ? bar.maximum() : position);
 }
 
 }  // namespace tavo

@@ -28,17 +28,14 @@
 #include "app/log_box.h"
 #include "app/page_values.h"
 #include "app/program_icon.h"
-#include "core/input_file.h"
 #include "plot/diversity_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
-#include "runs/diversity_job.h"
-#include "runs/out_file.h"
-#include "runs/run_loop.h"
-#include "wording/load_wording.h"
-#include "wording/run_request.h"
-#include "wording/seed_text.h"
-#include "wording/settings_wording.h"
+#include "tavo/diversity.h"
+#include "tavo/load.h"
+#include "tavo/run.h"
+#include "tavo/session.h"
+#include "tavo/settings.h"
 
 namespace tavo {
 namespace {
@@ -79,11 +76,15 @@ constexpr int kTitleBarAllowance = 48;
 constexpr int kMinPlotWidth = 260;
 constexpr int kMinPlotHeight = 220;
 
+// The dialog opens on every file the program reads: on "*.prn" alone the
+// community tables were hidden. "All Files" comes last.
 const QStringList& InputFileFilters() {
   static const QStringList filters = {
+      QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
       QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
       QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-      QStringLiteral("All Files (*.*)"), QStringLiteral("Community Tables (*.csv *.tsv *.txt)")};
+      QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+      QStringLiteral("Microbiome Tables (*.biom *.qza)"), QStringLiteral("All Files (*.*)")};
   return filters;
 }
 
@@ -157,10 +158,9 @@ void MainWindow::BuildClientArea() {
 
   log_box_ = new LogBox(client_);
   progress_ = new QProgressBar(client_);
-  progress_->setOrientation(Qt::Vertical);
-  progress_->setTextVisible(false);
   progress_->setRange(0, 100);
   progress_->setValue(0);
+  progress_->setTextVisible(false);
 
   plot_ = new PlotWindow(client_);
   plot_->GetPlot().ClearSeries();
@@ -205,6 +205,8 @@ void MainWindow::BuildMenu() {
 void MainWindow::ConnectPages() {
   connect(actions_, &ActionsPage::LoadRequested, this, &MainWindow::LoadInputFile);
   connect(actions_, &ActionsPage::RunRequested, this, &MainWindow::StartRun);
+  connect(actions_, &ActionsPage::StopRequested, this, &MainWindow::StopWork);
+  connect(graphing_->Diversity(), &DiversityGroup::StopRequested, this, &MainWindow::StopWork);
   connect(graphing_, &GraphingPage::ResultsRequested, this, &MainWindow::DisplayResults);
   connect(graphing_, &GraphingPage::LegendToggled, this, &MainWindow::ToggleLegend);
   connect(graphing_, &GraphingPage::LegendOutsideToggled, this, [this](bool outside) {
@@ -256,12 +258,13 @@ void MainWindow::LayOutClient() {
   sheet.setHeight(std::max(sheet.height(), std::min(room, sheet_->sizeHint().height())));
   sheet_->setGeometry(QRect(QPoint(du.X(7), du.Y(7)), sheet));
 
+  // The progress bar lies under the log, wide enough for its text.
   const int log_top = sheet_->geometry().bottom() + 1 + du.Y(12);
-  const int log_height = std::max(du.Y(87), client_->height() - du.Y(7) - log_top);
-  const int bar_width = du.X(8);
-  const int log_width = sheet.width() - du.X(2) - bar_width;
-  log_box_->setGeometry(du.X(7), log_top, log_width, log_height);
-  progress_->setGeometry(du.X(7) + log_width + du.X(2), log_top, bar_width, log_height);
+  const int column_height = std::max(du.Y(87), client_->height() - du.Y(7) - log_top);
+  const int bar_height = progress_->sizeHint().height();
+  const int log_height = column_height - du.Y(2) - bar_height;
+  log_box_->setGeometry(du.X(7), log_top, sheet.width(), log_height);
+  progress_->setGeometry(du.X(7), log_top + log_height + du.Y(2), sheet.width(), bar_height);
 
   const QSize copy = copy_->sizeHint(), save = save_->sizeHint();
   const int buttons = std::max(copy.height(), save.height());
@@ -338,25 +341,31 @@ void MainWindow::ClearShownResults() {
   plot_->GetPlot().Reset();
   plot_->GetPlot().Redraw();
   plot_kind_ = kPlotNothing;
-  last_output_file_.clear();
+  results_tag_.clear();
+  shown_tag_.clear();
   progress_->setRange(0, 100);
   progress_->setValue(0);
+  progress_->setTextVisible(false);
+}
+
+// "run 120 of 500": the bar says what it counts.
+void MainWindow::ShowProgressOf(const QString& unit, int total) {
+  progress_->setRange(0, std::max(total, 1));
+  progress_->setValue(0);
+  progress_->setFormat(QStringLiteral("%1 %v of %m").arg(unit));
+  progress_->setTextVisible(true);
 }
 
 // The pages' values are exchanged only when a data set is loaded: without
-// one, the Run refuses before it looks at them (and needs no thread).
+// one, the Run refuses before it looks at them (and needs no thread), and
+// changes no page: a refusal never costs the user a setting.
 void MainWindow::StartRun() {
-  // While a Run or the diversity of every sample works, the button is Stop.
-  if (run_working_ || diversity_working_) {
-    job_.RequestStop();
-    return;
-  }
+  if (Working()) return;
   Command command(*this);
   ActionsPageValues actions;
   AdvancedPageValues advanced;
   if (session_.State() < LoadState::kLoaded) {
     tavo::StartRun(session_, session_.settings, actions.SeedText);
-    actions_->SetSeedText(QString::fromStdString(actions.SeedText));
     return;
   }
   if (!(actions_->TakeValues(actions) && advanced_->TakeValues(advanced))) return;
@@ -364,9 +373,17 @@ void MainWindow::StartRun() {
   BeginRun(advanced);
 }
 
+void MainWindow::StopWork() {
+  if (Working()) job_.RequestStop();
+}
+
 void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
   run_working_ = true;
-  LockControls(true, true);
+  run_tag_ = QStringLiteral("#%1, seed %2")
+                 .arg(++runs_started_)
+                 .arg(QString::fromStdString(run_actions_.SeedText).trimmed())
+                 .toStdString();
+  LockControls(true, actions_->RunButton());
   // The worker gets copies of the pages' values and the observer; the
   // Session it works on is left alone here until FinishRun.
   job_.Start([this, advanced, observer = MakeRunObserver()] {
@@ -384,15 +401,13 @@ void MainWindow::FinishRun(const RunOutcome& outcome) {
   // writing some batches carries on from the last one written.
   if (outcome.nextSeed && !job_.StopRequested())
     actions_->SetSeedText(QString::fromStdString(SeedText(*outcome.nextSeed)));
-  LockControls(false, true);
+  LockControls(false, actions_->RunButton());
   if (close_pending_) close();
 }
 
 // Everything that changes the task's settings, loads, runs or writes to the
-// log the worker writes; the Run button stays, as "Stop", for a Run.
-void MainWindow::LockControls(bool locked, bool stoppable) {
-  QPushButton* run = actions_->RunButton();
-  if (!stoppable) run = nullptr;  // locked with the rest
+// log the worker writes; the button that started the task stays, as Stop.
+void MainWindow::LockControls(bool locked, RunStopButton* run) {
   if (locked) {
     locked_controls_.clear();
     QList<QWidget*> controls = {copy_, save_};
@@ -408,17 +423,15 @@ void MainWindow::LockControls(bool locked, bool stoppable) {
       w->setEnabled(false);
     }
     sheet_->setCursor(Qt::BusyCursor);
-    if (run == nullptr) return;
     run->setCursor(Qt::ArrowCursor);
-    run->setText(QStringLiteral("&Stop"));
+    run->SetStopping(true);
     return;
   }
   for (const auto& [w, enabled] : locked_controls_) w->setEnabled(enabled);
   locked_controls_.clear();
   sheet_->unsetCursor();
-  if (run == nullptr) return;
   run->unsetCursor();
-  run->setText(QStringLiteral("&Run"));
+  run->SetStopping(false);
 }
 
 // Called on the worker's thread; everything it does to widgets is queued to
@@ -426,18 +439,17 @@ void MainWindow::LockControls(bool locked, bool stoppable) {
 RunObserver MainWindow::MakeRunObserver() {
   RunObserver observer;
   observer.progress_range = [this](std::int32_t runs) {
-    job_.Post([this, runs] {
-      progress_->setRange(0, runs);
-      progress_->setValue(0);
-    });
+    job_.Post([this, runs] { ShowProgressOf(QStringLiteral("run"), runs); });
   };
   observer.progress_position = [this](std::int32_t position) { job_.PostProgress(position); };
   // The worker waits while its tables are drawn, so they hold still.
   observer.batch_written = [this](std::int32_t f) {
-    const std::string file = ReportFileName(session_.settings.OutputName, f, ".out");
-    job_.Ask([this, file] {
+    std::string tag = run_tag_;
+    if (session_.settings.SepOutfiles)
+      tag += ", " + ReportFileName(session_.settings.OutputName, f, ".out");
+    job_.Ask([this, tag] {
       log_box_->ShowPending();
-      last_output_file_ = file;
+      results_tag_ = tag;
       ShowRunResults();
     });
   };
@@ -457,11 +469,15 @@ bool MainWindow::ConfirmOnThisThread() {
 
 PlotTarget MainWindow::Target() { return {plot_->GetPlot(), plot_kind_, graphing_->Options()}; }
 
-void MainWindow::ShowRunResults() { PlotRunResults(session_, Target(), last_output_file_); }
+void MainWindow::ShowRunResults() {
+  PlotRunResults(session_, Target(), results_tag_, shown_tag_);
+  if (plot_kind_ == kPlotResults) shown_tag_ = results_tag_;
+}
 
 void MainWindow::DisplayResults() {
   Command command(*this);
-  OnDisplayResults(session_, Target(), last_output_file_);
+  OnDisplayResults(session_, Target(), results_tag_, shown_tag_);
+  if (plot_kind_ == kPlotResults) shown_tag_ = results_tag_;
 }
 
 void MainWindow::ToggleLegend(bool) {
@@ -520,9 +536,8 @@ void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint3
   LogPrintf(session_.log, "Computing the diversity of every sample of %s...\n",
             session_.Data().InputPath.c_str());
   diversity_working_ = true;
-  LockControls(true, true);
-  progress_->setRange(0, static_cast<int>(assemblages->size()));
-  progress_->setValue(0);
+  LockControls(true, graphing_->Diversity()->PlotButton());
+  ShowProgressOf(QStringLiteral("sample"), static_cast<int>(assemblages->size()));
   // The worker owns its copies; each sample seeds a generator of its own,
   // so the Session is not touched until FinishSampleDiversity.
   job_.Start([this, page, assemblages = *assemblages, seed, out] {
@@ -539,27 +554,45 @@ void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint3
 void MainWindow::BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
                                 std::uint32_t seed, const std::string& out) {
   diversity_working_ = true;
-  LockControls(true, false);
+  LockControls(true, graphing_->Diversity()->PlotButton());
+  ShowProgressOf(QStringLiteral("replicate"), page.options.replicates);
   // The worker owns its copies of the profile and the options; of the
   // Session it uses the generator alone, which nothing here touches until
   // FinishDiversity.
+  // A picture against coverage evaluates more sizes; the tables are that
+  // analysis cut back to the sizes asked for (coverage_spread.h).
   job_.Start([this, page, profile, seed, out] {
     session_.random.SeedGenerator(seed);
-    const DiversityResult result = AnalyseDiversity(profile, page.options, session_.random);
-    return [this, result, curve = page.curve, out] { FinishDiversity(result, curve, out); };
+    DiversityWatch watch;
+    watch.replicatesDone = [this](int done, int) { job_.PostProgress(done); };
+    watch.stopRequested = [this] { return job_.StopRequested(); };
+    const bool spread = page.curve == DiversityCurveKind::kCoverage;
+    const DiversityResult picture = AnalyseDiversity(
+        profile,
+        spread ? WithCoverageSpread(profile, page.options, kCoverageSpreadSizes) : page.options,
+        session_.random, watch);
+    const DiversityResult tables =
+        spread ? AtSizes(picture, CurveSizesOf(profile, page.options)) : picture;
+    return [this, tables, picture, curve = page.curve, out] {
+      FinishDiversity(tables, picture, curve, out);
+    };
   });
 }
 
-void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKind curve,
-                                 const std::string& out) {
+void MainWindow::FinishDiversity(const DiversityResult& result, const DiversityResult& picture,
+                                 DiversityCurveKind curve, const std::string& out) {
   diversity_working_ = false;
-  LockControls(false, false);
+  LockControls(false, graphing_->Diversity()->PlotButton());
   // A close asked for meanwhile follows this command.
   Command command(*this);
+  if (result.stopped) {
+    LogPrintf(session_.log, "Stopped the diversity analysis; no tables written.\n");
+    return;
+  }
   // A table that cannot be written is named in the log; the picture still
   // shows what was computed.
   ReportDiversity(result, out, session_.log);
-  ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), result, curve,
+  ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), picture, curve,
                 session_.Data().InputPath);
   LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
 }
@@ -567,9 +600,7 @@ void MainWindow::FinishDiversity(const DiversityResult& result, DiversityCurveKi
 void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
                                        const std::string& out) {
   diversity_working_ = false;
-  LockControls(false, true);
-  progress_->setRange(0, 100);
-  progress_->setValue(0);
+  LockControls(false, graphing_->Diversity()->PlotButton());
   Command command(*this);
   if (r.stopped) {
     LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
@@ -614,16 +645,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// A close during a Run asks first; the window closes once the Run has
-// stopped after its run in progress.
+// A close during a Run or a diversity analysis asks first; the window
+// closes once the task has stopped after its run (sample, replicate) in
+// progress.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (run_working_) {
+  if (Working()) {
     event->ignore();
     if (close_pending_) return;
-    const auto answer = QMessageBox::question(this, QStringLiteral("tavo"),
-                                              QStringLiteral("A Run is working. Stop it and quit?"),
+    const QString question =
+        run_working_ ? QStringLiteral("A Run is working. Stop it and quit?")
+                     : QStringLiteral("The diversity analysis is working. Stop it and quit?");
+    const auto answer = QMessageBox::question(this, QStringLiteral("tavo"), question,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes || !run_working_) {
+    if (answer != QMessageBox::Yes || !Working()) {
       if (answer == QMessageBox::Yes) close();
       return;
     }
@@ -631,9 +665,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     job_.RequestStop();
     return;
   }
-  if (busy_ || diversity_working_) {
+  if (busy_) {
     close_pending_ = true;
-    job_.RequestStop();  // the diversity of every sample ends at its next sample
     event->ignore();
     return;
   }

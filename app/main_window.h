@@ -16,15 +16,14 @@
 // file) it waits for this thread, so the tables are never read while written.
 //
 // The diversity analysis ("Plot Diversity") works on the same worker thread
-// with the same controls disabled, the Run button too: it cannot be
-// stopped, and takes a second or so even for large surveys. The diversity of
-// every sample, which can take longer, leaves the Run button as "Stop" and
-// ends between samples when asked, writing nothing. Its inputs are
-// checked and copied here (the profile of the data set, the options, the
-// seed); the worker touches only those copies and the Session's generator,
-// and hands the result back by a queued call, which logs the summary,
-// writes the tables and draws. Every other command runs to completion on
-// this thread.
+// with the same controls disabled, the Run button too; its own button
+// becomes "Stop", which ends the analysis between bootstrap replicates (or,
+// for the diversity of every sample, between samples), writing nothing. Its
+// inputs are checked and copied here (the profile of the data set, the
+// options, the seed); the worker touches only those copies and the
+// Session's generator, and hands the result back by a queued call, which
+// logs the summary, writes the tables and draws. Every other command runs
+// to completion on this thread.
 
 #include <QMainWindow>
 #include <QString>
@@ -37,9 +36,8 @@
 #include "app/job_thread.h"
 #include "app/page_values.h"
 #include "plot/plot_kind.h"
-#include "runs/run_loop.h"
-#include "runs/run_observer.h"
-#include "runs/session.h"
+#include "tavo/run.h"
+#include "tavo/session.h"
 
 class QAction;
 class QFileDialog;
@@ -54,6 +52,7 @@ class AdvancedPage;
 class GraphingPage;
 class LogBox;
 class PlotWindow;
+class RunStopButton;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -67,8 +66,11 @@ class MainWindow : public QMainWindow {
   // The load of a chosen file, as the button does once the dialog returns
   // (also `tavo FILE`).
   bool LoadFile(const QString& path);
-  // The Run button: starts a Run, or while one works asks it to stop.
+  // The Run button: starts a Run.
   void StartRun();
+  // Stop, on the button that started the Run or the diversity analysis:
+  // asks it to stop after its run (sample, replicate) in progress.
+  void StopWork();
   bool RunWorking() const { return run_working_; }
   // The Graphing page's commands.
   void DisplayResults();
@@ -129,18 +131,20 @@ class MainWindow : public QMainWindow {
   void FinishRun(const RunOutcome& outcome);
   void BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
                       std::uint32_t seed, const std::string& out);
-  void FinishDiversity(const DiversityResult& result, DiversityCurveKind curve,
-                       const std::string& out);
-  // "Every sample": each sample's analysis on the worker, which the Run
-  // button (now "Stop") ends between samples, the progress bar counting them.
+  // result for the log and the tables, picture for the plot.
+  void FinishDiversity(const DiversityResult& result, const DiversityResult& picture,
+                       DiversityCurveKind curve, const std::string& out);
+  // "Every sample": each sample's analysis on the worker, which its button
+  // (now "Stop") ends between samples, the progress bar counting them.
   void PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,
                            const std::string& out);
   void FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
                              const std::string& out);
   bool Working() const { return run_working_ || diversity_working_; }
-  // Disables what the worker's task could be disturbed by; the Run button
-  // stays, as "Stop", when the task can be stopped.
-  void LockControls(bool locked, bool stoppable);
+  // Disables what the worker's task could be disturbed by; the button that
+  // started the task stays, as Stop.
+  void LockControls(bool locked, RunStopButton* run);
+  void ShowProgressOf(const QString& unit, int total);
   RunObserver MakeRunObserver();
   bool ConfirmOnThisThread();
   void ShowRunResults();
@@ -153,8 +157,13 @@ class MainWindow : public QMainWindow {
   // tables; cleared when the window is destroyed.
   Session session_;
   QString last_loaded_dir_;
-  // The output file of the results last shown, named in overlaid legends.
-  std::string last_output_file_;
+  // The Runs started in this session; the tag of the last Run's results
+  // (its number and seed, its file with separate output files), which
+  // overlaid legends name; and the tag of the results the plot shows.
+  int runs_started_ = 0;
+  std::string run_tag_;
+  std::string results_tag_;
+  std::string shown_tag_;
 
   // Widgets.
   QWidget* client_ = nullptr;

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/settings.h"
-#include "core/shuffle_method.h"
+#include "tavo/settings.h"
 
 namespace tavo {
 

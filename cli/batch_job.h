@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/compare_command.h"
 #include "cli/diversity_command.h"
 #include "cli/merge_command.h"
 #include "cli/picture_look.h"
@@ -56,7 +57,7 @@ struct JaccardCommand {
 };
 
 using Command = std::variant<RunCommand, SadCommand, JaccardCommand, InfoCommand, ConvertCommand,
-                             DiversityCommand, MergeCommand>;
+                             DiversityCommand, CompareCommand, MergeCommand>;
 
 // Reads "tavo-cli run INPUT [options]" (or another command) into
 // command. Returns an exit status when the program is to end at once: 0

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "cli/batch_run.h"
+#include "cli/compare_command.h"
 #include "cli/data_commands.h"
 #include "cli/diversity_command.h"
 #include "cli/merge_command.h"
@@ -24,6 +25,7 @@ struct Runner {
   int operator()(const InfoCommand& c) const { return RunInfoCommand(c, out); }
   int operator()(const ConvertCommand& c) const { return RunConvertCommand(c, out); }
   int operator()(const DiversityCommand& c) const { return RunDiversityCommand(c, out, pictures); }
+  int operator()(const CompareCommand& c) const { return RunCompareCommand(c, out); }
   int operator()(const MergeCommand& c) const { return RunMergeCommand(c, out); }
 };
 

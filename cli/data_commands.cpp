@@ -1,7 +1,6 @@
 #include "cli/data_commands.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "cli/exit_status.h"
@@ -11,15 +10,6 @@
 
 namespace tavo {
 namespace {
-
-// The tables, written to tavo_SAD.txt; a file that cannot be written (the
-// log says why) still leaves the tables to draw.
-std::optional<SadTables> WriteSad(const char* which, const std::vector<double>& rel,
-                                  const std::string& base, double total, MessageLog& log) {
-  std::optional<SadTables> t = SadOf(which, rel, ParseLogBase(base), total, log);
-  if (t) WriteSadFile(*t, kSadFileName, log);
-  return t;
-}
 
 void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
@@ -69,12 +59,14 @@ int RefusePicture(MessageLog& log) {
 
 bool ShuffledSad(const RunPlotRequests& r, Session& session, Pictures* pictures) {
   if (!r.shuffledSad) return true;
-  const ShuffledTable& last = session.lastShuffle;
-  const std::optional<SadTables> t =
-      WriteSad("Shuffled ", last.relAbund, r.base, last.totalInds, session.log);
-  if (!t) return false;
+  const SadOutcome sad = ShuffledAbundanceDistribution(session.lastShuffle, ParseLogBase(r.base));
+  LogEachLine(session.log, sad.messages);
+  if (!sad.ok) return false;
+  // A file that cannot be written (the log says why) still leaves the
+  // tables to draw.
+  WriteSadFile(sad.tables, kSadFileName, session.log);
   if (r.sadPlotFile.empty() || pictures == nullptr) return true;
-  return pictures->DrawSad(*t, true, r.look, r.sadPlotFile, session);
+  return pictures->DrawSad(sad.tables, true, r.look, r.sadPlotFile, session);
 }
 
 int RunSadCommand(const SadCommand& c, std::FILE* out, Pictures* pictures) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/flag_text.h"
 #include "cli/log_printer.h"
 #include "cli/pictures.h"
 #include "cli/table_commands.h"
@@ -17,32 +18,6 @@
 
 namespace tavo {
 namespace {
-
-// The whole text must be the number: no blanks, signs only where from_chars
-// takes them.
-template <class T>
-std::optional<T> ParseWhole(const std::string& text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
-// A comma-separated list; nothing when any item is not a number.
-template <class T>
-std::optional<std::vector<T>> ParseList(const std::string& text) {
-  std::vector<T> values;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    const auto value = ParseWhole<T>(text.substr(start, comma - start));
-    if (!value) return std::nullopt;
-    values.push_back(*value);
-    start = comma + 1;
-  }
-  return values;
-}
 
 const char* OptionsMessage(OptionsCheck check) {
   switch (check) {
@@ -236,15 +211,28 @@ int PrintCommonCoverage(Session& session, std::FILE* out) {
   return kExitSuccess;
 }
 
+bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
+  if (job.data != "incidence") return false;
+  LogPrintf(log,
+            "Error: --per-sample takes every sample as abundance data; it cannot be combined "
+            "with --data incidence.\n");
+  return true;
+}
+
+// Every sample of a BIOM 2.1 file or artifact, read one at a time; the
+// dense table is never built.
+int AnalyseEachSampleOfFile(const DiversityCommand& job, const DiversityOptions& options,
+                            std::uint32_t seed, MessageLog& log) {
+  if (RefuseIncidence(job, log)) return kExitFailure;
+  const PerSampleOutcome outcome =
+      PerSampleDiversityOfBiom(job.input, options, job.commonCoverage, seed);
+  return Report(outcome, job.out, log) ? kExitSuccess : kExitFailure;
+}
+
 // Every sample on its own, as abundance data.
 int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& options,
                       std::uint32_t seed, Session& session, Pictures* pictures) {
-  if (job.data == "incidence") {
-    LogPrintf(session.log,
-              "Error: --per-sample takes every sample as abundance data; it cannot be combined "
-              "with --data incidence.\n");
-    return kExitFailure;
-  }
+  if (RefuseIncidence(job, session.log)) return kExitFailure;
   const bool shard = IsShard(job) || !job.commonCoverageLevel.empty();
   if (shard && !job.plotFile.empty()) {
     LogPrintf(session.log, "Error: a shard draws no plot; plot the merged tables.\n");
@@ -272,7 +260,9 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
       "diversity",
       "Hill numbers of INPUT by rarefaction and extrapolation, with sample coverage, "
       "asymptotic estimates and bootstrap intervals");
-  c->add_option("INPUT", job.input, "matrix (.prn) file or community table (.csv, .tsv, .txt)")
+  c->add_option(
+       "INPUT", job.input,
+       "matrix (.prn) file, community table (.csv, .tsv, .txt) or microbiome table (.biom, .qza)")
       ->required();
   c->add_option("--data", job.data, "abundance (counts pooled over samples) or incidence")
       ->check(CLI::IsMember({"abundance", "incidence"}));
@@ -352,6 +342,10 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
   options.threads = static_cast<unsigned>(job.threads);
+  // A picture of the samples is drawn from the loaded data set.
+  if (job.perSample && job.plotFile.empty() && ReadsSampleBySample(job.input) && !IsShard(job) &&
+      job.commonCoverageLevel.empty() && !job.commonCoverageOnly)
+    return AnalyseEachSampleOfFile(job, options, *seed, session.log);
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   if (job.commonCoverageOnly) return PrintCommonCoverage(session, out);
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
@@ -360,7 +354,14 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   if (!Report(outcome, job.out, session.log)) return kExitFailure;
   if (job.plotFile.empty()) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
-  return pictures->DrawDiversity(job, outcome.result, session) ? kExitSuccess : kExitFailure;
+  if (job.plotKind != "coverage")
+    return pictures->DrawDiversity(job, outcome.result, session) ? kExitSuccess : kExitFailure;
+  // The picture against coverage evaluates more sizes than the tables hold
+  // (diversity/coverage_spread.h); the same seed draws the same replicates.
+  const DiversityOutcome spread = PooledDiversity(
+      session.Data(), kind,
+      WithCoverageSpread(outcome.result.profile, options, kCoverageSpreadSizes), *seed);
+  return pictures->DrawDiversity(job, spread.result, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

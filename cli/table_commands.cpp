@@ -43,6 +43,17 @@ bool ConvertedText(const DataSet& G, const std::string& ending, std::string& tex
 }
 
 int RunConvert(const ConvertCommand& c, Session& session) {
+  if (FileEnding(c.output) == "iom") {
+    if (session.Data().IsVectorInput) {
+      LogPrintf(session.log,
+                "Error: a vector file holds no counts per sample and species; "
+                "it converts only to .vec.\n");
+      return kExitFailure;
+    }
+    if (!WriteBiomHdf5(session.Data(), c.output, session.log)) return kExitFailure;
+    LogPrintf(session.log, "Wrote %s.\n", c.output.c_str());
+    return kExitSuccess;
+  }
   std::string text;
   if (!ConvertedText(session.Data(), FileEnding(c.output), text, session.log) ||
       !ReplaceFileContents(c.output, text, session.log))
@@ -53,7 +64,7 @@ int RunConvert(const ConvertCommand& c, Session& session) {
 
 bool IsConvertOutput(const std::string& path) {
   const std::string ending = FileEnding(path);
-  return ending == "prn" || ending == "vec" || ending == "csv";
+  return ending == "prn" || ending == "vec" || ending == "csv" || ending == "iom";
 }
 
 }  // namespace
@@ -71,16 +82,21 @@ CLI::App* AddInfoCommand(CLI::App& app, InfoCommand& c) {
       "info",
       "Load INPUT and print its size, totals, most abundant species, singletons and "
       "doubletons");
-  info->add_option("INPUT", c.input, "matrix, vector or community table file")->required();
+  info->add_option("INPUT", c.input,
+                   "matrix, vector, community table or microbiome table (.biom, .qza) file")
+      ->required();
   AddTableOptions(*info, c.tableOptions);
   return info;
 }
 
 CLI::App* AddConvertCommand(CLI::App& app, ConvertCommand& c) {
-  CLI::App* convert =
-      app.add_subcommand("convert", "Load INPUT and write it as OUTPUT: a .prn, .vec or .csv file");
-  convert->add_option("INPUT", c.input, "matrix, vector or community table file")->required();
-  convert->add_option("OUTPUT", c.output, "file ending in .prn, .vec or .csv")->required();
+  CLI::App* convert = app.add_subcommand(
+      "convert", "Load INPUT and write it as OUTPUT: a .prn, .vec, .csv or .biom (BIOM 2.1) file");
+  convert
+      ->add_option("INPUT", c.input,
+                   "matrix, vector, community table or microbiome table (.biom, .qza) file")
+      ->required();
+  convert->add_option("OUTPUT", c.output, "file ending in .prn, .vec, .csv or .biom")->required();
   AddTableOptions(*convert, c.tableOptions);
   return convert;
 }
@@ -96,7 +112,8 @@ int RunConvertCommand(const ConvertCommand& c, std::FILE* out) {
   Session session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (!IsConvertOutput(c.output)) {
-    LogPrintf(session.log, "Error: '%s' must end in .prn, .vec or .csv.\n", c.output.c_str());
+    LogPrintf(session.log, "Error: '%s' must end in .prn, .vec, .csv or .biom.\n",
+              c.output.c_str());
     return kExitFailure;
   }
   if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;

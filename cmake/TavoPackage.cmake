@@ -17,7 +17,9 @@ set(TAVO_DETAIL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/tavo/detail)
 #   Installs a Qt-free library with the headers of its folder; tavo::tavo
 #   links it. Call it bottom up: the libraries are linked in that order.
 function(tavo_install_library target folder)
-  set_target_properties(${target} PROPERTIES EXPORT_NAME ${folder})
+  # Position independent, so that a shared object (the R package) can link
+  # the installed static libraries too.
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${folder} POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${TAVO_DETAIL_INCLUDEDIR}>)
   install(TARGETS ${target} EXPORT tavoTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${TAVO_DETAIL_INCLUDEDIR}/${folder}

@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 
+#include "core/biom_file.h"
 #include "core/dataset_ops.h"
 #include "core/file_handle.h"
 #include "core/input_syntax.h"
@@ -105,7 +106,8 @@ bool ReadVectorRow(DataSet& data, std::int32_t i, const std::string& line, Messa
 bool AcceptInputPath(DataSet& data, const std::string& path) {
   const std::string ending = FileEnding(path);
   data.IsVectorInput = ending == "vec";
-  return ending == "vec" || ending == "prn" || IsCommunityTablePath(path);
+  return ending == "vec" || ending == "prn" || IsCommunityTablePath(path) || ending == "iom" ||
+         ending == "qza";
 }
 
 bool ReadHeader(DataSet& data, std::FILE* in, MessageLog& log) {
@@ -176,6 +178,12 @@ std::optional<DataSet> LoadDataSet(const std::string& path, const LoadOptions& o
                                    MessageLog& log) {
   DataSet data;
   data.InputPath = path;
+  // A microbiome table is known by its content, whatever its ending.
+  if (const BiomFormat format = DetectBiomFormat(path); format != BiomFormat::kNone) {
+    data.IsVectorInput = false;
+    if (!ReadBiomFile(data, format, log)) return std::nullopt;
+    return data;
+  }
   if (!AcceptInputPath(data, data.InputPath)) {
     LogPrintf(log, "Error. Must have valid input file name. Aborting.\n");
     return std::nullopt;

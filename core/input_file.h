@@ -1,6 +1,7 @@
 #pragma once
-// Loading a data set from a matrix (.prn) or vector (.vec) file, or from a
-// community table (.csv, .tsv, .txt; see community_table.h).
+// Loading a data set from a matrix (.prn) or vector (.vec) file, from a
+// community table (.csv, .tsv, .txt; see community_table.h) or from a
+// microbiome table (BIOM 2.1 or 1.0, or a .qza artifact; see biom_file.h).
 //
 // A front end hands the path to LoadDataSet, which reads the file into a
 // new data set.
@@ -32,8 +33,9 @@ std::optional<DataSet> LoadDataSet(const std::string& path, const LoadOptions& o
                                    MessageLog& log);
 
 // Whether the path names a file this program reads (its last three
-// characters, in any case, are "prn", "vec", or those of a community table:
-// "csv", "tsv", "txt"); sets data.IsVectorInput.
+// characters, in any case, are "prn", "vec", those of a community table:
+// "csv", "tsv", "txt", or of a microbiome table: "biom", "qza"); sets
+// data.IsVectorInput.
 bool AcceptInputPath(DataSet& data, const std::string& path);
 
 // The steps of loading, in order, from the input file opened by

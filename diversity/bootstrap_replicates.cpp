@@ -13,9 +13,9 @@ namespace tavo {
 // fills the profile of its slot on the job's thread, its walk evaluates that
 // profile into rows[b] on whichever thread takes it. Whether b is kept is
 // written by the draw and read after the pipeline, both on the job's thread.
-std::vector<std::vector<double>> BootstrapRows(const SurveyProfile& p, const LogTables& tables,
-                                               const AnalysisPlan& plan, int replicates,
-                                               WorkerPool& pool, RandomGenerator& rng) {
+std::optional<std::vector<std::vector<double>>> BootstrapRows(
+    const SurveyProfile& p, const LogTables& tables, const AnalysisPlan& plan, int replicates,
+    WorkerPool& pool, RandomGenerator& rng, const DiversityWatch& watch) {
   const std::vector<double> shares = BootstrapShares(p);
   const auto count = static_cast<std::size_t>(std::max(replicates, 0));
   std::vector<SurveyProfile> profiles(static_cast<std::size_t>(PipelineSlots(pool)));
@@ -30,7 +30,11 @@ std::vector<std::vector<double>> BootstrapRows(const SurveyProfile& p, const Log
   steps.walk = [&](std::int32_t b, std::int32_t slot, std::int32_t) {
     if (profiles[slot].observed > 0) rows[b] = EvaluatePlan(profiles[slot], tables, plan);
   };
-  RunPipeline(pool, static_cast<std::int32_t>(count), steps);
+  const auto total = static_cast<int>(count);
+  if (watch.replicatesDone)
+    steps.progress = [&](std::int32_t done) { watch.replicatesDone(done, total); };
+  if (watch.stopRequested) steps.stop = [&](std::int32_t) { return watch.stopRequested(); };
+  if (!RunPipeline(pool, static_cast<std::int32_t>(count), steps)) return std::nullopt;
   std::vector<std::vector<double>> keptRows;
   for (std::size_t b = 0; b < count; ++b)
     if (kept[b]) keptRows.push_back(std::move(rows[b]));

@@ -5,8 +5,8 @@
 
 #include "diversity/analysis_plan.h"
 #include "diversity/bootstrap_replicates.h"
+#include "diversity/coverage_spread.h"
 #include "diversity/coverage_target.h"
-#include "diversity/curve_sizes.h"
 #include "diversity/hill_curve.h"
 #include "diversity/normal_quantile.h"
 
@@ -21,9 +21,7 @@ AnalysisPlan MakePlan(const SurveyProfile& p, const DiversityOptions& o) {
   AnalysisPlan plan;
   plan.orders = o.orders;
   plan.coverageTargets = o.coverageTargets;
-  const std::int64_t endpoint = o.endpoint.value_or(2 * p.size);
-  plan.sizes =
-      o.sizes.empty() ? KnotSizes(p.size, endpoint, o.knots) : ListedSizes(p.size, o.sizes);
+  plan.sizes = CurveSizesOf(p, o);
   return plan;
 }
 
@@ -135,8 +133,9 @@ OptionsCheck CheckOptions(const DiversityOptions& o) {
 }
 
 DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
-                                 RandomGenerator& rng) {
-  return AnalyseDiversity(p, options, LogTables(p.size), rng);
+                                 RandomGenerator& rng, const DiversityWatch& watch) {
+  WorkerPool pool(static_cast<std::int32_t>(options.threads));
+  return AnalyseDiversity(p, options, LogTables(p.size), pool, rng, watch);
 }
 
 DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
@@ -146,11 +145,18 @@ DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions&
 }
 
 DiversityResult AnalyseDiversity(const SurveyProfile& p, const DiversityOptions& options,
-                                 const LogTables& tables, WorkerPool& pool, RandomGenerator& rng) {
+                                 const LogTables& tables, WorkerPool& pool, RandomGenerator& rng,
+                                 const DiversityWatch& watch) {
   const AnalysisPlan plan = MakePlan(p, options);
   const std::vector<double> reference = EvaluatePlan(p, tables, plan);
-  const std::vector<std::vector<double>> rows =
-      BootstrapRows(p, tables, plan, options.replicates, pool, rng);
+  const std::optional<std::vector<std::vector<double>>> drawn =
+      BootstrapRows(p, tables, plan, options.replicates, pool, rng, watch);
+  if (!drawn) {
+    DiversityResult stopped;
+    stopped.stopped = true;
+    return stopped;
+  }
+  const std::vector<std::vector<double>>& rows = *drawn;
   const double z = IntervalZ(options.level);
   const HillCurve curve(p, tables);
 

@@ -10,6 +10,7 @@
 // completeness plot, and the tables the reports print.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -99,13 +100,23 @@ struct DiversityResult {
   // (Chao et al. 2014); orders 1 and 2 level off and tolerate it.
   bool richnessBeyondDoubleSize = false;
   bool fewIncidences = false;  // incidence data with U < T
+  // Ended by a stop request during the bootstrap: nothing else is set.
+  bool stopped = false;
+};
+
+// How a caller on another thread follows an analysis and ends it early:
+// both are called on the thread that draws the replicates, a stop is seen
+// before each draw.
+struct DiversityWatch {
+  std::function<void(int done, int total)> replicatesDone;
+  std::function<bool()> stopRequested;
 };
 
 // The analysis of profile (at least 2 individuals, or 2 units) with options
 // that CheckOptions accepts. Replicates are drawn from rng one after the
 // other, so the same seed gives the same result whatever the threads.
 DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOptions& options,
-                                 RandomGenerator& rng);
+                                 RandomGenerator& rng, const DiversityWatch& watch = {});
 // The same with tables made for a size of at least profile.size, so that
 // the analyses of several samples share one copy.
 DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOptions& options,
@@ -113,7 +124,8 @@ DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOp
 // The same on the threads of pool, which several analyses in turn may share
 // (options.threads is not read).
 DiversityResult AnalyseDiversity(const SurveyProfile& profile, const DiversityOptions& options,
-                                 const LogTables& tables, WorkerPool& pool, RandomGenerator& rng);
+                                 const LogTables& tables, WorkerPool& pool, RandomGenerator& rng,
+                                 const DiversityWatch& watch = {});
 
 const char* SizeMethodName(SizeMethod method);
 

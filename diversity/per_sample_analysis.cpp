@@ -98,8 +98,13 @@ PerSampleDiversity AnalysePerSampleAt(const std::vector<SampleAssemblage>& assem
     RandomGenerator rng;
     const std::uint32_t sampleSeed = SampleSeed(seed, a.sample);
     rng.SeedGenerator(sampleSeed);
+    // A stop is seen between replicates too: a sample of many replicates
+    // may take long.
+    DiversityWatch replicates;
+    replicates.stopRequested = stopRequested;
     r.samples[i] = {a.sample, a.label, sampleSeed,
-                    AnalyseDiversity(a.profile, each, tables, replicatePool, rng)};
+                    AnalyseDiversity(a.profile, each, tables, replicatePool, rng, replicates)};
+    if (stopped) return;
     if (watch.sampleDone) watch.sampleDone(++done, assemblages.size());
   };
   if (bySample) {

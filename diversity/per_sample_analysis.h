@@ -34,13 +34,13 @@ struct PerSampleDiversity {
   std::optional<double> commonCoverage;
   std::size_t commonCoverageSample = 0;  // index into samples
   // Ended by a stop request before every sample was analysed: the samples
-  // not reached hold empty results.
+  // not reached, or left halfway, hold empty results.
   bool stopped = false;
 };
 
 // How a caller on another thread follows the work and ends it early. Both
 // are called from the analysing threads, possibly at once; a stop is seen
-// between samples.
+// between samples and between the replicates of a sample.
 struct PerSampleWatch {
   std::function<void(std::size_t done, std::size_t total)> sampleDone;
   std::function<bool()> stopRequested;

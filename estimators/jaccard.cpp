@@ -69,10 +69,6 @@ std::vector<double> JaccardClassCounts(const JaccardMatrices& jm, bool incidence
   return CountInBins(MakeBinEdges(kJaccardClasses, 0.0, 1.0), PairIndices(jm, incidence), true);
 }
 
-const char* JaccardKindLabel(bool incidence) {
-  return incidence ? "Incidence-based" : "Abundance-based";
-}
-
 namespace {
 
 bool HasTable(const DataSet& g) {
@@ -87,30 +83,16 @@ bool HasTable(const DataSet& g) {
 
 // A vector file has no table of samples by species to associate, and the
 // matrices grow with the square of the species count.
-bool JaccardOf(bool incidence, const DataSet& g, JaccardMatrices& jm, MessageLog& log) {
-  if (!HasTable(g)) {
-    LogPrintf(log, "Can't plot %s Jaccard Distribution.\n", JaccardKindLabel(incidence));
-    LogPrintf(log, "A vector input file has no sample-by-species table.\n");
-    return false;
-  }
+JaccardCheck JaccardOf(const DataSet& g, JaccardMatrices& jm) {
+  if (!HasTable(g)) return JaccardCheck::kNoTable;
   try {
     AllocateJaccard(jm, g.QdMax, g.SpMax);
   } catch (const std::bad_alloc&) {
     FreeJaccard(jm);
-    LogPrintf(log, "Can't plot %s Jaccard Distribution.\n", JaccardKindLabel(incidence));
-    LogPrintf(log, "Not enough memory for %d x %d species pairs.\n", g.SpMax, g.SpMax);
-    return false;
+    return JaccardCheck::kNotEnoughMemory;
   }
   ComputeJaccard(jm, g.Matrix);
-  return true;
-}
-
-bool JaccardCountsOf(bool incidence, const DataSet& g, std::vector<double>& counts,
-                     MessageLog& log) {
-  JaccardMatrices jm;
-  if (!JaccardOf(incidence, g, jm, log)) return false;
-  counts = JaccardClassCounts(jm, incidence);
-  return true;
+  return JaccardCheck::kOk;
 }
 
 }  // namespace tavo

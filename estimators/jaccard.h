@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/dataset.h"
-#include "core/message_log.h"
 
 namespace tavo {
 
@@ -41,16 +40,16 @@ inline constexpr int kJaccardClasses = 30;
 // fall in none.
 std::vector<double> JaccardClassCounts(const JaccardMatrices& jm, bool incidence);
 
-// The matrices of a loaded data set's table. False, with the reason in the
-// log, when the data set has no sample-by-species table (vector input) or
-// the matrices do not fit in memory.
-bool JaccardOf(bool incidence, const DataSet& data, JaccardMatrices& jm, MessageLog& log);
+// Why the matrices of a data set cannot be made; the words are the front
+// ends'.
+enum class JaccardCheck {
+  kOk,
+  kNoTable,          // no sample-by-species table (vector input)
+  kNotEnoughMemory,  // S x S does not fit
+};
 
-// The class counts alone (what tavo-cli prints), on the same terms.
-bool JaccardCountsOf(bool incidence, const DataSet& data, std::vector<double>& counts,
-                     MessageLog& log);
-
-// "Incidence-based" or "Abundance-based", as the messages name the kinds.
-const char* JaccardKindLabel(bool incidence);
+// The matrices of a loaded data set's table, or why not (jm then holds
+// none).
+JaccardCheck JaccardOf(const DataSet& data, JaccardMatrices& jm);
 
 }  // namespace tavo

@@ -65,21 +65,9 @@ bool WriteSadFile(const SadTables& t, const std::string& path, MessageLog& log) 
   return ReplaceFileContents(path, FormatSadFile(t), log);
 }
 
-namespace {
-
-// A base barely above 1 would make millions of classes (and bars).
-constexpr double kMaxSadClasses = 10000;
-
-}  // namespace
-
 // Logarithms to a base of 1 or less, or to no number, mean nothing.
-bool SadInputFits(const char* which, const std::vector<double>& rel, double base, double total,
-                  MessageLog& log) {
-  if (!(std::isfinite(base) && base > 1.0)) {
-    LogPrintf(log, "Can't plot %sSpecies Abundance Distribution.\n", which);
-    LogPrintf(log, "Log base must be a number greater than 1.\n");
-    return false;
-  }
+SadCheck CheckSadInput(const std::vector<double>& rel, double base, double total) {
+  if (!(std::isfinite(base) && base > 1.0)) return SadCheck::kBaseNotAboveOne;
   double highest = 0.0, lowest = 0.0;
   for (double r : rel) {
     const double a = total * r;
@@ -87,18 +75,9 @@ bool SadInputFits(const char* which, const std::vector<double>& rel, double base
     highest = std::max(highest, a);
     lowest = lowest == 0.0 ? a : std::min(lowest, a);
   }
-  if (highest == 0.0) return true;
+  if (highest == 0.0) return SadCheck::kOk;
   const double classes = LogToBase(highest, base) - std::min(0.0, LogToBase(lowest, base)) + 3;
-  if (classes <= kMaxSadClasses) return true;
-  LogPrintf(log, "Can't plot %sSpecies Abundance Distribution.\n", which);
-  LogPrintf(log, "Log base %.10g makes more than %.0f abundance classes.\n", base, kMaxSadClasses);
-  return false;
-}
-
-std::optional<SadTables> SadOf(const char* which, const std::vector<double>& rel, double base,
-                               double total, MessageLog& log) {
-  if (!SadInputFits(which, rel, base, total, log)) return std::nullopt;
-  return ComputeSad(rel, base, total);
+  return classes <= kMaxSadClasses ? SadCheck::kOk : SadCheck::kTooManyClasses;
 }
 
 }  // namespace tavo

@@ -4,7 +4,6 @@
 // the counts expected under a fitted lognormal and a fitted log-series; and
 // the text file "tavo_SAD.txt" that holds them all.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,15 +33,19 @@ struct SadTables {
 // The tables for abundances total x rel[i], classed by powers of base (> 1).
 SadTables ComputeSad(const std::vector<double>& rel, double base, double total);
 
-// Whether the abundances can be classed by base: it must be a number above
-// 1, and one that makes no more than 10000 classes. When not, logs why,
-// naming the distribution ("Raw ", "Shuffled " or "").
-bool SadInputFits(const char* which, const std::vector<double>& rel, double base, double total,
-                  MessageLog& log);
+// A base barely above 1 would make millions of classes (and bars).
+inline constexpr double kMaxSadClasses = 10000;
 
-// SadInputFits, then the tables.
-std::optional<SadTables> SadOf(const char* which, const std::vector<double>& rel, double base,
-                               double total, MessageLog& log);
+// Why abundances cannot be classed by a base; the words are the front
+// ends'.
+enum class SadCheck {
+  kOk,
+  kBaseNotAboveOne,  // not a number above 1
+  kTooManyClasses,   // more than kMaxSadClasses
+};
+
+// Whether the abundances total x rel[i] can be classed by base.
+SadCheck CheckSadInput(const std::vector<double>& rel, double base, double total);
 
 // The text of "tavo_SAD.txt": three parameter lines, a header, then the
 // cumulative table (left four columns) and the per-class table (right four)

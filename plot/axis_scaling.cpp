@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/message_log.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 

@@ -9,6 +9,11 @@ Colour ClassCurveColour(int k, bool incidence) {
   return incidence ? Colour{shade, shade, shade} : Colour{shade, 0, 0};
 }
 
+std::string TitleName(const std::string& input_path) {
+  const std::size_t slash = input_path.find_last_of("/\\");
+  return slash == std::string::npos ? input_path : input_path.substr(slash + 1);
+}
+
 void BeginPicture(Plot& plot, const std::string& x_title, const std::string& y_title) {
   plot.ClearSeries();
   plot.SetXAxisTitle(x_title);

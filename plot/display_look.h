@@ -23,7 +23,9 @@ struct DisplayLook {
   Colour foreground{192, 192, 255};
 
   // The results display: the counts and the zeta line ...
-  Colour sobs{0, 0, 180};
+  // Sobs, the main curve, in a blue light enough to read on the dark blue
+  // background (over 3:1).
+  Colour sobs{90, 120, 255};
   Colour zeta{255, 255, 255};
   Colour inds{160, 110, 70};
   // ... the estimators ...
@@ -77,6 +79,10 @@ inline constexpr DisplayLook kDisplayLook{};
 // The curves of abundance class k (1 to 5) in red shades, of incidence
 // class k in grey shades: the higher the class, the darker.
 Colour ClassCurveColour(int k, bool incidence);
+
+// The data set as a picture's title names it: the file name, without the
+// folders, which would leave no room for the rest of the title.
+std::string TitleName(const std::string& input_path);
 
 // A fresh picture: no series or texts, the axis titles, the look's
 // background and ink. Ranges, legend and title are the display's own.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/message_log.h"
 #include "plot/axis_scaling.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 
@@ -131,9 +131,19 @@ std::string YTitle(const DiversityFrame& frame) {
   return frame.kind == DiversityCurveKind::kCompleteness ? "Sample coverage" : "Species diversity";
 }
 
-// Zero to the largest point or interval limit on both axes.
-void FitAxes(Plot& plot, const std::vector<DiversityTrace>& traces) {
-  std::vector<double> x{0.0}, y{0.0};
+// Zero to the largest point or interval limit on both axes, but for the
+// coverage: its axis starts where the curves start (a coverage below the
+// smallest drawn says nothing) and keeps a margin above 1, so that the
+// curves reaching it stay off the frame and the title.
+void FitAxes(Plot& plot, const std::vector<DiversityTrace>& traces, DiversityCurveKind kind) {
+  constexpr double kAboveFullCoverage = 1.04;
+  const bool coverageX = kind == DiversityCurveKind::kCoverage;
+  std::vector<double> x, y{0.0};
+  if (coverageX)
+    x.push_back(kAboveFullCoverage);
+  else
+    x.push_back(0.0);
+  if (kind == DiversityCurveKind::kCompleteness) y.push_back(kAboveFullCoverage);
   for (const DiversityTrace& t : traces) {
     for (const TracePoint& p : t.points) {
       if (!Finite(p.x, p.y)) continue;
@@ -142,7 +152,7 @@ void FitAxes(Plot& plot, const std::vector<DiversityTrace>& traces) {
       if (std::isfinite(p.upper)) y.push_back(p.upper);
     }
   }
-  plot.FitRangesToData(x, y, kZeroBoth);
+  plot.FitRangesToData(x, y, coverageX ? kZeroY : kZeroBoth);
 }
 
 // Where the curves leave room: rarefaction curves rise and bend below the
@@ -193,7 +203,7 @@ std::string SampleTitle(const PerSampleDiversity& r, DiversityCurveKind curve, i
   std::string title = TitleLead(curve);
   if (curve != DiversityCurveKind::kCompleteness && order >= 0 && order <= 2)
     title += std::string(", ") + kOrderLabels[order];
-  title += ": " + input_path;
+  title += ": " + TitleName(input_path);
   if (r.samples.size() > kMaxSampleTraces)
     title += FormatString(" (the first %zu of %zu samples)", kMaxSampleTraces, r.samples.size());
   return title;
@@ -242,7 +252,7 @@ std::vector<DiversityTrace> SampleTraces(const PerSampleDiversity& r, DiversityC
 void ShowDiversityTraces(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                          const std::vector<DiversityTrace>& traces, const DiversityFrame& frame) {
   BeginPicture(plot, XTitle(frame), YTitle(frame));
-  FitAxes(plot, traces);
+  FitAxes(plot, traces, frame.kind);
   plot.SetPlotTitle(frame.title);
   plot.ShowLegendAt(LegendPlace(options, InsidePlace(frame)));
   if (!options.DisplayLegend) plot.HideLegend();
@@ -256,8 +266,9 @@ void ShowDiversityTraces(Plot& plot, PlotKind& kind, const GraphingOptions& opti
 void ShowDiversity(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                    const DiversityResult& r, DiversityCurveKind curve,
                    const std::string& input_path) {
-  const DiversityFrame frame{curve, r.profile.kind, r.level,
-                             FormatString("%s: %s", TitleLead(curve), input_path.c_str())};
+  const DiversityFrame frame{
+      curve, r.profile.kind, r.level,
+      FormatString("%s: %s", TitleLead(curve), TitleName(input_path).c_str())};
   ShowDiversityTraces(plot, kind, options, OrderTraces(r, curve), frame);
 }
 

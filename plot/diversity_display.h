@@ -15,12 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "diversity/diversity_analysis.h"
-#include "diversity/per_sample_analysis.h"
 #include "plot/display_look.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
+#include "tavo/diversity.h"
 
 namespace tavo {
 

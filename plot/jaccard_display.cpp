@@ -1,10 +1,10 @@
 #include "plot/jaccard_display.h"
 
-#include "core/message_log.h"
 #include "estimators/histogram_bins.h"
-#include "estimators/jaccard.h"
 #include "plot/axis_scaling.h"
 #include "plot/display_look.h"
+#include "tavo/jaccard.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 
@@ -41,7 +41,7 @@ void ShowJaccard(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   kind = kPlotJaccard;
   plot.SetPlotTitle(FormatString("Pairwise %s Jaccard indices: %s",
                                  incidence ? "incidence-based" : "abundance-based",
-                                 input_path.c_str()));
+                                 TitleName(input_path).c_str()));
   plot.AddHistogram(edges, counts, incidence ? "incidence-based" : "abundance-based",
                     style::kKeepAxes);
   plot.Redraw();

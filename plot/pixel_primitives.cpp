@@ -92,6 +92,15 @@ QPen MakePen(const PenSpec& spec) {
   return pen;
 }
 
+QPen MakeSamplePen(const PenSpec& spec) {
+  QPen pen = MakePen(spec);
+  const QList<qreal> dashes = WideDashPattern(spec.style);
+  if (spec.width > 1 || dashes.isEmpty()) return pen;
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setDashPattern(dashes);
+  return pen;
+}
+
 void DrawLine(QPainter& painter, QPoint from, QPoint to) {
   if (from == to) return;
   if (Smooth(painter))
@@ -174,7 +183,13 @@ void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlig
                                               : y;
   if (background.alpha() != 0)
     painter.fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()), background);
+  // The painter's opaque mode (kept for hatched brushes) would fill the
+  // text's whole line box too, over the descenders and underscores of a
+  // line just above (a legend's rows are closer than a line's height).
+  const Qt::BGMode mode = painter.backgroundMode();
+  painter.setBackgroundMode(Qt::TransparentMode);
   painter.drawText(QPoint(left, baseline), text);
+  painter.setBackgroundMode(mode);
 }
 
 }  // namespace tavo

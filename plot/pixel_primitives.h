@@ -31,6 +31,10 @@ inline constexpr int kTextWeight = 500;
 QFont PlotFont(int weight);
 
 QPen MakePen(const PenSpec& spec);
+// The pen of a legend sample: a one-pixel line's dashes as short as a wide
+// line's, so that a dashed series' sample shows a gap and does not pass for
+// a solid one.
+QPen MakeSamplePen(const PenSpec& spec);
 
 // A line from `from` towards `to`, without the pixel of `to`.
 void DrawLine(QPainter& painter, QPoint from, QPoint to);

@@ -93,6 +93,10 @@ void Plot::AddSeries(PlotSeries s) {
   Store(std::move(s), given);
 }
 
+void Plot::RenameSeries(std::size_t i, const std::string& name) {
+  if (i < model_.series.size()) model_.series[i].name = name;
+}
+
 void Plot::AddCurve(const std::vector<double>& x, const std::vector<double>& y,
                     const std::string& name, SeriesStyle style, const Colour& colour,
                     bool visible) {

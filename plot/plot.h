@@ -83,6 +83,8 @@ class Plot {
   // wider line), stored and drawn as AddCurve or AddBars does; the style's
   // keep-axes bit counts as there. A band fits the axes to both its edges.
   void AddSeries(PlotSeries s);
+  // Renames series i in place: its slot, and so its legend row, stays.
+  void RenameSeries(std::size_t i, const std::string& name);
 
   // A text with its left-bottom corner at a data point, kept until the
   // series are cleared.

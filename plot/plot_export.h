@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/message_log.h"
 #include "plot/plot.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 

@@ -16,6 +16,8 @@ namespace {
 constexpr int kRightMargin = 20;
 constexpr int kBottomMargin = 32;
 constexpr int kTopMargin = 21;
+// Pixels the plot title keeps free from the client area's right edge.
+constexpr int kTitleEdgeGap = 4;
 // Pixel positions below this are clamped, so a point far off the plot still
 // gives a line in the right direction. No upper limit is wanted, but a
 // double far beyond any screen cannot be turned into an int at all; the
@@ -24,13 +26,12 @@ constexpr double kLowestPixel = -1000.0;
 constexpr double kHighestPixel = 1.0e6;
 
 // The legend: the box's distance from the frame's data edges (inside) or
-// from the frame (outside), its padding, row height and sample width.
+// from the frame (outside), its padding and row height.
 constexpr int kLegendMargin = 3;
 constexpr int kOutsideGap = 10;
 constexpr int kLegendPad = 3;
 constexpr int kLegendRow = 13;
-constexpr int kLegendSample = 14;
-// Text after a tab starts this far right of the sample's left edge.
+// Text after a tab starts at least this far right of the sample's left edge.
 constexpr int kValueTab = 56;
 
 int ClampToPixel(double v) {
@@ -53,12 +54,13 @@ struct LegendSize {
 };
 
 // Seven pixels per character of the longest name, as wide as the text needs
-// when that is more. The values of all rows share one column, at least one
-// space right of the longest name, so that no name runs into its value.
+// when that is more. The values of all rows share one column, two spaces
+// right of the longest name: one space of this light face is hardly wider
+// than a glyph's own margins, and "MMFm174.25" would read as one word.
 LegendSize MeasureLegend(const PlotModel& m) {
   const QFontMetrics metrics(PlotFont(kLabelWeight));
   LegendSize size;
-  size.nameOffset = kLegendPad + kLegendSample + 3;
+  size.nameOffset = kLegendPad + kLegendSampleWidth + 3;
   std::size_t max_len = 0;
   int label_end = size.nameOffset, value_width = 0;
   for (std::size_t i = 0; i < m.series.size(); ++i) {
@@ -71,8 +73,8 @@ LegendSize MeasureLegend(const PlotModel& m) {
     if (tab >= 0) value_width = std::max(value_width, metrics.horizontalAdvance(name.mid(tab + 1)));
   }
   size.valueOffset =
-      std::max(kLegendPad + kValueTab, label_end + metrics.horizontalAdvance(QLatin1Char(' ')));
-  size.width = std::max({7 * static_cast<int>(max_len) + kLegendSample + 2 * kLegendPad,
+      std::max(kLegendPad + kValueTab, label_end + metrics.horizontalAdvance(QStringLiteral("  ")));
+  size.width = std::max({7 * static_cast<int>(max_len) + kLegendSampleWidth + 2 * kLegendPad,
                          label_end + kLegendPad,
                          value_width > 0 ? size.valueOffset + value_width + kLegendPad : 0});
   size.height = kLegendRow * m.LegendRowCount() + 2 * kLegendPad;
@@ -89,9 +91,9 @@ int LeftMargin(const PlotModel& m) {
 }
 
 std::optional<LegendLayout> PlaceLegend(const PlotModel& m, const PlotGeometry& g,
-                                        const LegendSize& size) {
+                                        const LegendSize& size, bool outside) {
   int left = 0, top = 0;
-  if (Outside(m)) {
+  if (outside) {
     left = g.plotRect.right + kOutsideGap;
     top = g.plotRect.top;
   } else {
@@ -131,6 +133,24 @@ std::optional<LegendLayout> PlaceLegend(const PlotModel& m, const PlotGeometry& 
   return layout;
 }
 
+// Centred over the frame, its bottom 2 pixels above it. The top y label
+// reaches above the frame's top edge, so the title keeps right of the
+// frame's left edge, and within the client area on the right: moved
+// sideways where centring would cross either, elided in the middle where it
+// is wider than the room.
+TitleLayout PlaceTitle(const PlotModel& m, const PlotGeometry& g) {
+  const QFontMetrics metrics(PlotFont(kTextWeight));
+  const int room_left = g.plotRect.left;
+  const int room_right = g.clientRect.right - kTitleEdgeGap;
+  const QString text = metrics.elidedText(QString::fromStdString(m.plotTitle), Qt::ElideMiddle,
+                                          std::max(0, room_right - room_left));
+  const int width = metrics.horizontalAdvance(text);
+  int left = (g.plotRect.left + g.plotRect.right) / 2 - width / 2;
+  left = std::max(room_left, std::min(left, room_right - width));
+  const int bottom = g.plotRect.top - 2;
+  return {text.toStdString(), PixelRect{left, bottom - metrics.height(), left + width, bottom}};
+}
+
 }  // namespace
 
 int PlotGeometry::ToPixelX(double x) const {
@@ -145,8 +165,13 @@ PlotGeometry ComputeGeometry(const PlotModel& m, int width, int height) {
   PlotGeometry g;
   g.clientRect = PixelRect{0, 0, width, height};
   const LegendSize legend = MeasureLegend(m);
-  // Outside, the frame narrows to make room for the legend on its right.
-  const int legend_room = Outside(m) && m.legendVisible ? legend.width + kOutsideGap : 0;
+  // Outside, the frame narrows to make room for the legend on its right,
+  // but keeps half the picture: a legend too wide for the rest (many
+  // overlaid Runs in a small window) goes inside the frame instead.
+  const int frame_room = width - LeftMargin(m) - kRightMargin;
+  const bool outside =
+      Outside(m) && m.legendVisible && frame_room - legend.width - kOutsideGap >= width / 2;
+  const int legend_room = outside ? legend.width + kOutsideGap : 0;
   g.plotRect = PixelRect{g.clientRect.left + LeftMargin(m), g.clientRect.top + kTopMargin,
                          g.clientRect.right - kRightMargin - legend_room,
                          g.clientRect.bottom - kBottomMargin};
@@ -154,7 +179,8 @@ PlotGeometry ComputeGeometry(const PlotModel& m, int width, int height) {
   g.yMin = m.yMin;
   g.xScale = g.PlotWidth() / m.xRange;
   g.yScale = g.PlotHeight() / m.yRange;
-  g.legend = PlaceLegend(m, g, legend);
+  g.legend = PlaceLegend(m, g, legend, outside || (Outside(m) && !m.legendVisible));
+  g.title = PlaceTitle(m, g);
   return g;
 }
 

@@ -6,16 +6,28 @@
 // window's image, a PDF page and a test all place the same picture alike.
 
 #include <optional>
+#include <string>
 
 #include "plot/plot_model.h"
 
 namespace tavo {
+
+// The width of a legend row's sample of its series (its dashes are drawn
+// short enough to show a gap: MakeSamplePen).
+inline constexpr int kLegendSampleWidth = 14;
 
 // The legend box and the columns of its text, relative to the box's left.
 struct LegendLayout {
   PixelRect box;
   int nameOffset = 0;   // where a series name starts
   int valueOffset = 0;  // where the text after a tab starts, the same in every row
+};
+
+// The plot title as it fits: elided in the middle where the whole is wider
+// than the room right of the y labels, and its box.
+struct TitleLayout {
+  std::string text;
+  PixelRect box;
 };
 
 struct PlotGeometry {
@@ -27,6 +39,7 @@ struct PlotGeometry {
   double yScale = 0.0;
   // Placed whether or not the legend is shown; none for an unknown position.
   std::optional<LegendLayout> legend;
+  TitleLayout title;
 
   int PlotWidth() const { return plotRect.Width(); }
   int PlotHeight() const { return plotRect.Height(); }

@@ -16,7 +16,6 @@ constexpr int kMarkerSize = 6;
 constexpr int kDotRadius = 4;
 constexpr int kLegendRow = 13;
 constexpr int kLegendPad = 3;
-constexpr int kLegendSampleWidth = 14;
 
 QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 
@@ -377,20 +376,25 @@ void PlotPainter::DrawLegendSample(const PlotSeries& s, const SeriesLook& look, 
     return;
   }
   if (HasLine(look.style)) {
-    painter_.setPen(MakePen(PenSpec{LinePenStyle(look.style), s.lineWidth, look.colour}));
+    painter_.setPen(MakeSamplePen(PenSpec{LinePenStyle(look.style), s.lineWidth, look.colour}));
     DrawLine(painter_, {sx, sy + 6}, {sx + kLegendSampleWidth, sy + 6});
   }
   if (MarkerOf(look.style) != 0) {
     painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, s.lineWidth, look.colour}));
-    DrawMarker(sx + 7, sy + 6, MarkerOf(look.style), kMarkerSize);
+    DrawMarker(sx + kLegendSampleWidth / 2, sy + 6, MarkerOf(look.style), kMarkerSize);
   }
-  if (s.dots) FillDisc(painter_, {sx + 7, sy + 6}, kDotRadius, ToQColor(look.colour));
+  if (s.dots)
+    FillDisc(painter_, {sx + kLegendSampleWidth / 2, sy + 6}, kDotRadius, ToQColor(look.colour));
 }
 
 void PlotPainter::DrawPlotTitle() {
-  // Centred over the plot, its bottom 2 pixels above the frame.
-  DrawTextAt((model_.xMin + model_.xMax) / 2, model_.yMax + 2 / geometry_.yScale, model_.plotTitle,
-             HAlign::kCenter, VAlign::kBottom);
+  const TitleLayout& title = geometry_.title;
+  const QFont previous = painter_.font();
+  painter_.setFont(PlotFont(kTextWeight));
+  painter_.setPen(Foreground());
+  DrawAlignedText(painter_, title.box.left, title.box.bottom, ToQString(title.text), HAlign::kLeft,
+                  VAlign::kBottom, Background());
+  painter_.setFont(previous);
 }
 
 void PlotPainter::DrawTextAt(double x, double y, const std::string& text, HAlign h, VAlign v) {

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
-#include "core/message_log.h"
 #include "plot/plot.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/message_log.h"
 #include "plot/display_look.h"
-#include "runs/result_tables.h"
+#include "tavo/message_log.h"
+#include "tavo/run.h"
 
 namespace tavo {
 
@@ -54,17 +54,45 @@ constexpr CurveRow<FitRecord> kMMFittedRow = {
 
 constexpr int kClassCurves = 5;  // Freq1..5 and Ubiq1..5
 
+// Overlaid Runs share their colours (in the classic theme), so the solid
+// curves of each Run take the next of these line styles.
+constexpr SeriesStyle kOverlayStyles[] = {style::kLineSolid, style::kLineDash, style::kLineDashDot,
+                                          style::kLineDashDotDot};
+
+std::size_t TagEnd(const std::string& name) { return std::min(name.find('\t'), name.size()); }
+
+bool Tagged(const std::string& name) { return name.find(" (") < TagEnd(name); }
+
+// The Runs the picture holds, by their Sobs rows.
+int RunsShown(const PlotModel& m) {
+  return static_cast<int>(std::count_if(m.series.begin(), m.series.end(), [](const PlotSeries& s) {
+    return s.name.rfind("Sobs", 0) == 0 && s.name.size() > 4 &&
+           (s.name[4] == '\t' || s.name[4] == ' ');
+  }));
+}
+
+void TagUntagged(Plot& plot, const std::string& tag) {
+  if (tag.empty()) return;
+  for (std::size_t i = 0; i < plot.Model().series.size(); ++i) {
+    std::string name = plot.Model().series[i].name;
+    if (Tagged(name)) continue;
+    name.insert(TagEnd(name), " (" + tag + ")");
+    plot.RenameSeries(i, name);
+  }
+}
+
 // The curves of one results display: q = 0 .. n - 1 is q + 1 samples pooled.
 class ResultCurves {
  public:
   ResultCurves(Plot& plot, const GraphingOptions& options, const RunStatistics& stats,
-               const ResultsSubject& subject, std::string tag)
+               const ResultsSubject& subject, std::string tag, SeriesStyle solid)
       : plot_(plot),
         options_(options),
         stats_(stats),
         subject_(subject),
         n_(subject.samples),
-        tag_(std::move(tag)) {
+        tag_(std::move(tag)),
+        solid_(solid) {
     for (std::size_t q = 0; q < n_; ++q) pooled_.push_back(static_cast<double>(q + 1));
   }
 
@@ -82,7 +110,8 @@ class ResultCurves {
   // Every curve goes through here: the tag goes between label and value.
   void Add(const std::vector<double>& x, const std::vector<double>& y, std::string name,
            SeriesStyle style, const Colour& colour, bool visible) {
-    if (!tag_.empty()) name.insert(std::min(name.find('\t'), name.size()), " (" + tag_ + ")");
+    if (!tag_.empty()) name.insert(TagEnd(name), " (" + tag_ + ")");
+    if ((style & style::kLineMask) == style::kLineSolid) style |= solid_;
     plot_.AddCurve(x, y, name, style, colour, visible);
   }
 
@@ -146,6 +175,7 @@ class ResultCurves {
   const ResultsSubject& subject_;
   std::size_t n_;
   std::string tag_;
+  SeriesStyle solid_;
   std::vector<double> pooled_;
 };
 
@@ -155,17 +185,26 @@ void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                  const RunStatistics& stats, const ResultsSubject& subject) {
   const std::size_t n = subject.samples;
   if (!StatisticsCover(stats, n)) return;
-  if (!(options.Overlay && kind == kPlotResults)) {
+  const bool overlaid = options.Overlay && kind == kPlotResults;
+  if (overlaid) TagUntagged(plot, subject.shownRunTag);
+  if (!overlaid) {
     BeginPicture(plot, "number of quadrats pooled", "# Species");
     plot.SetRanges(0, n <= 2 ? 1.9 : static_cast<double>(n), 0, 1.5 * subject.sobsTotal);
     plot.AutoScale();
   }
-  plot.SetPlotTitle(FormatString("Estimation Results: %s", subject.inputPath.c_str()));
+  plot.SetPlotTitle(FormatString("Estimation Results: %s", TitleName(subject.inputPath).c_str()));
   plot.ShowLegendAt(LegendPlace(options, legend::kRight | legend::kBottom));
   if (!options.DisplayLegend) plot.HideLegend();
   kind = kPlotResults;
-  ResultCurves(plot, options, stats, subject, options.Overlay ? subject.runFile : std::string())
-      .AddAll();
+  // A Run drawn again (an estimator box checked) replaces its own series
+  // and keeps its style; a new one takes the next.
+  const std::string tag = options.Overlay ? subject.runFile : std::string();
+  int runs = overlaid ? RunsShown(plot.Model()) : 0;
+  for (const PlotSeries& s : plot.Model().series)
+    if (!tag.empty() && s.name.rfind("Sobs (" + tag + ")", 0) == 0) runs = std::max(0, runs - 1);
+  const SeriesStyle solid =
+      kOverlayStyles[static_cast<std::size_t>(runs) % std::size(kOverlayStyles)];
+  ResultCurves(plot, options, stats, subject, tag, solid).AddAll();
   plot.Redraw();
 }
 

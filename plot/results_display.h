@@ -11,7 +11,7 @@
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
-#include "runs/result_records.h"
+#include "tavo/run.h"
 
 namespace tavo {
 
@@ -22,10 +22,13 @@ struct ResultsSubject {
   std::string inputPath;
   bool saturationFits = false;  // F3, F5 and F6 were computed
   bool mmFitted = false;        // MMFm was computed
-  // The output file the statistics were written to: with the overlay box
-  // checked it tags each legend name, so that overlaid Runs can be told
-  // apart.
+  // The Run's tag (its number in the session and its seed, say): with the
+  // overlay box checked it tags each legend name, so that overlaid Runs can
+  // be told apart.
   std::string runFile;
+  // The tag of the Run whose results the plot shows now: overlaid, its
+  // series drawn without a tag (before the box was checked) get this one.
+  std::string shownRunTag;
 };
 
 // Draws the mean curves of the statistics, which must cover the subject's

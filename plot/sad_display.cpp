@@ -2,10 +2,10 @@
 
 #include <numeric>
 
-#include "core/message_log.h"
 #include "estimators/sad_classes.h"
 #include "plot/display_look.h"
 #include "plot/plot_geometry.h"
+#include "tavo/message_log.h"
 
 namespace tavo {
 
@@ -52,7 +52,7 @@ void ShowSAD(Plot& plot, PlotKind& kind, const GraphingOptions& options, const S
     BeginPicture(plot, FormatString("Log(base %.2f) Abundance", t.base), "# Species");
   plot.SetPlotTitle(FormatString(shuffled ? "Species abundance distribution (last shuffle): %s"
                                           : "Species-abundance distribution: %s",
-                                 input_path.c_str()));
+                                 TitleName(input_path).c_str()));
   plot.ShowLegendAt(LegendPlace(options, legend::kRight | legend::kMiddle));
   if (!options.DisplayLegend) plot.HideLegend();
   kind = kPlotSad;

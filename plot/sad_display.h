@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "estimators/sad_tables.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
+#include "tavo/abundance_distribution.h"
 
 namespace tavo {
 

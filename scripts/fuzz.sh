@@ -18,7 +18,7 @@ root=$PWD
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(load_fuzzer command_line_fuzzer tiny_job_fuzzer diversity_fuzzer)
+((${#targets[@]})) || targets=(load_fuzzer command_line_fuzzer tiny_job_fuzzer diversity_fuzzer biom_fuzzer)
 
 build=$root/${TAVO_FUZZ_BUILD:-build-fuzz}
 if [ -z "${TAVO_FUZZ_BUILD:-}" ]; then

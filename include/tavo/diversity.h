@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "diversity/coverage_spread.h"      // WithCoverageSpread, for pictures
 #include "diversity/diversity_analysis.h"   // DiversityOptions, DiversityResult, OptionsCheck
 #include "diversity/per_sample_analysis.h"  // PerSampleDiversity, PerSampleWatch
 #include "diversity/survey_profile.h"       // DataKind
+#include "runs/biom_assemblages.h"          // ReadsSampleBySample
 #include "runs/diversity_job.h"             // DiversityTables, WriteDiversityTables
 #include "tavo/data_set.h"
 
@@ -31,6 +33,7 @@ enum class DiversityStatus {
   kTooFewSamples,      // incidence data with T < 2
   kNoUsableSample,     // per sample: none has 2 or more individuals
   kNotEnoughMemory,
+  kUnreadableInput,  // per sample from a file: it could not be read (messages say why)
 };
 
 struct DiversityOutcome {
@@ -66,5 +69,15 @@ DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
 PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOptions& options,
                                       bool commonCoverage, std::uint32_t seed,
                                       const PerSampleWatch& watch = {});
+
+// As PerSampleDiversityOf, for a BIOM 2.1 file or .qza artifact at path
+// read one sample at a time (runs/biom_assemblages.h): memory grows with
+// the largest sample, not with the table. The messages hold the reading's
+// progress lines, or why the file was refused (kUnreadableInput). Other
+// tables are read whole: load them and call PerSampleDiversityOf.
+// ReadsSampleBySample(path) tells which files these are.
+PerSampleOutcome PerSampleDiversityOfBiom(const std::string& path, const DiversityOptions& options,
+                                          bool commonCoverage, std::uint32_t seed,
+                                          const PerSampleWatch& watch = {});
 
 }  // namespace tavo

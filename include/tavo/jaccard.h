@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "estimators/jaccard.h"  // kJaccardClasses
+#include "estimators/jaccard.h"  // kJaccardClasses, JaccardCheck
 #include "tavo/data_set.h"
+#include "wording/plot_wording.h"  // JaccardProblemLines: tavo's words for a JaccardCheck
 
 namespace tavo {
 
@@ -16,7 +17,9 @@ enum class JaccardBasis { kIncidence, kAbundance };
 
 struct JaccardOutcome {
   bool ok = false;
-  // Without ok: why (no sample-by-species table, not enough memory).
+  // Without ok: why (no sample-by-species table, not enough memory), as a
+  // value and as the lines tavo logs for it.
+  JaccardCheck problem = JaccardCheck::kOk;
   std::vector<std::string> messages;
   // Every pair i < j in row order; NaN for a pair found in no sample.
   std::vector<double> pairIndices;

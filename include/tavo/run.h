@@ -34,7 +34,9 @@
 #include "core/message_log.h"     // MessageLog::Listener
 #include "random/null_models.h"   // ShuffledTable
 #include "runs/batch_report.h"    // BatchReport, CurveTable, SummaryRow
+#include "runs/out_file.h"        // ReportFileName
 #include "runs/result_records.h"  // RunStatistics
+#include "runs/result_tables.h"   // StatisticsCover
 #include "runs/run_observer.h"    // RunObserver
 #include "tavo/data_set.h"
 #include "tavo/settings.h"

@@ -6,26 +6,27 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "golden_job_test.h"
-#include "runs/session.h"
 #include "tavo/abundance_distribution.h"
 #include "tavo/data_set.h"
 #include "tavo/diversity.h"
 #include "tavo/jaccard.h"
+#include "tavo/load.h"
 
 namespace tavo {
 namespace {
 
-// Loading writes its trace into the working directory: each test gets its own.
 class ApiTest : public GoldenJobTest {
  protected:
   DataSet Load(const std::string& input) {
-    Session session;
-    EXPECT_TRUE(session.Load((kGolden / "inputs" / input).string()).has_value());
-    return session.Data();
+    MessageLog log;
+    std::optional<DataSet> data = LoadDataSet((kGolden / "inputs" / input).string(), {}, log);
+    EXPECT_TRUE(data.has_value()) << log.Text();
+    return data ? std::move(*data) : DataSet{};
   }
 
   // The data set's counts handed over as a script would: row by row, with
@@ -168,7 +169,10 @@ TEST_F(ApiTest, SpeciesAbundanceDistributionIsTheGoldenFile) {
 
   const SadOutcome refused = SpeciesAbundanceDistribution(Load("meadow.prn"), 1.0);
   EXPECT_FALSE(refused.ok);
-  EXPECT_FALSE(refused.messages.empty());
+  EXPECT_EQ(refused.problem, SadCheck::kBaseNotAboveOne);
+  EXPECT_EQ(refused.messages,
+            (std::vector<std::string>{"Can't plot Raw Species Abundance Distribution.",
+                                      "Log base must be a number greater than 1."}));
   EXPECT_EQ(refused.text, "");
 }
 
@@ -186,6 +190,7 @@ TEST_F(ApiTest, JaccardClassCountsAreThoseTavoCliPrints) {
 
   const JaccardOutcome refused = JaccardSummary(Load("meadow.vec"), JaccardBasis::kIncidence);
   EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.problem, JaccardCheck::kNoTable);
   EXPECT_EQ(refused.messages,
             (std::vector<std::string>{"Can't plot Incidence-based Jaccard Distribution.",
                                       "A vector input file has no sample-by-species table."}));

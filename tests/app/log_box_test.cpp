@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QScrollBar>
 #include <string>
 
 #include "app/log_box_text.h"
@@ -63,6 +65,30 @@ TEST(LogBox, ShowsTheLogThroughAppendsAndTrims) {
   EXPECT_TRUE(box.toPlainText().endsWith(QStringLiteral("699") + QString::fromStdString(line) +
                                          QStringLiteral("\n")));
   EXPECT_TRUE(box.isReadOnly());
+}
+
+// New lines bring the end into view, unless the user scrolled back: then
+// the box keeps their place. Tables keep one row a line, in a fixed pitch.
+TEST(LogBox, FollowsNewLinesUnlessScrolledBack) {
+  MessageLog log;
+  LogBox box;
+  box.resize(300, 120);
+  box.show();
+  log.SetListener([&](const std::string& piece) { box.Append(piece); });
+  for (int i = 0; i < 40; ++i) LogPrintf(log, "line %d\n", i);
+  testing::Settle();
+  QScrollBar& bar = *box.verticalScrollBar();
+  EXPECT_EQ(bar.value(), bar.maximum());
+  bar.setValue(3);
+  LogPrintf(log, "  Order  Observed  Estimate  s.e.  Lower  Upper  (a wide table row)\n");
+  testing::Settle();
+  EXPECT_EQ(bar.value(), 3);
+  bar.setValue(bar.maximum());
+  LogPrintf(log, "last\n");
+  testing::Settle();
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_TRUE(QFontInfo(box.font()).fixedPitch());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(MainWindowStartUp, ShowsTheThreePagesWithTheirInitialStates) {
   EXPECT_EQ(g.LogBaseBox()->text(), QStringLiteral("2"));
   EXPECT_TRUE(g.LegendBox()->isChecked());
   EXPECT_FALSE(g.OverlayBox()->isChecked());
-  EXPECT_EQ(window.Progress()->orientation(), Qt::Vertical);
+  EXPECT_EQ(window.Progress()->orientation(), Qt::Horizontal);
   EXPECT_TRUE(window.LogView()->isReadOnly());
 }
 
@@ -120,9 +120,12 @@ TEST(MainWindowStartUp, ChecksTheEstimatorBoxesAsTheGraphingPageStarts) {
   }
 }
 
+// A refusal changes no setting: the seed typed stays.
 TEST(MainWindowCommands, RunBeforeLoadOnlyLogsWhy) {
   MainWindow window;
+  window.Actions()->SeedBox()->setText(QStringLiteral("4242"));
   window.Actions()->RunButton()->click();
+  EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("4242"));
   EXPECT_EQ(LogText(window), "Can't run. Must load input data before running. Aborting.\n");
   EXPECT_EQ(window.LogView()->toPlainText().toStdString(),
             "Can't run. Must load input data before running. Aborting.\n");
@@ -149,14 +152,17 @@ TEST(MainWindowCommands, DisplaysRefuseWithoutTheirData) {
             "Can't plot Abundance-based Jaccard Distribution.\n");
 }
 
-TEST(MainWindowCommands, OpenDialogOffersTheThreeFiltersFirstFromHome) {
+// It opens on every file the program reads, "All Files" last.
+TEST(MainWindowCommands, OpenDialogOffersAllSupportedFilesFirstFromHome) {
   MainWindow window;
   const auto dialog = window.MakeOpenDialog();
   EXPECT_EQ(dialog->nameFilters(),
-            QStringList({QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
+            QStringList({QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
+                         QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
                          QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-                         QStringLiteral("All Files (*.*)"),
-                         QStringLiteral("Community Tables (*.csv *.tsv *.txt)")}));
+                         QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+                         QStringLiteral("Microbiome Tables (*.biom *.qza)"),
+                         QStringLiteral("All Files (*.*)")}));
   EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,10 +11,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <random>
@@ -27,6 +30,7 @@
 #include "app/main_window.h"
 #include "diversity/diversity_report.h"
 #include "diversity/per_sample_report.h"
+#include "plot/plot_geometry.h"
 #include "plot/plot_window.h"
 #include "tests/app/qt_test_support.h"
 
@@ -83,6 +87,14 @@ class RunFlow : public ::testing::Test {
     }
   }
 
+  // The large survey loaded and a Run of thousands of runs set up.
+  static void LoadLongRun(MainWindow& window) {
+    WriteLargeSurvey("large.prn");
+    ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
+    window.Actions()->RunsBox()->setText(QStringLiteral("5000"));
+    window.Actions()->ShuffleIndividualsBox()->click();
+  }
+
   QTemporaryDir dir_;
   QString previous_;
 };
@@ -128,17 +140,25 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   window.Graphing()->LegendBox()->click();
   EXPECT_TRUE(window.PlotArea()->GetPlot().Model().legendVisible);
 
-  // Overlaid, the next Run's legend names carry its output file; the Run
-  // continues from the seed the box now shows.
+  // Overlaid on the same output file, each Run is told apart by its number
+  // in the session and the seed it started from, the one drawn before the
+  // box was checked too, and by its line style; the Run continues from the
+  // seed the box now shows.
   window.Graphing()->OverlayBox()->click();
-  window.Actions()->OutputBox()->setText(QStringLiteral("next"));
   RunAndWait(window);
   EXPECT_NE(window.Actions()->SeedBox()->text(), seed);
   const PlotModel& overlaid = window.PlotArea()->GetPlot().Model();
-  EXPECT_EQ(overlaid.series.front().name.rfind("Sobs\t", 0), 0u);
-  bool tagged = false;
-  for (const PlotSeries& s : overlaid.series) tagged |= s.name.rfind("Sobs (next0.out)\t", 0) == 0;
-  EXPECT_TRUE(tagged);
+  const auto sobs = [&](const std::string& tag) -> const PlotSeries* {
+    for (const PlotSeries& s : overlaid.series)
+      if (s.name.rfind("Sobs (" + tag + ")\t", 0) == 0) return &s;
+    return nullptr;
+  };
+  const PlotSeries* first = sobs("#1, seed 12345");
+  const PlotSeries* second = sobs("#2, seed " + seed.toStdString());
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->style & style::kLineMask, style::kLineSolid);
+  EXPECT_EQ(second->style & style::kLineMask, style::kLineDash);
+  for (const PlotSeries& s : overlaid.series) EXPECT_NE(s.name.find(" (#"), std::string::npos);
 }
 
 // After a load, the data-set displays draw; the results display still
@@ -170,6 +190,31 @@ TEST_F(RunFlow, GraphingButtonsDispatchByLoadStateAndALoadClearsThePlot) {
   EXPECT_FALSE(plot.legendVisible);
   EXPECT_EQ(window.Progress()->value(), 0);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("tavo"));
+}
+
+// A survey deep in folders (a path of 200 characters) is named in the
+// titles by its file name, and the title fits the window's plot.
+TEST_F(RunFlow, TitlesNameTheFileAndFitThePlot) {
+  const QString name = QStringLiteral("alder_pond_and_beaver_dam_survey.prn");
+  const qsizetype fill = std::max<qsizetype>(1, 200 - dir_.path().size() - 2 - name.size());
+  const QString folder = dir_.path() + QLatin1Char('/') + QString(fill, QLatin1Char('f'));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + QLatin1Char('/') + name;
+  ASSERT_GE(path.size(), 200);
+  ASSERT_TRUE(QFile::copy(QStringLiteral("survey.prn"), path));
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(path));
+  window.Graphing()->LegendOutsideBox()->click();
+  window.Graphing()->RawSadButton()->click();
+  const PlotModel& plot = window.PlotArea()->GetPlot().Model();
+  EXPECT_EQ(plot.plotTitle, "Species-abundance distribution: " + name.toStdString());
+  const PlotGeometry g =
+      ComputeGeometry(plot, window.PlotArea()->width(), window.PlotArea()->height());
+  EXPECT_EQ(g.title.text, plot.plotTitle);
+  EXPECT_GE(g.title.box.left, g.plotRect.left);
+  EXPECT_LE(g.title.box.right, window.PlotArea()->width());
+  EXPECT_GE(g.title.box.top, 0);
 }
 
 // A long Run works off the window's thread: the window repaints meanwhile,
@@ -233,12 +278,9 @@ TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
 // Closing during a Run asks; "No" lets it work on, "Yes" stops it and the
 // window closes once the run in progress is done.
 TEST_F(RunFlow, ClosingDuringARunAsksFirst) {
-  WriteLargeSurvey("large.prn");
   MainWindow window;
   window.show();
-  ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
-  window.Actions()->RunsBox()->setText(QStringLiteral("5000"));
-  window.Actions()->ShuffleIndividualsBox()->click();
+  ASSERT_NO_FATAL_FAILURE(LoadLongRun(window));
   window.Actions()->RunButton()->click();
   ASSERT_TRUE(window.RunWorking());
 
@@ -340,10 +382,10 @@ TEST_F(RunFlow, DiversityEntryPlotsWritesTheTablesAndLogsTheSummary) {
   entry.CurveBox()->setCurrentIndex(2);  // sample completeness
   entry.PlotButton()->click();
   EXPECT_TRUE(window.DiversityWorking());
-  EXPECT_FALSE(entry.PlotButton()->isEnabled());
+  EXPECT_EQ(entry.PlotButton()->text(), QStringLiteral("Stop"));
   EXPECT_FALSE(window.Actions()->RunButton()->isEnabled());
   ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }));
-  EXPECT_TRUE(entry.PlotButton()->isEnabled());
+  EXPECT_EQ(entry.PlotButton()->text(), QStringLiteral("Plot Diversity"));
   EXPECT_TRUE(window.Actions()->RunButton()->isEnabled());
 
   EXPECT_TRUE(Logged(window, "Computing diversity of survey.prn..."));
@@ -405,25 +447,124 @@ TEST_F(RunFlow, EverySampleDrawsEachSampleAndWritesTheirTables) {
             PerSampleAsymptoticCsv(expected));
 }
 
-// Stop ends the analysis between samples and writes nothing.
-TEST_F(RunFlow, EverySampleCanBeStopped) {
+struct StoppableAnalysis {
+  const char* name;
+  bool everySample;
+  const char* progress;  // the bar's text as it starts
+  const char* stopped;   // the log's line
+};
+
+class DiversityStop : public RunFlow, public ::testing::WithParamInterface<StoppableAnalysis> {};
+
+// The button that started the analysis turns into Stop, the bar counts what
+// is done, a close asks first, and Stop ends the analysis writing nothing.
+TEST_P(DiversityStop, StopsWhereStartedAndAsksBeforeClosing) {
+  const StoppableAnalysis& analysis = GetParam();
   WriteLargeSurvey("large.prn");
   MainWindow window;
   window.show();
   DiversityGroup& entry = *window.Graphing()->Diversity();
   ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
-  entry.EverySampleBox()->setChecked(true);
-  entry.ReplicatesBox()->setText(QStringLiteral("5000"));
+  entry.EverySampleBox()->setChecked(analysis.everySample);
+  entry.ReplicatesBox()->setText(QStringLiteral("100000"));
   entry.PlotButton()->click();
   ASSERT_TRUE(window.DiversityWorking());
-  EXPECT_EQ(window.Actions()->RunButton()->text(), QStringLiteral("&Stop"));
-  EXPECT_EQ(window.Progress()->maximum(), 40);
-  window.Actions()->RunButton()->click();
-  ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }, 60000));
-  EXPECT_TRUE(Logged(window, "Stopped the diversity of every sample; no tables written."));
-  EXPECT_FALSE(QFile::exists(QStringLiteral("temp_curves.csv")));
-  EXPECT_EQ(window.Actions()->RunButton()->text(), QStringLiteral("&Run"));
+  EXPECT_EQ(entry.PlotButton()->text(), QStringLiteral("Stop"));
   EXPECT_TRUE(entry.PlotButton()->isEnabled());
+  EXPECT_FALSE(window.Actions()->RunButton()->isEnabled());
+  EXPECT_TRUE(window.Progress()->text().startsWith(QString::fromLatin1(analysis.progress)))
+      << window.Progress()->text().toStdString();
+
+  QString question;
+  testing::AnswerNextMessageBox(&question, QMessageBox::No);
+  window.close();
+  EXPECT_EQ(question, QStringLiteral("The diversity analysis is working. Stop it and quit?"));
+  EXPECT_TRUE(window.isVisible());
+
+  entry.PlotButton()->click();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }, 60000));
+  EXPECT_TRUE(Logged(window, analysis.stopped));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("temp_curves.csv")));
+  EXPECT_EQ(window.ShownPlot(), kPlotNothing);
+  EXPECT_EQ(entry.PlotButton()->text(), QStringLiteral("Plot Diversity"));
+  EXPECT_TRUE(window.Actions()->RunButton()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analyses, DiversityStop,
+    ::testing::Values(StoppableAnalysis{"Pooled", false, "replicate 0 of 100000",
+                                        "Stopped the diversity analysis; no tables written."},
+                      StoppableAnalysis{"EverySample", true, "sample 0 of 40",
+                                        "Stopped the diversity of every sample; no tables "
+                                        "written."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Sends the mouse events of two clicks 90 ms apart, as a window system
+// delivers them: the second press as a double click, or as a plain press.
+void DoubleClick(QWidget* button, bool second_as_double_click) {
+  const QPointF at = QRectF(button->rect()).center();
+  const QPointF global = button->mapToGlobal(at);
+  const auto send = [&](QEvent::Type type, quint64 ms) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+    event.setTimestamp(ms);
+    QApplication::sendEvent(button, &event);
+  };
+  send(QEvent::MouseButtonPress, 100000);
+  send(QEvent::MouseButtonRelease, 100040);
+  send(second_as_double_click ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, 100090);
+  send(QEvent::MouseButtonRelease, 100130);
+}
+
+// A double click on Run starts one Run and lets it finish.
+TEST_F(RunFlow, DoubleClickOnRunStartsOneRunAndDoesNotStopIt) {
+  WriteLargeSurvey("large.prn");
+  for (const bool as_double_click : {true, false}) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
+    window.Actions()->RunsBox()->setText(QStringLiteral("200"));
+    window.Actions()->ShuffleSamplesBox()->click();
+    DoubleClick(window.Actions()->RunButton(), as_double_click);
+    ASSERT_TRUE(testing::WaitUntil([&] { return !window.RunWorking(); }));
+    const std::string& log = window.Messages().Text();
+    EXPECT_EQ(Occurrences(log, "Starting run 0."), 1u) << as_double_click;
+    EXPECT_EQ(log.find("Run stopped"), std::string::npos) << as_double_click;
+    EXPECT_EQ(window.State(), LoadState::kRun);
+    EXPECT_EQ(window.Progress()->value(), 200);
+  }
+}
+
+// A press on Stop whose release comes after the task ended (here: was
+// stopped) starts nothing: the click does what the button showed when the
+// mouse went down.
+TEST_F(RunFlow, StopPressReleasedAfterTheTaskEndedStartsNothing) {
+  MainWindow window;
+  window.show();
+  ASSERT_NO_FATAL_FAILURE(LoadLongRun(window));
+  window.Graphing()->Diversity()->EverySampleBox()->setChecked(true);
+  window.Graphing()->Diversity()->ReplicatesBox()->setText(QStringLiteral("100000"));
+  struct Task {
+    RunStopButton* button;
+    std::function<bool()> working;
+  };
+  const Task tasks[] = {
+      {window.Actions()->RunButton(), [&] { return window.RunWorking(); }},
+      {window.Graphing()->Diversity()->PlotButton(), [&] { return window.DiversityWorking(); }}};
+  for (const Task& task : tasks) {
+    task.button->click();
+    ASSERT_TRUE(task.working());
+    QTest::mousePress(task.button, Qt::LeftButton);
+    window.StopWork();  // the task ends while the mouse is down
+    ASSERT_TRUE(testing::WaitUntil([&] { return !task.working(); }));
+    ASSERT_FALSE(task.button->Stopping());
+    QTest::mouseRelease(task.button, Qt::LeftButton);
+    testing::Settle();
+    EXPECT_FALSE(task.working()) << task.button->text().toStdString();
+  }
+  EXPECT_EQ(Occurrences(window.Messages().Text(), "Starting run 0."), 1u);
+  EXPECT_EQ(Occurrences(window.Messages().Text(), "Computing the diversity of every sample"), 1u);
 }
 
 TEST_F(RunFlow, DiversityEntryRefusalsSayWhyAndComputeNothing) {

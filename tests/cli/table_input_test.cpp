@@ -1,6 +1,7 @@
-// Community tables through tavo-cli: the same survey saved by R, by a
-// spreadsheet or transposed gives the same Run as its matrix file; info and
-// convert; and the refusals of bad tables.
+// Community and microbiome tables through tavo-cli: the same survey saved by
+// R, by a spreadsheet, transposed, or as BIOM 2.1, BIOM 1.0 or a .qza
+// artifact gives the same Run and the same diversity tables as its matrix
+// file; info and convert; and the refusals of bad tables.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -52,6 +53,19 @@ const char* const kTransposed =
     "Bembidion lampros,0,1,0,0,0,0\r\n"
     "Agonum muelleri,0,0,0,0,1,0\r\n";
 
+// The survey again, with species sp1..sp8 and samples plot1..plot6
+// (tests/biom/make_fixtures.py).
+const char* const kBiomSurveys[] = {"survey.biom", "survey_sparse.json.biom",
+                                    "survey_dense.json.biom", "survey.qza"};
+
+// The text with every "plotN," at the start of a line read as "N,": the
+// per-sample tables of a named survey against those of its matrix file.
+std::string WithSampleNumbers(std::string text) {
+  for (std::size_t at = text.find("\nplot"); at != std::string::npos; at = text.find("\nplot", at))
+    text.erase(at + 1, 4);
+  return text;
+}
+
 class TableInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,6 +73,8 @@ class TableInputTest : public ::testing::Test {
     dir.Write("write_csv.csv", kWriteCsv);
     dir.Write("write_table.tsv", kWriteTableTabs);
     dir.Write("transposed.csv", kTransposed);
+    for (const char* name : kBiomSurveys)
+      fs::copy_file(fs::path(TAVO_BIOM_DATA_DIR) / name, dir.Path() / name);
   }
   CliResult Run(const std::string& args) const {
     const std::string command = "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " + args +
@@ -82,6 +98,13 @@ class TableInputTest : public ::testing::Test {
     return out.substr(out.find('\n') + 1) + File("temp0.sum");
   }
 
+  // The three tables of a diversity job on input with the given flags.
+  std::string DiversityTables(const std::string& input, const std::string& flags) const {
+    const CliResult r = Run("diversity " + input + " --bootstrap 20 --knots 6 --seed 3 " + flags);
+    EXPECT_EQ(r.status, 0) << input << "\n" << r.out;
+    return File("temp_curves.csv") + File("temp_asymptotic.csv");
+  }
+
   TempDir dir;
 };
 
@@ -103,6 +126,49 @@ TEST_F(TableInputTest, EveryLayoutOfTheSurveyGivesTheSameRun) {
     EXPECT_EQ(RunOutputs(converted), expected) << converted;
 }
 
+TEST_F(TableInputTest, EveryMicrobiomeFormatGivesTheRunAndTablesOfTheMatrixFile) {
+  const std::string run = RunOutputs("survey.prn");
+  const std::string pooled = DiversityTables("survey.prn", "");
+  const std::string perSample = DiversityTables("survey.prn", "--per-sample");
+  for (const char* input : kBiomSurveys) {
+    EXPECT_EQ(RunOutputs(input), run) << input;
+    EXPECT_EQ(DiversityTables(input, ""), pooled) << input;
+    const std::string named = DiversityTables(input, "--per-sample");
+    EXPECT_NE(named.find("\nplot5,"), std::string::npos) << input;
+    EXPECT_EQ(WithSampleNumbers(named), perSample) << input;
+  }
+}
+
+TEST_F(TableInputTest, ConvertWritesBiomThatReadsBackAsTheSameSurvey) {
+  ASSERT_EQ(Run("convert write_csv.csv out.biom").status, 0);
+  ASSERT_EQ(Run("convert survey.qza back.csv").status, 0);
+  EXPECT_EQ(RunOutputs("out.biom"), RunOutputs("survey.prn"));
+  ASSERT_EQ(Run("convert out.biom names.csv").status, 0);
+  EXPECT_EQ(File("names.csv"), kWriteCsv);
+  // The reference package (python3-biom-format) reads it too.
+  if (std::system("/usr/bin/python3 -c 'import biom' 2>/dev/null") != 0)
+    GTEST_SKIP() << "no biom-format package for /usr/bin/python3";
+  const std::string command = "cd '" + dir.Path().string() +
+                              "' && /usr/bin/python3 -c \"import biom; t = "
+                              "biom.load_table('out.biom'); print(int(t.sum()), t.shape, "
+                              "list(t.ids())[4], list(t.ids('observation'))[0])\" > py.txt";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(File("py.txt"), "28 (8, 6) plot5 Carabus nemoralis\n");
+}
+
+TEST_F(TableInputTest, DamagedMicrobiomeTablesExitWithOneAndLoadNothing) {
+  for (const char* name : {"relative.biom", "truncated.biom", "missing_dataset.biom",
+                           "indptr_decreasing.biom", "duplicate_ids.biom", "truncated.json.biom",
+                           "relative_frequency.qza", "no_table.qza", "truncated.qza"}) {
+    fs::copy_file(fs::path(TAVO_BIOM_DATA_DIR) / name, dir.Path() / name);
+    for (const char* command : {"run", "info", "diversity --per-sample"}) {
+      const CliResult r = Run(std::string(command) + " " + name);
+      EXPECT_EQ(r.status, 1) << command << " " << name << "\n" << r.out;
+      EXPECT_EQ(r.out.rfind("Error: "), r.out.rfind('\n', r.out.size() - 2) + 1) << r.out;
+    }
+  }
+}
+
 TEST_F(TableInputTest, ConvertWritesEachFormat) {
   ASSERT_EQ(Run("convert write_table.tsv out.prn").status, 0);
   EXPECT_EQ(File("out.prn"),
@@ -119,7 +185,7 @@ TEST_F(TableInputTest, ConvertWritesEachFormat) {
 
   const CliResult r = Run("convert survey.prn out.xls");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "Error: 'out.xls' must end in .prn, .vec or .csv.\n");
+  EXPECT_EQ(r.out, "Error: 'out.xls' must end in .prn, .vec, .csv or .biom.\n");
   const CliResult fromVector = Run("convert out.vec back.prn");
   EXPECT_EQ(fromVector.status, 1);
   EXPECT_NE(fromVector.out.find("Error: a vector file holds no counts per sample and species; "

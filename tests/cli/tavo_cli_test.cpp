@@ -442,5 +442,60 @@ TEST_F(TavoCliTest, UsageErrorExitsWithTwo) {
   EXPECT_NE(help.out.find("Usage"), std::string::npos);
 }
 
+// The worked pair of two abundance samples: its tidy table starts with the
+// shared-species row (analytic, no draws), the matrices asked for are
+// written and hold 1 - the estimate, and the bytes do not depend on the
+// threads.
+TEST_F(TavoCliTest, CompareWritesTableAndMatrices) {
+  dir.Write("pair.csv",
+            "sample,s1,s2,s3,s4,s5,s6,s7,s8,s9,s10,s11,s12,s13,s14,s15,s16,s17\n"
+            "A1,1,2,1,2,5,8,1,3,1,0,0,4,2,1,0,0,6\n"
+            "A2,1,2,2,1,3,3,4,0,0,2,1,6,0,0,3,1,0\n");
+  const CliResult r = Run(
+      "compare pair.csv --measures horn,bray_curtis --bootstrap 50 --seed 4 --threads 1 --out one");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Compared 2 assemblages (abundance data), 1 pair; 50 bootstrap"),
+            std::string::npos);
+  const std::string table = File("one_beta.csv");
+  EXPECT_EQ(table.substr(0, table.find('\n', table.find('\n') + 1) + 1),
+            "assemblage_1,assemblage_2,measure,order,observed,estimate,se,lower,upper\n"
+            "A1,A2,shared_species,0,8,11.3895619757689,4.2606932982168,8.50286421178594,"
+            "30.8473812975756\n");
+  EXPECT_EQ(File("one_bray_curtis.dist.tsv"),
+            "\tA1\tA2\nA1\t0\t0.464015151515151\nA2\t0.464015151515151\t0\n");
+  EXPECT_TRUE(fs::exists(dir.Path() / "one_horn.dist.tsv"));
+  EXPECT_FALSE(fs::exists(dir.Path() / "one_morisita_horn.dist.tsv"));
+  ASSERT_EQ(Run("compare pair.csv --measures horn,bray_curtis --bootstrap 50 --seed 4 --threads 3 "
+                "--out three")
+                .status,
+            0);
+  EXPECT_EQ(File("three_beta.csv"), table);
+  ASSERT_EQ(Run("compare pair.csv --bootstrap 0 --observed --out seen").status, 0);
+  EXPECT_EQ(File("seen_morisita_horn.dist.tsv"),
+            "\tA1\tA2\nA1\t0\t0.397061759247621\nA2\t0.397061759247621\t0\n");
+}
+
+TEST_F(TavoCliTest, CompareRefusesWhatItCannotCompare) {
+  dir.Write("weights.vec", "Weights\n2 2\n3 0.5\n4 0.5\n");
+  dir.Write("one_sample.prn", "One sample\n2 1\n3 1\n");
+  dir.Write("single.prn", "Single\n2 2\n0 1\n3 0\n");
+  const FailureCase cases[] = {
+      {"compare weights.vec", 1, "Error: a vector file holds relative abundances, not counts"},
+      {"compare one_sample.prn", 1, "Error: a comparison needs at least 2 assemblages.\n"},
+      {"compare single.prn", 1,
+       "Error: assemblage 1 has fewer than 2 individuals; it cannot be compared.\n"},
+      {"compare survey.prn --data incidence", 1,
+       "Error: assemblage 1 has fewer than 2 sampling units; incidence data need at least 2.\n"},
+      {"compare survey.prn --measures horn,simpson", 1, "Error: --measures takes \"all\" or names"},
+      {"compare survey.prn --bootstrap -1", 1, "Error: the number of bootstrap replicates"},
+      {"compare survey.prn --threads x", 1, "Error: --threads must be a whole number"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
 }  // namespace
 }  // namespace tavo

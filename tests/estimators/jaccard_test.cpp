@@ -57,21 +57,19 @@ TEST(Jaccard, PairsCountedOnceAndEmptyPairsNowhere) {
   EXPECT_TRUE(freed.index.empty());
 }
 
-TEST(Jaccard, CountsNeedASampleBySpeciesTable) {
+TEST(Jaccard, NeedsASampleBySpeciesTable) {
   DataSet data;
   data.SpMax = 4;
   data.QdMax = 4;
   data.Matrix = kTable;
-  MessageLog log;
-  std::vector<double> counts;
-  ASSERT_TRUE(JaccardCountsOf(false, data, counts, log));
-  EXPECT_EQ(counts, JaccardClassCounts(Computed(kTable, 4), false));
+  JaccardMatrices jm;
+  ASSERT_EQ(JaccardOf(data, jm), JaccardCheck::kOk);
+  EXPECT_EQ(JaccardClassCounts(jm, false), JaccardClassCounts(Computed(kTable, 4), false));
   data.IsVectorInput = 1;
   data.Matrix.clear();
-  EXPECT_FALSE(JaccardCountsOf(false, data, counts, log));
-  EXPECT_EQ(log.Text(),
-            "Can't plot Abundance-based Jaccard Distribution.\n"
-            "A vector input file has no sample-by-species table.\n");
+  JaccardMatrices none;
+  EXPECT_EQ(JaccardOf(data, none), JaccardCheck::kNoTable);
+  EXPECT_EQ(none.allocated, 0);
 }
 
 }  // namespace

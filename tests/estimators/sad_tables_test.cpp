@@ -67,24 +67,16 @@ TEST(SadFile, ParsesTheLeadingNumberOfTheBaseText) {
 TEST(SadInput, RefusesBasesThatMakeNoClassesOrTooMany) {
   const struct {
     double base;
-    const char* refusal;  // the second line of the message, or none
+    SadCheck check;
   } cases[] = {
-      {2, nullptr},
-      {1.001, nullptr},  // about 2300 classes
-      {1, "Log base must be a number greater than 1.\n"},
-      {-2, "Log base must be a number greater than 1.\n"},
-      {std::nan(""), "Log base must be a number greater than 1.\n"},
-      {1.000001, "Log base 1.000001 makes more than 10000 abundance classes.\n"},
+      {2, SadCheck::kOk},
+      {1.001, SadCheck::kOk},  // about 2300 classes
+      {1, SadCheck::kBaseNotAboveOne},
+      {-2, SadCheck::kBaseNotAboveOne},
+      {std::nan(""), SadCheck::kBaseNotAboveOne},
+      {1.000001, SadCheck::kTooManyClasses},
   };
-  for (const auto& c : cases) {
-    MessageLog log;
-    EXPECT_EQ(SadOf("Raw ", kRel, c.base, 15, log).has_value(), c.refusal == nullptr) << c.base;
-    EXPECT_EQ(log.Text(), c.refusal ? std::string("Can't plot Raw Species Abundance "
-                                                  "Distribution.\n") +
-                                          c.refusal
-                                    : "")
-        << c.base;
-  }
+  for (const auto& c : cases) EXPECT_EQ(CheckSadInput(kRel, c.base, 15), c.check) << c.base;
 }
 
 TEST(SadFile, ReplacesTheFileWholeOrReportsWhy) {

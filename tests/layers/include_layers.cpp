@@ -23,17 +23,21 @@ const std::map<std::string, Layer>& Layers() {
       {"random", {{"threads", "core"}, true}},
       {"estimators", {{"threads", "core", "random"}, true}},
       {"diversity", {{"threads", "core", "random"}, true}},
+      {"compare", {{"threads", "core", "random", "diversity"}, true}},
       {"runs", {{"threads", "core", "random", "estimators", "diversity"}, true}},
-      {"wording", {{"threads", "core", "random", "estimators", "diversity", "runs"}, true}},
-      {"plot", {{"threads", "core", "random", "estimators", "diversity", "runs"}, false}},
-      {"app",
-       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "plot"},
-        false}},
-      // tavo-cli reaches the computation through the API (tavo/) alone.
+      {"wording",
+       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs"}, true}},
+      {"plot",
+       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs"}, false}},
+      // tavo-cli and the window reach the computation through the API (tavo/)
+      // alone.
+      {"app", {{"plot"}, false}},
       {"cli", {{"plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
       {"fuzz",
-       {{"threads", "core", "random", "estimators", "diversity", "runs", "wording", "cli"}, true}},
+       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs", "wording",
+         "cli"},
+        true}},
   };
   return layers;
 }

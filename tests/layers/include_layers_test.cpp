@@ -46,7 +46,8 @@ TEST(LayeredIncludes, RefusesIncludesUpOrSideways) {
       {"plot/b.cpp", "#include \"app/main_window.h\"\n", true},
       {"cli/a.cpp", "#include \"app/main_window.h\"\n", true},
       {"app/a.cpp", "#include \"cli/batch_job.h\"\n", true},
-      {"app/b.cpp", "#include \"plot/plot.h\"\n#include \"diversity/hill_curve.h\"\n", false},
+      {"app/b.cpp", "#include \"plot/plot.h\"\n#include \"tavo/session.h\"\n", false},
+      {"app/c.cpp", "#include \"diversity/hill_curve.h\"\n", true},
       {"estimators/tools/a.cpp", "#include \"runs/session.h\"\n", true},
   };
   for (const IncludeCase& c : cases) {

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "diversity/coverage_spread.h"
 #include "gui_application.h"
 #include "image_probe.h"
+#include "plot/plot_geometry.h"
 #include "plot/plot_theme.h"
 
 namespace tavo {
@@ -127,6 +130,36 @@ TEST_F(DiversityDisplay, EachOrderIsOneItemAndTheKeyExplainsTheStyles) {
             (std::vector<std::string>{"Richness (q = 0)", "Simpson (q = 2)", "Rarefaction",
                                       "Extrapolation", "Observed"}));
   for (const PlotSeries& s : plot_.Model().series) EXPECT_FALSE(s.band) << s.name;
+}
+
+// A well-sampled survey analysed with the sizes spread over the coverage:
+// its points spread over most of the coverage axis, with no long straight
+// segment, and full coverage stays off the frame in both coverage pictures.
+TEST_F(DiversityDisplay, CoveragePicturesSpreadTheirPointsAndKeepOffTheFrame) {
+  std::vector<std::int64_t> counts{1, 1};
+  for (int i = 0; i < 30; ++i) counts.push_back(50 + 15 * i);
+  const SurveyProfile p = MakeProfile(counts, DataKind::kAbundance);
+  DiversityOptions options;
+  options.replicates = 0;
+  RandomGenerator rng;
+  const DiversityResult r = AnalyseDiversity(p, WithCoverageSpread(p, options, 40), rng);
+
+  ShowDiversity(plot_, kind_, options_, r, DiversityCurveKind::kCoverage, "s.prn");
+  const PlotModel& m = plot_.Model();
+  const PlotGeometry g = m.Geometry();
+  std::vector<int> columns;
+  for (const char* name : {"Richness (q = 0)", "Richness (q = 0): extrapolation"})
+    for (const double x : Named(m, name).x) columns.push_back(g.ToPixelX(x));
+  std::sort(columns.begin(), columns.end());
+  int gap = 0;
+  for (std::size_t i = 1; i < columns.size(); ++i) gap = std::max(gap, columns[i] - columns[i - 1]);
+  EXPECT_GE(columns.back() - columns.front(), 3 * g.PlotWidth() / 4);
+  EXPECT_LE(gap, g.PlotWidth() / 10);
+  EXPECT_LT(columns.back(), g.plotRect.right - 3);
+
+  ShowDiversity(plot_, kind_, options_, r, DiversityCurveKind::kCompleteness, "s.prn");
+  const PlotGeometry c = plot_.Model().Geometry();
+  EXPECT_GT(c.ToPixelY(1.0), c.plotRect.top + 3);
 }
 
 TEST_F(DiversityDisplay, AxisTitlesAndLegendPlaceFollowTheKind) {

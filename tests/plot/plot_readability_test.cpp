@@ -8,6 +8,7 @@
 #include "gui_application.h"
 #include "image_probe.h"
 #include "plot/axis_scaling.h"
+#include "plot/display_look.h"
 #include "plot/pixel_primitives.h"
 #include "plot/plot.h"
 #include "plot/plot_geometry.h"
@@ -17,6 +18,7 @@
 namespace tavo {
 namespace {
 
+using testing::CountOther;
 using testing::Is;
 
 // WCAG relative luminance and contrast ratio.
@@ -70,6 +72,49 @@ TEST_F(PlotReadability, LightThemeSeriesColoursContrastAtLeastThreeToOne) {
   EXPECT_GE(Contrast(kLightForeground, kLightBackground), 7.0);
   curve.colour = {0, 0, 180};
   EXPECT_EQ(ThemeLook(PlotTheme::kClassic, curve, 3, {}, {}).colour, (Colour{0, 0, 180}));
+}
+
+// The classic legend reads: Sobs stands out from the dark blue at 3:1 or
+// more, an underscore in a name is not painted over by the row below, a
+// value keeps clear of the longest name, and a dashed series' sample shows
+// a gap.
+TEST_F(PlotReadability, ClassicLegendShowsUnderscoresGapsAndDashes) {
+  EXPECT_GE(Contrast(kDisplayLook.sobs, kDisplayLook.background), 3.0);
+  const Colour ink{255, 255, 0};
+  plot_.ClearSeries();
+  plot_.SetRanges(0, 10, 0, 10);
+  plot_.AutoScale();
+  plot_.AddCurve({0, 10}, {1, 1}, "alder_pond\t1.00", style::kLineSolid, ink, true);
+  plot_.AddCurve({0, 10}, {2, 2}, "MMFm\t174.25", style::kLineDash, ink, true);
+  plot_.ShowLegendAt(legend::kRight | legend::kBottom);
+  plot_.Redraw();
+  const QImage& image = plot_.Image();
+  const PlotGeometry g = plot_.Model().Geometry();
+  ASSERT_TRUE(g.legend.has_value());
+  const PixelRect& box = g.legend->box;
+  const int name = box.left + g.legend->nameOffset;
+  const int row0 = box.top + 3, row1 = row0 + 13;
+  const Colour ground = kDisplayLook.background;
+
+  const QFontMetrics metrics(PlotFont(kLabelWeight));
+  const int underscore = name + metrics.horizontalAdvance(QStringLiteral("alder"));
+  EXPECT_GT(CountOther(image, ground, QRect(underscore + 1, row0, 3, 16)), 0);
+
+  // The empty columns between the longest name and the value column.
+  int gap = 0;
+  for (int x = box.left + g.legend->valueOffset - 1;
+       x > name && CountOther(image, ground, QRect(x, row0, 1, 12)) == 0; --x)
+    ++gap;
+  EXPECT_GE(gap, 5);
+
+  const int sample = box.left + 3, y = row1 + 6;
+  int inked = 0, gaps = 0;
+  for (int x = sample; x < sample + kLegendSampleWidth; ++x) {
+    inked += Is(image, x, y, ink);
+    gaps += Is(image, x, y, ground) && inked > 0;
+  }
+  EXPECT_GT(inked, 0);
+  EXPECT_GT(gaps, 0);
 }
 
 // On the light theme the first eight shown series get eight different
@@ -136,6 +181,67 @@ TEST_F(PlotReadability, OutsideLegendLeavesEveryCurvePointUncovered) {
 
   plot_.SetLegendOutside(false);
   EXPECT_EQ(plot_.Model().legendPosition, legend::kRight | legend::kBottom);
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A title wider than the picture is elided in the middle, keeping both of
+// its ends; it stays inside the picture, right of the y labels (the top one
+// reaches above the frame) and clear of a legend outside the frame.
+TEST_F(PlotReadability, LongTitlesFitRightOfTheYLabelsAndClearOfTheLegend) {
+  const std::string title = "Diversity by sample size, Simpson (q = 2): " + std::string(120, 'x') +
+                            ".prn (the first 12 of 40 samples)";
+  AddLevels(3);
+  plot_.SetPlotTitle(title);
+  plot_.ShowLegendAt(legend::kRight | legend::kTop);
+  for (const bool outside : {false, true}) {
+    plot_.SetLegendOutside(outside);
+    plot_.Redraw();
+    const PlotGeometry g = plot_.Model().Geometry();
+    const TitleLayout& t = g.title;
+    EXPECT_GE(t.box.top, 0) << outside;
+    EXPECT_GE(t.box.left, g.plotRect.left) << outside;
+    EXPECT_LE(t.box.right, 500) << outside;
+    ASSERT_TRUE(g.legend.has_value());
+    EXPECT_FALSE(Overlap(t.box, g.legend->box)) << outside;
+    EXPECT_EQ(t.text.rfind("Diversity by", 0), 0u) << t.text;
+    EXPECT_NE(t.text.find("40 samples)"), std::string::npos) << t.text;
+    EXPECT_LT(t.text.size(), title.size());
+  }
+  plot_.SetPlotTitle("Short");
+  plot_.SetLegendOutside(true);
+  const PlotGeometry g = plot_.Model().Geometry();
+  EXPECT_EQ(g.title.text, "Short");
+  // Centred over the frame when it fits.
+  EXPECT_LE(std::abs((g.title.box.left + g.title.box.right) - (g.plotRect.left + g.plotRect.right)),
+            2);
+}
+
+// At the window's least plot size a legend outside too wide for the room
+// leaves the frame half the picture and goes inside it.
+TEST_F(PlotReadability, OutsideLegendTooWideForTheRoomGoesInside) {
+  Plot small{260, 220};
+  small.SetRanges(0, 10, 0, 10);
+  small.AutoScale();
+  for (int k = 0; k < 6; ++k)
+    small.AddCurve({0, 10}, {1.0 * k, 1.0 * k},
+                   "Sobs (#" + std::to_string(k) + ", seed 4294967295)\t150.00", 0,
+                   Colour{255, 255, 0}, true);
+  small.ShowLegendAt(legend::kRight | legend::kTop);
+  small.SetLegendOutside(true);
+  small.Redraw();
+  const PlotGeometry g = small.Model().Geometry();
+  EXPECT_GE(g.PlotWidth(), 130);
+  ASSERT_TRUE(g.legend.has_value());
+  EXPECT_LT(g.legend->box.left, g.plotRect.right);
+
+  AddLevels(3);  // where there is room it stays outside
+  plot_.ShowLegendAt(legend::kRight | legend::kTop);
+  plot_.SetLegendOutside(true);
+  const PlotGeometry wide = plot_.Model().Geometry();
+  EXPECT_GT(wide.legend->box.left, wide.plotRect.right);
 }
 
 // No two tick labels run into each other, even on the start-up axes (-10

@@ -1,0 +1,119 @@
+#include "cli/compare_command.h"
+
+#include <CLI/CLI.hpp>
+#include <optional>
+
+#include "cli/exit_status.h"
+#include "cli/flag_text.h"
+#include "cli/log_printer.h"
+#include "cli/table_commands.h"
+#include "tavo/compare.h"
+#include "tavo/session.h"
+
+namespace tavo {
+namespace {
+
+// "all", or measure names separated by commas.
+std::optional<MeasureSet> ParseMeasures(const std::string& text) {
+  if (text == "all") return AllMeasures();
+  MeasureSet set;
+  for (const std::string& name : CommaItems(text)) {
+    const std::optional<Measure> m = MeasureNamed(name);
+    if (!m) return std::nullopt;
+    set.set(Index(*m));
+  }
+  return set;
+}
+
+std::string MeasureNames() {
+  std::string names;
+  for (Measure m : kAllMeasures) names += (names.empty() ? "" : ", ") + std::string(MeasureName(m));
+  return names;
+}
+
+// Each flag that does not parse gets a message naming it.
+bool ReadRequest(const CompareCommand& job, CompareRequest& request, MessageLog& log) {
+  const std::optional<MeasureSet> measures = ParseMeasures(job.measures);
+  if (!measures) {
+    LogPrintf(log, "Error: --measures takes \"all\" or names from: %s.\n", MeasureNames().c_str());
+    return false;
+  }
+  request.asked = *measures;
+  if (!job.bootstrap.empty()) {
+    request.replicates = ParseWhole<int>(job.bootstrap);
+    if (!request.replicates || *request.replicates < 0) {
+      LogPrintf(log,
+                "Error: the number of bootstrap replicates must be a whole number of 0 or "
+                "more.\n");
+      return false;
+    }
+  }
+  const std::optional<double> level = ParseWhole<double>(job.level);
+  if (!level || !(*level > 0.0 && *level < 1.0)) {
+    LogPrintf(log,
+              "Error: the confidence level must be a number between 0 and 1 (both "
+              "excluded).\n");
+    return false;
+  }
+  request.level = *level;
+  const std::optional<std::int32_t> threads = ParseWhole<std::int32_t>(job.threads);
+  if (!threads || *threads < 0) {
+    LogPrintf(log, "Error: --threads must be a whole number of 0 (every core) or more.\n");
+    return false;
+  }
+  request.threads = *threads;
+  return true;
+}
+
+void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& job) {
+  CLI::App* c = app.add_subcommand(
+      "compare",
+      "Shared species and similarity of the samples of INPUT (Sorensen, Jaccard, Horn, "
+      "Morisita-Horn, Bray-Curtis...), allowing for unseen species, with bootstrap intervals");
+  c->add_option("INPUT", job.input, "matrix (.prn) file or community table (.csv, .tsv, .txt)")
+      ->required();
+  c->add_option("--data", job.data,
+                "abundance (every sample an assemblage) or incidence (a group's samples are its "
+                "sampling units)")
+      ->check(CLI::IsMember({"abundance", "incidence"}));
+  c->add_option("--measures", job.measures,
+                "measures whose distance matrices are written, comma-separated, or all "
+                "(default morisita_horn)");
+  c->add_option("--bootstrap", job.bootstrap,
+                "bootstrap replicates; 0: no intervals (default 200; 0 above 100 assemblages)");
+  c->add_option("--level", job.level, "confidence level (default 0.95)");
+  c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
+  c->add_option("--out", job.out, "base name of the output files (default temp)");
+  c->add_flag("--observed", job.observed,
+              "distance matrices of the observed values instead of the estimates");
+  c->add_option("--threads", job.threads, "threads to compute with; 0: every core (default)");
+  AddTableOptions(*c, job.tableOptions);
+  return c;
+}
+
+int RunCompareCommand(const CompareCommand& job, std::FILE* out) {
+  Session session;
+  session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
+  CompareRequest request;
+  if (!ReadRequest(job, request, session.log)) return kExitFailure;
+  const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
+  if (!seed) return kExitFailure;
+  if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
+  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
+  // The assemblages: every sample alone, until metadata can group them.
+  const std::vector<SampleGroup> groups = EachSampleAlone(session.Data());
+  const CompareOutcome outcome = CompareSamples(session.Data(), kind, groups, request, *seed);
+  LogEachLine(session.log, outcome.messages);
+  if (outcome.status != CompareStatus::kOk) return kExitFailure;
+  LogPrintf(session.log, "%s", outcome.summary.c_str());
+  const BetaFiles files = WriteCompareFiles(outcome, job.out, job.observed, session.log);
+  return files.ok ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace tavo

@@ -1,0 +1,41 @@
+#pragma once
+// The "compare" command of tavo-cli: the similarity of the samples of a
+// loaded survey, allowing for unseen species. Every sample (row) is an
+// assemblage; the command builds them as a list of named groups of samples,
+// so that grouping samples by a column of a metadata file can take the
+// place of the one-sample groups. It logs a summary and writes
+// NAME_beta.csv and a NAME_MEASURE.dist.tsv per asked measure.
+
+#include <cstdio>
+#include <string>
+
+#include "tavo/load.h"  // TableOptions
+
+namespace CLI {
+class App;
+}
+
+namespace tavo {
+
+// The flags as typed; the command reads and checks them itself.
+struct CompareCommand {
+  std::string input;
+  std::string data = "abundance";  // or "incidence"
+  std::string measures = "morisita_horn";
+  std::string bootstrap;  // empty: 200, or 0 above 100 assemblages
+  std::string level = "0.95";
+  std::string seed = "0";
+  std::string out = "temp";
+  std::string threads = "0";
+  bool observed = false;  // distance matrices of the observed values
+  std::string plotFile;   // no picture yet: stays empty
+  TableOptions tableOptions;
+};
+
+CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& command);
+
+// Loads, compares and writes; the log and the summary go to out. Returns
+// the exit status.
+int RunCompareCommand(const CompareCommand& command, std::FILE* out);
+
+}  // namespace tavo
