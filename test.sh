@@ -22,6 +22,8 @@ jobs=$(nproc)
 stage configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 stage build cmake --build build -j"$jobs"
 stage tests env QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+# The Snakemake workflow, sharded three ways, against the single command.
+stage workflow tests/workflow/workflow_test.sh build/cli/tavo-cli
 
 # The example program, a project of its own, finds the library the way any
 # other program would: through the package installed under build/.

@@ -11,6 +11,7 @@
 
 #include "cli/compare_command.h"
 #include "cli/diversity_command.h"
+#include "cli/merge_command.h"
 #include "cli/picture_look.h"
 #include "cli/table_commands.h"
 #include "tavo/load.h"
@@ -56,7 +57,7 @@ struct JaccardCommand {
 };
 
 using Command = std::variant<RunCommand, SadCommand, JaccardCommand, InfoCommand, ConvertCommand,
-                             DiversityCommand, CompareCommand>;
+                             DiversityCommand, CompareCommand, MergeCommand>;
 
 // Reads "tavo-cli run INPUT [options]" (or another command) into
 // command. Returns an exit status when the program is to end at once: 0

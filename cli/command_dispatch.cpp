@@ -7,6 +7,7 @@
 #include "cli/compare_command.h"
 #include "cli/data_commands.h"
 #include "cli/diversity_command.h"
+#include "cli/merge_command.h"
 #include "cli/plotter_handover.h"
 #include "cli/table_commands.h"
 
@@ -25,6 +26,7 @@ struct Runner {
   int operator()(const ConvertCommand& c) const { return RunConvertCommand(c, out); }
   int operator()(const DiversityCommand& c) const { return RunDiversityCommand(c, out, pictures); }
   int operator()(const CompareCommand& c) const { return RunCompareCommand(c, out); }
+  int operator()(const MergeCommand& c) const { return RunMergeCommand(c, out); }
 };
 
 }  // namespace

@@ -105,7 +105,8 @@ CLI::App* AddRunCommand(CLI::App& app, RunCommand& c) {
   CLI::App* run = app.add_subcommand(
       "run", "Load INPUT, run it and write the output files into the working directory");
   run->add_option("INPUT", c.input,
-                  "matrix (.prn), vector (.vec), community table (.csv, .tsv, .txt) or microbiome table (.biom, .qza) file")
+                  "matrix (.prn), vector (.vec), community table (.csv, .tsv, .txt) or microbiome "
+                  "table (.biom, .qza) file")
       ->required();
   AddTableOptions(*run, c.tableOptions);
   AddShuffleOptions(*run, c.settings, c.seedText);
@@ -122,7 +123,8 @@ CLI::App* AddSadCommand(CLI::App& app, SadCommand& c) {
   CLI::App* sad = app.add_subcommand(
       "sad", "Load INPUT, show its species-abundance distribution and write tavo_SAD.txt");
   sad->add_option("INPUT", c.input,
-                  "matrix (.prn), vector (.vec), community table (.csv, .tsv, .txt) or microbiome table (.biom, .qza) file")
+                  "matrix (.prn), vector (.vec), community table (.csv, .tsv, .txt) or microbiome "
+                  "table (.biom, .qza) file")
       ->required();
   AddTableOptions(*sad, c.tableOptions);
   sad->add_option("--base", c.base, "log base of the abundance classes (default 2)")
@@ -135,7 +137,10 @@ CLI::App* AddSadCommand(CLI::App& app, SadCommand& c) {
 CLI::App* AddJaccardCommand(CLI::App& app, JaccardCommand& c) {
   CLI::App* jaccard = app.add_subcommand(
       "jaccard", "Load INPUT and print the 30 class counts of its pairwise Jaccard indices");
-  jaccard->add_option("INPUT", c.input, "matrix (.prn), community table or microbiome table (.biom, .qza) file")->required();
+  jaccard
+      ->add_option("INPUT", c.input,
+                   "matrix (.prn), community table or microbiome table (.biom, .qza) file")
+      ->required();
   AddTableOptions(*jaccard, c.tableOptions);
   jaccard
       ->add_option_function<std::string>(
@@ -159,6 +164,7 @@ struct Drafts {
   ConvertCommand convert;
   DiversityCommand diversity;
   CompareCommand compare;
+  MergeCommand merge;
 };
 
 template <class Draft>
@@ -201,6 +207,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const argv[], Command&
   ChooseWhenParsed(AddConvertCommand(app, drafts.convert), drafts.convert, command);
   ChooseWhenParsed(AddDiversityCommand(app, drafts.diversity), drafts.diversity, command);
   ChooseWhenParsed(AddCompareCommand(app, drafts.compare), drafts.compare, command);
+  ChooseWhenParsed(AddMergeCommand(app, drafts.merge), drafts.merge, command);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -219,7 +226,8 @@ bool WantsPicture(const Command& command) {
         using C = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<C, RunCommand>) {
           return WantsPicture(c.plots);
-        } else if constexpr (std::is_same_v<C, InfoCommand> || std::is_same_v<C, ConvertCommand>) {
+        } else if constexpr (std::is_same_v<C, InfoCommand> || std::is_same_v<C, ConvertCommand> ||
+                             std::is_same_v<C, MergeCommand>) {
           return false;
         } else {
           return !c.plotFile.empty();

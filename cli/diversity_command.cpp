@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "tavo/diversity.h"
 #include "tavo/metadata.h"
 #include "tavo/session.h"
+#include "tavo/shards.h"
 
 namespace tavo {
 namespace {
@@ -115,6 +117,101 @@ std::optional<int> PlotOrder(const DiversityCommand& job, const DiversityOptions
   return std::nullopt;
 }
 
+bool IsShard(const DiversityCommand& job) { return !job.samples.empty() || !job.sampleIds.empty(); }
+
+// The names of a --sample-ids file, one a line; blank lines are none.
+std::optional<std::vector<std::string>> ReadNames(const std::string& path, MessageLog& log) {
+  std::ifstream in(path);
+  if (!in) {
+    LogPrintf(log, "Error opening file '%s' for reading.\n", path.c_str());
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) names.push_back(line);
+  }
+  return names;
+}
+
+// The rows --samples or --sample-ids select; none, with the reason in the
+// log.
+std::optional<std::vector<std::int32_t>> SelectedRows(const DiversityCommand& job,
+                                                      Session& session) {
+  SampleRows selected;
+  if (!job.sampleIds.empty()) {
+    const auto names = ReadNames(job.sampleIds, session.log);
+    if (!names) return std::nullopt;
+    selected = SamplesNamed(session.Data(), *names);
+  } else {
+    const std::size_t colon = job.samples.find(':');
+    const auto first = ParseWhole<std::int64_t>(job.samples.substr(0, colon));
+    const auto last = colon == std::string::npos
+                          ? std::nullopt
+                          : ParseWhole<std::int64_t>(job.samples.substr(colon + 1));
+    if (!first || !last) {
+      LogPrintf(session.log, "Error: --samples takes FIRST:LAST, two whole numbers from 1.\n");
+      return std::nullopt;
+    }
+    selected = SamplesInRange(session.Data(), *first, *last);
+  }
+  LogEachLine(session.log, selected.messages);
+  if (!selected.ok) return std::nullopt;
+  return selected.rows;
+}
+
+// The level given by --common-coverage-level; none, with the reason in the
+// log, when it is not a coverage.
+std::optional<std::optional<double>> CommonLevel(const DiversityCommand& job, MessageLog& log) {
+  if (job.commonCoverageLevel.empty()) return std::optional<double>();
+  const auto level = ParseWhole<double>(job.commonCoverageLevel);
+  if (level && *level > 0.0 && *level < 1.0) return std::optional<double>(*level);
+  LogPrintf(log,
+            "Error: --common-coverage-level must be a number between 0 and 1 (both "
+            "excluded).\n");
+  return std::nullopt;
+}
+
+// The samples of a selection, or every sample at a level given, written
+// with the manifest a merge reads.
+int AnalyseShard(const DiversityCommand& job, const DiversityOptions& options, std::uint32_t seed,
+                 Session& session) {
+  if (job.commonCoverage) {
+    LogPrintf(session.log,
+              "Error: --common-coverage needs every sample of the table; give a shard the "
+              "level of --common-coverage-only with --common-coverage-level.\n");
+    return kExitFailure;
+  }
+  const auto level = CommonLevel(job, session.log);
+  if (!level) return kExitFailure;
+  std::vector<std::int32_t> rows;
+  if (IsShard(job)) {
+    const auto selected = SelectedRows(job, session);
+    if (!selected) return kExitFailure;
+    rows = *selected;
+  } else {
+    for (std::int32_t q = 0; q < session.Data().QdMax; ++q) rows.push_back(q);
+  }
+  const ShardOutcome shard = PerSampleShardOf(session.Data(), rows, options, *level, seed);
+  LogEachLine(session.log, shard.messages);
+  if (shard.status != DiversityStatus::kOk) return kExitFailure;
+  LogEachLine(session.log, shard.summary);
+  return WriteShard(shard, job.out, session.log) ? kExitSuccess : kExitFailure;
+}
+
+int PrintCommonCoverage(Session& session, std::FILE* out) {
+  const CommonCoverageOutcome outcome = CommonCoverageOfTable(session.Data());
+  LogEachLine(session.log, outcome.messages);
+  if (outcome.status != DiversityStatus::kOk) return kExitFailure;
+  // To the last bit, so that a shard given this text evaluates its samples
+  // at the very number the whole job would.
+  std::fprintf(out, "Common coverage: %.17g\n", outcome.common.level);
+  std::fprintf(out, "Set by sample: %s (row %d)\n", outcome.common.label.c_str(),
+               outcome.common.sample + 1);
+  std::fprintf(out, "Samples in the table: %d\n", session.Data().QdMax);
+  return kExitSuccess;
+}
+
 bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
   if (job.data != "incidence") return false;
   LogPrintf(log,
@@ -160,6 +257,12 @@ bool GroupOfEachSample(const DiversityCommand& job, Session& session, SampleGrou
 int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& options,
                       std::uint32_t seed, Session& session, Pictures* pictures) {
   if (RefuseIncidence(job, session.log)) return kExitFailure;
+  const bool shard = IsShard(job) || !job.commonCoverageLevel.empty();
+  if (shard && !job.plotFile.empty()) {
+    LogPrintf(session.log, "Error: a shard draws no plot; plot the merged tables.\n");
+    return kExitFailure;
+  }
+  if (shard) return AnalyseShard(job, options, seed, session);
   std::optional<int> order;  // of the picture, when one is asked for
   if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
   SampleGrouping grouping;
@@ -272,6 +375,30 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
       ->type_name("COLUMN")
       ->needs(perSample)
       ->needs(metadata);
+  c->add_flag("--common-coverage-only", job.commonCoverageOnly,
+              "with --per-sample: print the common coverage of the table, the sample that sets "
+              "it and the number of samples, and write no table")
+      ->needs(perSample);
+  c->add_option("--common-coverage-level", job.commonCoverageLevel,
+                "with --per-sample: the common coverage of the whole table, as "
+                "--common-coverage-only prints it, for a shard; writes NAME_shard.txt too")
+      ->type_name("C")
+      ->needs(perSample);
+  auto* samples = c->add_option("--samples", job.samples,
+                                "with --per-sample: only the samples FIRST to LAST (rows from 1, "
+                                "both included), a shard; writes NAME_shard.txt too")
+                      ->type_name("FIRST:LAST")
+                      ->needs(perSample);
+  c->add_option("--sample-ids", job.sampleIds,
+                "with --per-sample: only the samples named in FILE, one a line, a shard; writes "
+                "NAME_shard.txt too")
+      ->type_name("FILE")
+      ->needs(perSample)
+      ->excludes(samples);
+  c->add_option("--threads", job.threads,
+                "threads, 1 or more; any number gives the same files (default: the cores "
+                "available)")
+      ->check(CLI::PositiveNumber);
   AddTableOptions(*c, job.tableOptions);
   return c;
 }
@@ -288,12 +415,15 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
   if (!FlagsFit(job, session.log)) return kExitFailure;
+  options.threads = static_cast<unsigned>(job.threads);
   // A picture of the samples, and the table of them, are drawn from the
   // loaded data set.
   if (job.perSample && job.plotFile.empty() && !job.samplesTable && job.groupBy.empty() &&
-      ReadsSampleBySample(job.input))
+      ReadsSampleBySample(job.input) && !IsShard(job) && job.commonCoverageLevel.empty() &&
+      !job.commonCoverageOnly)
     return AnalyseEachSampleOfFile(job, options, *seed, session.log);
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
+  if (job.commonCoverageOnly) return PrintCommonCoverage(session, out);
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
   if (!job.assemblageBy.empty()) return AnalyseEachGroup(job, options, *seed, session, pictures);
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;

@@ -9,6 +9,7 @@
 // column is one assemblage of the samples that have it. A plot of the curves (--plot) is drawn by
 // the pictures of tavo-cli-plot, so the command itself runs without Qt.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -47,7 +48,13 @@ struct DiversityCommand {
   std::string assemblageBy;     // metadata column whose values are the assemblages
   std::string groupBy;          // with perSample: metadata column of NAME_samples.csv
   bool samplesTable = false;    // with perSample: write NAME_samples.csv
-  TableOptions tableOptions;    // how a community table INPUT is read
+  // With perSample: print the common coverage of the whole table and stop.
+  bool commonCoverageOnly = false;
+  std::string commonCoverageLevel;  // with perSample: the common coverage, as printed
+  std::string samples;              // with perSample: FIRST:LAST, a shard of the table
+  std::string sampleIds;            // with perSample: a file of sample names, a shard
+  std::int32_t threads = 0;         // 0: the cores available
+  TableOptions tableOptions;        // how a community table INPUT is read
 };
 
 // The subcommand, filling command as it is parsed.

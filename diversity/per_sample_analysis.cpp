@@ -26,14 +26,26 @@ void SetCommonCoverage(const std::vector<SampleAssemblage>& assemblages, PerSamp
   }
 }
 
-DiversityOptions WithTarget(DiversityOptions options, const std::optional<double>& target) {
+}  // namespace
+
+DiversityOptions PerSampleOptions(DiversityOptions options,
+                                  const std::optional<double>& commonLevel) {
   const auto& targets = options.coverageTargets;
-  if (target && std::find(targets.begin(), targets.end(), *target) == targets.end())
-    options.coverageTargets.push_back(*target);
+  if (commonLevel && std::find(targets.begin(), targets.end(), *commonLevel) == targets.end())
+    options.coverageTargets.push_back(*commonLevel);
   return options;
 }
 
-}  // namespace
+std::optional<CommonCoverage> CommonCoverageOf(const DataSet& data) {
+  std::optional<CommonCoverage> least;
+  for (std::int32_t q = 0; q < static_cast<std::int32_t>(data.Matrix.size()); ++q) {
+    SampleAssemblages one = SplitIntoAssemblages(data, {q});
+    if (one.usable.empty()) continue;
+    const double level = CoverageAtDoubleSize(one.usable.front().profile);
+    if (!least || level < least->level) least = {level, q, std::move(one.usable.front().label)};
+  }
+  return least;
+}
 
 std::uint32_t SampleSeed(std::uint32_t seed, std::int32_t sample) {
   // The finaliser of SplitMix64: every input bit reaches every output bit.
@@ -52,9 +64,21 @@ double CoverageAtDoubleSize(const SurveyProfile& p) {
 PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assemblages,
                                     const DiversityOptions& options, bool commonCoverage,
                                     std::uint32_t seed, const PerSampleWatch& watch) {
+  PerSampleDiversity common;
+  if (commonCoverage) SetCommonCoverage(assemblages, common);
+  PerSampleDiversity r =
+      AnalysePerSampleAt(assemblages, options, common.commonCoverage, seed, watch);
+  r.commonCoverage = common.commonCoverage;
+  r.commonCoverageSample = common.commonCoverageSample;
+  return r;
+}
+
+PerSampleDiversity AnalysePerSampleAt(const std::vector<SampleAssemblage>& assemblages,
+                                      const DiversityOptions& options,
+                                      const std::optional<double>& commonLevel, std::uint32_t seed,
+                                      const PerSampleWatch& watch) {
   PerSampleDiversity r;
-  if (commonCoverage) SetCommonCoverage(assemblages, r);
-  const DiversityOptions each = WithTarget(options, r.commonCoverage);
+  const DiversityOptions each = PerSampleOptions(options, commonLevel);
   const LogTables tables(LargestSize(assemblages));
   WorkerPool pool(static_cast<std::int32_t>(options.threads));
   // Fewer samples than threads: one sample at a time, its replicates on

@@ -61,4 +61,29 @@ PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assembl
                                     const DiversityOptions& options, bool commonCoverage,
                                     std::uint32_t seed, const PerSampleWatch& watch = {});
 
+// As AnalysePerSample for a part of a job's samples: the common level, when
+// there is one, was set by all of them and joins every sample's coverage
+// targets as the whole job adds it. The result names no common coverage
+// (its sample may be elsewhere).
+PerSampleDiversity AnalysePerSampleAt(const std::vector<SampleAssemblage>& assemblages,
+                                      const DiversityOptions& options,
+                                      const std::optional<double>& commonLevel, std::uint32_t seed,
+                                      const PerSampleWatch& watch = {});
+
+// The options every sample is analysed with: commonLevel, when there is
+// one, joins the coverage targets unless it is one already.
+DiversityOptions PerSampleOptions(DiversityOptions options,
+                                  const std::optional<double>& commonLevel);
+
+// The common coverage of the samples of a table and the one that sets it
+// (the first of the least), read one sample at a time.
+struct CommonCoverage {
+  double level = 0.0;
+  std::int32_t sample = 0;  // its row, from 0
+  std::string label;
+};
+
+// None when no sample has 2 or more individuals.
+std::optional<CommonCoverage> CommonCoverageOf(const DataSet& data);
+
 }  // namespace tavo

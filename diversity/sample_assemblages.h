@@ -23,7 +23,15 @@ struct SampleAssemblages {
   std::vector<SampleAssemblage> tooSmall;  // fewer than 2 individuals: nothing to estimate
 };
 
+// The label of the sample in row q (from 0): the table's name for it, else
+// its number from 1.
+std::string AssemblageLabel(const DataSet& data, std::size_t q);
+
 // The samples of a matrix (not a vector file), each as abundance data.
 SampleAssemblages SplitIntoAssemblages(const DataSet& data);
+
+// Only the samples in rows (from 0, in table order), each exactly as the
+// whole split makes it: its row, its label, its counts.
+SampleAssemblages SplitIntoAssemblages(const DataSet& data, const std::vector<std::int32_t>& rows);
 
 }  // namespace tavo

@@ -202,7 +202,15 @@ TEST(ParseCommandLine, EveryCommandThatLoadsTakesTheTableOptions) {
       {"diversity", "a.csv"},
   };
   const auto tableOptions = [](const Parsed& p) {
-    return std::visit([](const auto& c) { return c.tableOptions; }, p.command);
+    return std::visit(
+        [](const auto& c) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(c)>, MergeCommand>) {
+            return TableOptions{};  // merge loads no table
+          } else {
+            return c.tableOptions;
+          }
+        },
+        p.command);
   };
   for (auto args : commands) {
     EXPECT_FALSE(tableOptions(Parse(args)).speciesInRows) << args[0];
