@@ -64,6 +64,7 @@ ResultsSubject SubjectOf(const DataSet& data, const RunSettings& settings) {
           data.InputPath,
           settings.CalcF3F5F6,
           settings.CalcMMFitted,
+          {},
           {}};
 }
 

@@ -67,7 +67,7 @@ DiversityTables ShardTables(const PerSampleDiversity& r, bool coverage) {
   if (!r.samples.empty()) return TablesOf(r);
   const std::string head = "assemblage,";
   return {head + kCurvesHeader, head + kAsymptoticHeader,
-          coverage ? head + kCoverageHeader : std::string()};
+          coverage ? head + kCoverageHeader : std::string(), std::string()};
 }
 
 bool ReadSampleLine(std::istringstream& fields, ShardSample& s) {

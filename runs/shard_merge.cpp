@@ -117,7 +117,7 @@ DiversityTables Joined(const std::vector<Shard>& shards, const std::multimap<int
   const DiversityTables& head = shards.front().files->tables;
   DiversityTables whole{head.curves.substr(0, HeaderLength(head.curves)),
                         head.asymptotic.substr(0, HeaderLength(head.asymptotic)),
-                        head.coverage.substr(0, HeaderLength(head.coverage))};
+                        head.coverage.substr(0, HeaderLength(head.coverage)), ""};
   for (const auto& [row, b] : blocks) {
     const DiversityTables& t = shards[b.shard].files->tables;
     whole.curves.append(t.curves, b.curves, b.sample->curves);
@@ -136,7 +136,7 @@ std::optional<ShardFiles> ReadShardFiles(const std::string& name, MessageLog& lo
   const auto asymptotic = ReadWhole(name + "_asymptotic.csv", log);
   if (!manifest || !curves || !asymptotic) return std::nullopt;
   files.manifest = *manifest;
-  files.tables = {*curves, *asymptotic, ""};
+  files.tables = {*curves, *asymptotic, "", ""};
   const auto parsed = ParseManifest(*manifest);
   if (!parsed || !parsed->coverage) return files;
   const auto coverage = ReadWhole(name + "_coverage.csv", log);

@@ -77,7 +77,9 @@ TEST_P(PoolSizes, PipelineWalksEachRunAfterItsDrawAndBeforeItsSlotIsReused) {
   std::vector<std::int32_t> seen(kRuns, -1), progress;
   RunPipelineSteps steps;
   steps.draw = [&](std::int32_t r, std::int32_t slot) {
-    if (slots[slot] >= 0) EXPECT_EQ(seen[slots[slot]], slots[slot]);
+    if (slots[slot] >= 0) {
+      EXPECT_EQ(seen[slots[slot]], slots[slot]);
+    }
     slots[slot] = r;
   };
   steps.walk = [&](std::int32_t r, std::int32_t slot, std::int32_t) { seen[r] = slots[slot]; };
