@@ -8,8 +8,11 @@
 // relays (an atomic stop request, queued calls), never through the job's
 // state.
 
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace tavo {
@@ -27,6 +30,10 @@ class BackgroundThread {
   void Start(std::function<void()> job);
   // Whether a job was started and not yet joined (it may have returned).
   bool Started() const { return thread_.joinable(); }
+  // Waits at most timeout for the job to return: true once it has (Join
+  // then returns at once). A binding's thread uses it to wake now and then
+  // for its interpreter's signals while the job works.
+  bool WaitFor(std::chrono::milliseconds timeout);
   // Waits for the job to return. Its writes are then visible here; an
   // exception it threw is thrown here.
   void Join();
@@ -34,6 +41,9 @@ class BackgroundThread {
  private:
   std::thread thread_;
   std::exception_ptr failure_;
+  std::mutex mutex_;
+  std::condition_variable returned_;
+  bool done_ = false;  // under mutex_
 };
 
 }  // namespace tavo

@@ -15,29 +15,38 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
+#include <optional>
+
+#include "tavo/threads.h"
 
 namespace tavo::python {
 
 template <class Work>
 auto RunInterruptibly(Work work, std::atomic<bool>& stop) {
   namespace py = pybind11;
-  auto done = std::async(std::launch::async, std::move(work));
+  std::optional<decltype(work())> result;
+  BackgroundThread thread;
+  thread.Start([&] { result.emplace(work()); });
   for (;;) {
     {
       py::gil_scoped_release unlocked;
-      if (done.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready) break;
+      if (thread.WaitFor(std::chrono::milliseconds(20))) break;
     }
     if (PyErr_CheckSignals() != 0) {
       stop = true;
       {
         py::gil_scoped_release unlocked;
-        done.wait();
+        try {
+          thread.Join();
+        } catch (...) {
+          // The interrupt is what the caller hears of.
+        }
       }
       throw py::error_already_set();
     }
   }
-  return done.get();
+  thread.Join();
+  return std::move(*result);
 }
 
 }  // namespace tavo::python

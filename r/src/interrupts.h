@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
+#include <optional>
+
+#include "tavo/threads.h"
 
 namespace tavo_r {
 
@@ -21,12 +23,14 @@ bool InterruptPending();
 template <class Work>
 auto RunInterruptibly(Work work) {
   std::atomic<bool> stop{false};
-  auto done = std::async(std::launch::async, [&] { return work(stop); });
-  while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+  std::optional<decltype(work(stop))> result;
+  tavo::BackgroundThread thread;
+  thread.Start([&] { result.emplace(work(stop)); });
+  while (!thread.WaitFor(std::chrono::milliseconds(50)))
     if (!stop && InterruptPending()) stop = true;
-  auto result = done.get();
+  thread.Join();
   if (stop) throw Rcpp::internal::InterruptedException();
-  return result;
+  return std::move(*result);
 }
 
 }  // namespace tavo_r

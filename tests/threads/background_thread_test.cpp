@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -32,6 +34,30 @@ TEST(BackgroundThread, AJobsExceptionIsThrownByJoinOnce) {
   background.Start([&ran] { ran = true; });
   EXPECT_NO_THROW(background.Join());
   EXPECT_TRUE(ran);
+}
+
+// WaitFor times out while the job works and says so once it has returned,
+// also when it threw; a job started later is waited for afresh.
+TEST(BackgroundThread, WaitForTellsAWorkingJobFromAReturnedOne) {
+  using std::chrono::milliseconds;
+  BackgroundThread background;
+  std::atomic<bool> release{false};
+  background.Start([&release] {
+    while (!release) std::this_thread::yield();
+    throw std::runtime_error("job");
+  });
+  EXPECT_FALSE(background.WaitFor(milliseconds(5)));
+  release = true;
+  EXPECT_TRUE(background.WaitFor(milliseconds(60000)));
+  EXPECT_THROW(background.Join(), std::runtime_error);
+  release = false;
+  background.Start([&release] {
+    while (!release) std::this_thread::yield();
+  });
+  EXPECT_FALSE(background.WaitFor(milliseconds(5)));
+  release = true;
+  EXPECT_TRUE(background.WaitFor(milliseconds(60000)));
+  background.Join();
 }
 
 }  // namespace
