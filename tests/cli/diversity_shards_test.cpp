@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
-
-struct CliResult {
-  int status;
-  std::string out;
-};
 
 // Nine samples: one too small to analyse, names a CSV must quote.
 constexpr const char* kTable =
@@ -37,12 +33,7 @@ const char* const kTables[] = {"_curves.csv", "_asymptotic.csv", "_coverage.csv"
 class DiversityShardsTest : public ::testing::Test {
  protected:
   void SetUp() override { dir.Write("plots.csv", kTable); }
-  CliResult Run(const std::string& args) const {
-    const std::string command =
-        "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " + args + " > stdout.txt 2>&1";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, File("stdout.txt")};
-  }
+  CliResult Run(const std::string& args) const { return RunCliIn(dir.Path(), args, true); }
   std::string File(const std::string& name) const { return ReadFile(dir.Path() / name); }
   // The level --common-coverage-only prints, as printed.
   std::string CommonLevel() const {

@@ -8,17 +8,13 @@
 #include <map>
 #include <sstream>
 
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliResult {
-  int status;
-  std::string out, err;
-};
 
 // Six plots of beetles; habitats.tsv (QIIME 2's layout) puts s1 and s2 in
 // forest, s3 to s5 in meadow, leaves s6 without a habitat and has a row for
@@ -40,12 +36,7 @@ class MetadataCliTest : public ::testing::Test {
     for (const std::string& s : samples) text += s + "," + kRows.at(s) + "\n";
     dir.Write(name, text);
   }
-  CliResult Run(const std::string& args) const {
-    const std::string command = "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " + args +
-                                " > stdout.txt 2> stderr.txt";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, File("stdout.txt"), File("stderr.txt")};
-  }
+  CliResult Run(const std::string& args) const { return RunCliIn(dir.Path(), args); }
   std::string File(const std::string& name) const { return ReadFile(dir.Path() / name); }
 
   TempDir dir;

@@ -9,17 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliResult {
-  int status;
-  std::string out;
-};
 
 // The survey of tests/cli/data/survey.prn (8 species, 6 samples), with names.
 const char* const kWriteCsv =
@@ -76,14 +72,7 @@ class TableInputTest : public ::testing::Test {
     for (const char* name : kBiomSurveys)
       fs::copy_file(fs::path(TAVO_BIOM_DATA_DIR) / name, dir.Path() / name);
   }
-  CliResult Run(const std::string& args) const {
-    const std::string command = "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " + args +
-                                " > stdout.txt 2> /dev/null";
-    const int raw = std::system(command.c_str());
-    CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, File("stdout.txt")};
-    fs::remove(dir.Path() / "stdout.txt");
-    return result;
-  }
+  CliResult Run(const std::string& args) const { return RunCliIn(dir.Path(), args); }
   std::string File(const std::string& name) const { return ReadFile(dir.Path() / name); }
 
   // The .out file without its first line (which names the input) and the

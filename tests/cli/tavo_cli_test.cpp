@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "diversity/per_sample_analysis.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,27 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-  int status;
-  std::string out, err;
-};
-
 class TavoCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"survey.prn", "incidences.prn"})
       fs::copy_file(fs::path(TAVO_TEST_DATA_DIR) / name, dir.Path() / name);
   }
-  CliResult Run(const std::string& args) const {
-    const fs::path out = dir.Path() / "stdout.txt", err = dir.Path() / "stderr.txt";
-    const std::string command = "cd '" + dir.Path().string() + "' && '" TAVO_CLI_PATH "' " + args +
-                                " > stdout.txt 2> stderr.txt";
-    const int raw = std::system(command.c_str());
-    CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
-    fs::remove(out);
-    fs::remove(err);
-    return result;
-  }
+  CliResult Run(const std::string& args) const { return RunCliIn(dir.Path(), args); }
   std::string File(const char* name) const { return ReadFile(dir.Path() / name); }
 
   TempDir dir;
