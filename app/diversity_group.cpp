@@ -122,7 +122,7 @@ bool DiversityGroup::TakeValues(DiversityPageValues& values) {
   values.everySample = every_sample_->isChecked();
   values.shownOrder = shown_order_->currentIndex();
   if (values.everySample && !CheckEverySample(values)) return false;
-  FieldExchange exchange(this);
+  FieldExchange exchange;
   values.options.endpoint.reset();
   if (!endpoint_->text().trimmed().isEmpty()) {
     std::int32_t endpoint = 0;
@@ -130,7 +130,7 @@ bool DiversityGroup::TakeValues(DiversityPageValues& values) {
     values.options.endpoint = endpoint;
   }
   exchange.Int(replicates_, values.options.replicates, 0, kMaxReplicates);
-  return exchange.Ok();
+  return exchange.Report(this);
 }
 
 }  // namespace tavo

@@ -23,6 +23,7 @@
 #include "app/actions_page.h"
 #include "app/advanced_page.h"
 #include "app/dialog_units.h"
+#include "app/field_exchange.h"
 #include "app/graphing_commands.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
@@ -369,7 +370,15 @@ void MainWindow::StartRun() {
     tavo::StartRun(session_, session_.settings, actions.SeedText);
     return;
   }
-  if (!(actions_->TakeValues(actions) && advanced_->TakeValues(advanced))) return;
+  // Every box of both pages is checked before anything starts, and all
+  // their problems are named in one message box; the empty output name
+  // also leaves its line in the log, as tavo-cli's refusal does.
+  FieldExchange exchange;
+  actions_->Exchange(actions, exchange);
+  advanced_->Exchange(advanced, exchange);
+  if (actions.OutputName.empty())
+    LogProblem({Setting::kOutputName, SettingRule::kOutputNameEmpty}, session_.log);
+  if (!exchange.Report(this)) return;
   run_actions_ = actions;
   BeginRun(advanced);
 }

@@ -355,14 +355,49 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"pooled0.out", "pooled0.sum"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RunFlow, BadSeedTextStopsTheRunAndKeepsTheBox) {
+// Every box is checked before the Run starts; a refusal shows one message
+// box, keeps every box as typed, runs nothing and writes nothing. An empty
+// output name also leaves its line in the log.
+TEST_F(RunFlow, BadEntriesRefuseTheRunInOneMessageAndChangeNothing) {
+  struct Entry {
+    QLineEdit* (ActionsPage::*box)() const;
+    const char* text;
+    const char* message;
+  };
+  const Entry entries[] = {
+      {&ActionsPage::RunsBox, "99999999999",
+       "# Runs: Please enter an integer between 1 and 2147483647."},
+      {&ActionsPage::RunsBox, "0", "# Runs: Please enter an integer between 1 and 2147483647."},
+      {&ActionsPage::SeedBox, "-5",
+       "Random Seed: Please enter a whole number between 0 and 4294967295."},
+      {&ActionsPage::OutputBox, "",
+       "Output File: Please enter a file name of 1 to 256 characters."},
+      {&ActionsPage::OutputBox, "missing/temp",
+       "Output File: The folder %1/missing does not exist; please enter a name in a folder that "
+       "does."},
+  };
   MainWindow window;
   ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
-  window.Actions()->SeedBox()->setText(QStringLiteral("-5"));
-  RunAndWait(window);
-  EXPECT_EQ(window.State(), LoadState::kLoaded);
-  EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("-5"));
-  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp0.out")));
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.text);
+    ActionsPage& page = *window.Actions();
+    page.SeedBox()->setText(QStringLiteral("12345"));
+    page.RunsBox()->setText(QStringLiteral("3"));
+    page.OutputBox()->setText(QStringLiteral("temp"));
+    (page.*e.box)()->setText(QString::fromUtf8(e.text));
+    QString message;
+    testing::AnswerNextMessageBox(&message);
+    RunAndWait(window);
+    EXPECT_EQ(message, QString::fromUtf8(e.message).arg(QDir::currentPath()));
+    EXPECT_EQ((page.*e.box)()->text(), QString::fromUtf8(e.text));
+    if (page.SeedBox() != (page.*e.box)()) {
+      EXPECT_EQ(page.SeedBox()->text(), "12345");
+    }
+    EXPECT_EQ(window.State(), LoadState::kLoaded);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp0.out")));
+  }
+  EXPECT_EQ(Occurrences(window.Messages().Text(), "Error: Must have output file name.\n"), 1u);
+  EXPECT_EQ(Occurrences(window.Messages().Text(), "Starting run"), 0u);
 }
 
 // The analysis works off the window's thread with every control locked,
