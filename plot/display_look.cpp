@@ -18,6 +18,7 @@ void BeginPicture(Plot& plot, const std::string& x_title, const std::string& y_t
   plot.ClearSeries();
   plot.SetXAxisTitle(x_title);
   plot.SetYAxisTitle(y_title);
+  plot.SetWholeNumberX(false);
   plot.SetBackgroundColour(kDisplayLook.background);
   plot.SetForegroundColour(kDisplayLook.foreground);
 }

@@ -38,6 +38,7 @@ void Plot::ClearSeries() {
 
 void Plot::SetXAxisTitle(const std::string& text) { model_.xAxisTitle = text; }
 void Plot::SetYAxisTitle(const std::string& text) { model_.yAxisTitle = text; }
+void Plot::SetWholeNumberX(bool whole) { model_.xWholeNumbers = whole; }
 void Plot::SetBackgroundColour(Colour colour) { model_.backgroundColour = colour; }
 void Plot::SetForegroundColour(Colour colour) { model_.foregroundColour = colour; }
 void Plot::SetPenColour(Colour colour) { model_.penColour = colour; }

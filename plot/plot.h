@@ -49,6 +49,8 @@ class Plot {
   void SetTheme(PlotTheme theme);
   void SetXAxisTitle(const std::string& text);
   void SetYAxisTitle(const std::string& text);
+  // Ticks of the x axis on whole numbers only (an axis of counts).
+  void SetWholeNumberX(bool whole);
   void SetBackgroundColour(Colour colour);
   void SetForegroundColour(Colour colour);
   void SetPenColour(Colour colour);

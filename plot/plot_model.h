@@ -61,6 +61,9 @@ class PlotModel {
   std::string yAxisTitle;
   std::string plotTitle;
   bool autoScaleOnAdd = true;
+  // The x axis counts (samples pooled, individuals): its ticks fall on
+  // whole numbers, labelled without decimals.
+  bool xWholeNumbers = false;
   int xDecimals = 5;
   int yDecimals = 4;
   Colour backgroundColour{0, 0, 64};
