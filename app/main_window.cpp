@@ -77,6 +77,8 @@ constexpr int kTitleBarAllowance = 48;
 constexpr int kMinPlotWidth = 260;
 constexpr int kMinPlotHeight = 220;
 
+constexpr const char* kEmptyPlotHint = "Load a survey to see its curves here";
+
 // The dialog opens on every file the program reads: on "*.prn" alone the
 // community tables were hidden. "All Files" comes last.
 const QStringList& InputFileFilters() {
@@ -85,7 +87,8 @@ const QStringList& InputFileFilters() {
       QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
       QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
       QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
-      QStringLiteral("Microbiome Tables (*.biom *.qza)"), QStringLiteral("All Files (*.*)")};
+      QStringLiteral("Microbiome Tables (*.biom *.qza)"),
+      QStringLiteral("All Files (*.*)")};
   return filters;
 }
 
@@ -111,6 +114,7 @@ class MainWindow::Command {
   ~Command() {
     if (!outer_) return;
     window_.busy_ = false;
+    window_.EnablePlotButtons();
     if (window_.close_pending_ && !window_.Working()) {
       QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
     }
@@ -165,6 +169,7 @@ void MainWindow::BuildClientArea() {
 
   plot_ = new PlotWindow(client_);
   plot_->GetPlot().ClearSeries();
+  plot_->GetPlot().SetEmptyHint(kEmptyPlotHint);
 
   copy_ = new QPushButton(QStringLiteral("Copy"), client_);
   copy_->setToolTip(QStringLiteral("Copy the plot to the clipboard"));
@@ -172,6 +177,15 @@ void MainWindow::BuildClientArea() {
   save_->setToolTip(QStringLiteral("Save the plot as a PNG image or a PDF file"));
   connect(copy_, &QPushButton::clicked, this, &MainWindow::CopyPlot);
   connect(save_, &QPushButton::clicked, this, &MainWindow::SavePlot);
+  EnablePlotButtons();
+}
+
+// Copy and Save... have nothing to give before a picture is drawn, nor
+// while a task works.
+void MainWindow::EnablePlotButtons() {
+  const bool picture = plot_kind_ != kPlotNothing && !Working();
+  copy_->setEnabled(picture);
+  save_->setEnabled(picture);
 }
 
 void MainWindow::BuildSheet() {
@@ -341,8 +355,10 @@ bool MainWindow::LoadChosenFile(const QString& path) {
 
 void MainWindow::ClearShownResults() {
   plot_->GetPlot().Reset();
+  plot_->GetPlot().SetEmptyHint(kEmptyPlotHint);
   plot_->GetPlot().Redraw();
   plot_kind_ = kPlotNothing;
+  EnablePlotButtons();
   results_tag_.clear();
   shown_tag_.clear();
   progress_->setRange(0, 100);
@@ -439,6 +455,7 @@ void MainWindow::LockControls(bool locked, RunStopButton* run) {
   }
   for (const auto& [w, enabled] : locked_controls_) w->setEnabled(enabled);
   locked_controls_.clear();
+  EnablePlotButtons();
   sheet_->unsetCursor();
   run->unsetCursor();
   run->SetStopping(false);
@@ -601,7 +618,8 @@ void MainWindow::FinishDiversity(const DiversityResult& result, const DiversityR
   }
   // A table that cannot be written is named in the log; the picture still
   // shows what was computed.
-  ReportDiversity(result, out, session_.log);
+  if (ReportDiversity(result, out, session_.log))
+    LogTablesWritten(TablesOf(result), out, session_.log);
   ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), picture, curve,
                 session_.Data().InputPath);
   LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
@@ -616,7 +634,8 @@ void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r, const Divers
     LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
     return;
   }
-  ReportPerSampleDiversity(r, out, session_.log);
+  if (ReportPerSampleDiversity(r, out, session_.log))
+    LogTablesWritten(TablesOf(r), out, session_.log);
   ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
                       page.shownOrder, session_.Data().InputPath);
   LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n",

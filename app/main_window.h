@@ -150,6 +150,7 @@ class MainWindow : public QMainWindow {
   void ShowRunResults();
   // The window's plot for the Graphing page's commands.
   PlotTarget Target();
+  void EnablePlotButtons();
   void CopyPlot();
   void SavePlot();
 

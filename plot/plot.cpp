@@ -61,6 +61,7 @@ void Plot::ExtendRangesToData(const std::vector<double>& x, const std::vector<do
 }
 
 void Plot::SetPlotTitle(const std::string& text) { model_.plotTitle = text; }
+void Plot::SetEmptyHint(const std::string& text) { model_.emptyHint = text; }
 
 void Plot::ShowLegendAt(LegendPosition position) {
   model_.legendVisible = true;

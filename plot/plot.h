@@ -64,6 +64,7 @@ class Plot {
   void ExtendRangesToData(const std::vector<double>& x, const std::vector<double>& y);
 
   void SetPlotTitle(const std::string& text);
+  void SetEmptyHint(const std::string& text);
   void ShowLegendAt(LegendPosition position);
   void ShowLegend();
   void HideLegend();

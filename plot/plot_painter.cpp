@@ -75,6 +75,10 @@ PlotPainter::PlotPainter(const PlotModel& model, QPainter& painter)
 }
 
 void PlotPainter::RedrawAll() {
+  if (model_.series.empty() && model_.texts.empty() && !model_.emptyHint.empty()) {
+    DrawEmptyFrame();
+    return;
+  }
   DrawFrame();
   DrawSeries();
   DrawTexts();
@@ -88,14 +92,7 @@ void PlotPainter::DrawFrame() {
   painter_.fillRect(QRect(client.left, client.top, client.Width(), client.Height()), Background());
 
   const PixelRect& r = geometry_.plotRect;
-  painter_.setPen(MakePen(
-      PenSpec{PenStyle::kSolid, 0, ThemeForeground(model_.theme, model_.foregroundColour)}));
-  painter_.setBrush(Qt::NoBrush);
-  DrawPolyline(painter_, {{r.left, r.top},
-                          {r.right, r.top},
-                          {r.right, r.bottom},
-                          {r.left, r.bottom},
-                          {r.left, r.top}});
+  DrawBorder();
   if (model_.yMin < 0 && model_.yMax > 0) {
     const int y0 = geometry_.ToPixelY(0);
     DrawLine(painter_, {r.left, y0}, {r.right, y0});
@@ -110,6 +107,28 @@ void PlotPainter::DrawFrame() {
                   HAlign::kCenter, VAlign::kBottom, Background());
   DrawYTicks();
   DrawYAxisTitle();
+}
+
+void PlotPainter::DrawBorder() {
+  const PixelRect& r = geometry_.plotRect;
+  painter_.setPen(MakePen(
+      PenSpec{PenStyle::kSolid, 0, ThemeForeground(model_.theme, model_.foregroundColour)}));
+  painter_.setBrush(Qt::NoBrush);
+  DrawPolyline(painter_, {{r.left, r.top},
+                          {r.right, r.top},
+                          {r.right, r.bottom},
+                          {r.left, r.bottom},
+                          {r.left, r.top}});
+}
+
+void PlotPainter::DrawEmptyFrame() {
+  const PixelRect& client = geometry_.clientRect;
+  painter_.fillRect(QRect(client.left, client.top, client.Width(), client.Height()), Background());
+  const PixelRect& r = geometry_.plotRect;
+  DrawBorder();
+  painter_.setFont(PlotFont(kLabelWeight));
+  DrawAlignedText(painter_, (r.left + r.right) / 2, (r.top + r.bottom) / 2,
+                  ToQString(model_.emptyHint), HAlign::kCenter, VAlign::kBaseline, Background());
 }
 
 // Every tick gets its line; labels that would run into each other are

@@ -39,6 +39,9 @@ class PlotPainter {
   void RedrawAll();
   // Background, frame, zero lines, ticks, labels and axis titles.
   void DrawFrame();
+  // The frame alone, the empty hint centred in it.
+  void DrawEmptyFrame();
+  void DrawBorder();
   void DrawSeries();
   void DrawTexts();
   void DrawLegend();

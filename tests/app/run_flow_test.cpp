@@ -400,6 +400,39 @@ TEST_F(RunFlow, BadEntriesRefuseTheRunInOneMessageAndChangeNothing) {
   EXPECT_EQ(Occurrences(window.Messages().Text(), "Starting run"), 0u);
 }
 
+// Before anything is drawn the plot is an empty frame with a hint, no
+// axes of nothing, and Copy and Save... have nothing to give; a picture
+// enables them, a load that clears it disables them again.
+TEST_F(RunFlow, EmptyPlotShowsAHintAndCopySaveWaitForAPicture) {
+  MainWindow window;
+  window.show();
+  testing::Settle();
+  const Plot& plot = window.PlotArea()->GetPlot();
+  EXPECT_FALSE(plot.Model().emptyHint.empty());
+  const QImage image = plot.Image();
+  const int frameLeft = plot.Model().Geometry().plotRect.left;
+  ASSERT_GT(frameLeft, 0);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < frameLeft; ++x) {
+      ASSERT_EQ(image.pixel(x, y), image.pixel(0, 0)) << "a tick label at " << x << "," << y;
+    }
+  }
+  EXPECT_FALSE(window.CopyButton()->isEnabled());
+  EXPECT_FALSE(window.SaveButton()->isEnabled());
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  EXPECT_FALSE(window.CopyButton()->isEnabled());
+  window.Graphing()->RawSadButton()->click();
+  EXPECT_EQ(window.ShownPlot(), kPlotSad);
+  EXPECT_TRUE(window.CopyButton()->isEnabled());
+  EXPECT_TRUE(window.SaveButton()->isEnabled());
+  EXPECT_TRUE(Logged(
+      window,
+      "Wrote " + QFileInfo(QStringLiteral("tavo_SAD.txt")).absoluteFilePath().toStdString()));
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  EXPECT_FALSE(window.CopyButton()->isEnabled());
+  EXPECT_FALSE(window.SaveButton()->isEnabled());
+}
+
 // The analysis works off the window's thread with every control locked,
 // then logs the summary, writes the tables under the output name and
 // draws; the tables are those of the library's own analysis with the same
@@ -427,6 +460,10 @@ TEST_F(RunFlow, DiversityEntryPlotsWritesTheTablesAndLogsTheSummary) {
   EXPECT_TRUE(Logged(window, "  Individuals (n): 22"));
   EXPECT_TRUE(Logged(window, "  f1..f10: 0 1 0 1 1 0 0 0 0 0"));
   EXPECT_TRUE(Logged(window, "Done plotting diversity of survey.prn"));
+  EXPECT_TRUE(Logged(
+      window, "Wrote " +
+                  QFileInfo(QStringLiteral("div_curves.csv")).absoluteFilePath().toStdString() +
+                  ", div_asymptotic.csv"));
   EXPECT_EQ(window.ShownPlot(), kPlotDiversity);
   const PlotModel& plot = window.PlotArea()->GetPlot().Model();
   EXPECT_EQ(plot.yAxisTitle, "Sample coverage");
