@@ -165,6 +165,10 @@ void ActionsPage::Exchange(ActionsPageValues& values, FieldExchange& exchange) {
 
 bool ActionsPage::TakeValues(ActionsPageValues& values) { return TakePageValues(*this, values); }
 
+void ActionsPage::ApplyEnablingRules() {
+  OnShuffleIndividualsClicked(shuffle_individuals_->isChecked());
+}
+
 void ActionsPage::SetStatus(const QString& text) { status_->setText(text); }
 
 void ActionsPage::SetSeedText(const QString& text) { seed_->setText(text); }

@@ -34,6 +34,10 @@ class ActionsPage : public QWidget {
   // box holds a bad entry, values then unchanged.
   bool TakeValues(ActionsPageValues& values);
 
+  // The enabling rules for the boxes as they stand (after they were set
+  // other than by clicks, e.g. from the remembered values).
+  void ApplyEnablingRules();
+
   void SetStatus(const QString& text);
   void SetSeedText(const QString& text);
 

@@ -73,6 +73,7 @@ QWidget* AdvancedPage::MakeAceIceGroup() {
   cutoff_ = MakeNumberBox(10);
   AddLabelledBox(grid, 0, QStringLiteral("Rare/Infrequent Cutoff"), cutoff_);
   method_ = new QComboBox;
+  method_->setAccessibleName(QStringLiteral("Method"));
   method_->addItems(AceIceMethodLabels());
   auto* label = new QLabel(QStringLiteral("Method"));
   label->setBuddy(method_);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,7 +17,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTreeView>
 #include <algorithm>
 
 #include "app/about_box.h"
@@ -29,6 +32,7 @@
 #include "app/log_box.h"
 #include "app/page_values.h"
 #include "app/program_icon.h"
+#include "app/window_memory.h"
 #include "plot/diversity_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
@@ -84,10 +88,10 @@ constexpr const char* kEmptyPlotHint = "Load a survey to see its curves here";
 const QStringList& InputFileFilters() {
   static const QStringList filters = {
       QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
-      QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
-      QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
       QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
       QStringLiteral("Microbiome Tables (*.biom *.qza)"),
+      QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
+      QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
       QStringLiteral("All Files (*.*)")};
   return filters;
 }
@@ -204,6 +208,14 @@ void MainWindow::BuildSheet() {
 // or Ctrl+Q, never by Escape or Enter.
 void MainWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  open_ = file->addAction(QStringLiteral("&Open\u2026"));
+  open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  open_->setToolTip(QStringLiteral("Load a survey: a matrix, vector or community table file"));
+  connect(open_, &QAction::triggered, this, &MainWindow::LoadInputFile);
+  addAction(open_);
+  recent_menu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  ShowRecentFiles();
+  file->addSeparator();
   quit_ = file->addAction(QStringLiteral("&Quit"));
   // Spelled out: the standard Quit key is Ctrl+Q on Linux desktops, but
   // platforms without a desktop theme (Xvfb, offscreen) bind none.
@@ -302,6 +314,15 @@ std::unique_ptr<QFileDialog> MainWindow::MakeOpenDialog() {
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setNameFilters(InputFileFilters());
   dialog->selectNameFilter(InputFileFilters().front());
+  // Qt's own dialog (where the desktop offers none) opened with its name
+  // column cut short: the names get the room, the other columns their text.
+  dialog->setViewMode(QFileDialog::Detail);
+  const DialogUnits du(font());
+  dialog->resize(dialog->sizeHint().expandedTo(QSize(du.X(400), du.Y(240))));
+  if (auto* view = dialog->findChild<QTreeView*>()) {
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   return dialog;
 }
 
@@ -311,6 +332,7 @@ QString MainWindow::InitialDirectory() const {
 }
 
 void MainWindow::LoadInputFile() {
+  if (Working()) return;
   Command command(*this);
   LogPrintf(session_.log, "%s", kLoadingInputFile);
   const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog();
@@ -322,6 +344,7 @@ void MainWindow::LoadInputFile() {
 }
 
 bool MainWindow::LoadFile(const QString& path) {
+  if (Working()) return false;
   Command command(*this);
   LogPrintf(session_.log, "%s", kLoadingInputFile);
   return LoadChosenFile(path);
@@ -345,12 +368,48 @@ bool MainWindow::LoadChosenFile(const QString& path) {
   actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
   ClearShownResults();
   if (figures) {
-    last_loaded_dir_ = QFileInfo(path).absolutePath();
+    NoteLoadedFile(path);
     setWindowTitle(QStringLiteral("%1 \u2014 tavo").arg(QFileInfo(path).fileName()));
   } else {
     setWindowTitle(QStringLiteral("tavo"));
   }
   return figures.has_value();
+}
+
+void MainWindow::NoteLoadedFile(const QString& path) {
+  last_loaded_dir_ = QFileInfo(path).absolutePath();
+  recent_files_ = WithRecentFile(recent_files_, QFileInfo(path).absoluteFilePath());
+  ShowRecentFiles();
+  SaveMemory();
+}
+
+void MainWindow::ShowRecentFiles() {
+  recent_menu_->clear();
+  for (const QString& path : recent_files_) {
+    QAction* item = recent_menu_->addAction(QFileInfo(path).fileName());
+    item->setToolTip(path);
+    connect(item, &QAction::triggered, this, [this, path] { LoadFile(path); });
+  }
+  recent_menu_->setEnabled(!recent_files_.isEmpty() && !Working());
+}
+
+void MainWindow::RememberIn(std::unique_ptr<QSettings> store) {
+  memory_ = std::move(store);
+  RestoreControls(*memory_, QStringLiteral("Actions"), *actions_);
+  actions_->ApplyEnablingRules();
+  RestoreControls(*memory_, QStringLiteral("AdvancedOptions"), *advanced_);
+  last_loaded_dir_ = memory_->value(QStringLiteral("lastFolder")).toString();
+  recent_files_ = memory_->value(QStringLiteral("recentFiles")).toStringList();
+  ShowRecentFiles();
+}
+
+void MainWindow::SaveMemory() {
+  if (!memory_) return;
+  SaveControls(*memory_, QStringLiteral("Actions"), *actions_);
+  SaveControls(*memory_, QStringLiteral("AdvancedOptions"), *advanced_);
+  memory_->setValue(QStringLiteral("lastFolder"), last_loaded_dir_);
+  memory_->setValue(QStringLiteral("recentFiles"), recent_files_);
+  memory_->sync();
 }
 
 void MainWindow::ClearShownResults() {
@@ -396,6 +455,7 @@ void MainWindow::StartRun() {
     LogProblem({Setting::kOutputName, SettingRule::kOutputNameEmpty}, session_.log);
   if (!exchange.Report(this)) return;
   run_actions_ = actions;
+  SaveMemory();
   BeginRun(advanced);
 }
 
@@ -448,6 +508,8 @@ void MainWindow::LockControls(bool locked, RunStopButton* run) {
       locked_controls_.emplace_back(w, w->isEnabled());
       w->setEnabled(false);
     }
+    open_->setEnabled(false);
+    recent_menu_->setEnabled(false);
     sheet_->setCursor(Qt::BusyCursor);
     run->setCursor(Qt::ArrowCursor);
     run->SetStopping(true);
@@ -456,6 +518,8 @@ void MainWindow::LockControls(bool locked, RunStopButton* run) {
   for (const auto& [w, enabled] : locked_controls_) w->setEnabled(enabled);
   locked_controls_.clear();
   EnablePlotButtons();
+  open_->setEnabled(true);
+  ShowRecentFiles();
   sheet_->unsetCursor();
   run->unsetCursor();
   run->SetStopping(false);
@@ -699,6 +763,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  SaveMemory();
   event->accept();
 }
 
