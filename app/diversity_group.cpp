@@ -62,6 +62,9 @@ DiversityGroup::DiversityGroup(QWidget* parent) : QGroupBox(QStringLiteral("Dive
   curve_ = new QComboBox;
   curve_->addItems({QStringLiteral("Diversity by size"), QStringLiteral("Diversity by coverage"),
                     QStringLiteral("Sample completeness")});
+  curve_->setToolTip(QStringLiteral(
+      "What the picture shows against what: diversity by sample size or by coverage, or the "
+      "coverage by size"));
   every_sample_ = new QCheckBox(QStringLiteral("&Every sample"));
   every_sample_->setToolTip(
       QStringLiteral("Every sample (row) its own assemblage of abundance data, each sample's "

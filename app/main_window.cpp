@@ -25,6 +25,7 @@
 #include "app/about_box.h"
 #include "app/actions_page.h"
 #include "app/advanced_page.h"
+#include "app/control_tips.h"
 #include "app/dialog_units.h"
 #include "app/field_exchange.h"
 #include "app/graphing_commands.h"
@@ -201,6 +202,7 @@ void MainWindow::BuildSheet() {
   sheet_->addTab(advanced_, QStringLiteral("Advanced Options"));
   sheet_->addTab(new ScrollingPage(graphing_), QStringLiteral("Graphing"));
   sheet_->setCurrentWidget(actions_);
+  ApplyControlTips(*sheet_);
 }
 
 // Linux desktops offer no system menu that a program may extend, so Quit and

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -123,6 +124,25 @@ TEST(MainWindowStartUp, ChecksTheEstimatorBoxesAsTheGraphingPageStarts) {
     EXPECT_EQ(window.Graphing()->Box(b.box)->text().toStdString(), b.label);
     EXPECT_EQ(window.Graphing()->IsChecked(b.box), b.checked) << b.label;
   }
+}
+
+// Every control of the three pages says in a short tip what it means.
+TEST(MainWindowStartUp, EveryControlHasATip) {
+  MainWindow window;
+  for (QWidget* page :
+       {static_cast<QWidget*>(window.Actions()), static_cast<QWidget*>(window.Advanced()),
+        static_cast<QWidget*>(window.Graphing())}) {
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                           (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent()));
+      if (!control) continue;
+      EXPECT_FALSE(w->toolTip().isEmpty())
+          << w->metaObject()->className() << " " << w->accessibleName().toStdString();
+    }
+  }
+  EXPECT_EQ(window.Actions()->PatchinessBox()->toolTip(),
+            QStringLiteral(
+                "Patchy placement: p (0 to 1) is how strongly a species clumps in few samples"));
 }
 
 // A refusal changes no setting: the seed typed stays.
@@ -338,6 +358,9 @@ TEST(MainWindowAbout, ShowsNameAndVersionAndClosesWithOK) {
   about->trigger();
   EXPECT_EQ(title, QStringLiteral("About tavo"));
   EXPECT_TRUE(texts.contains(QStringLiteral("tavo Version 3.2")));
+  // What tavo is and where to read how to use it.
+  EXPECT_TRUE(texts.filter(QStringLiteral("species-accumulation curves")).size() == 1);
+  EXPECT_TRUE(texts.filter(QStringLiteral("README.md")).size() == 1);
   EXPECT_TRUE(closed);
 }
 
