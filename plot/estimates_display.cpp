@@ -159,10 +159,11 @@ void AddGroupPicture(Plot& plot, const GroupedEstimates& grouped) {
   std::vector<AxisCategory> categories;
   std::vector<double> ys;
   PlotSeries boxes = Segments();
+  const std::size_t total = SampleCount(grouped);  // one dot size for all
   for (std::size_t g = 0; g < grouped.groups.size(); ++g) {
     const EstimateGroup& group = grouped.groups[g];
     const auto c = static_cast<double>(g);
-    PlotSeries dots = Dots(group.samples.size());
+    PlotSeries dots = Dots(total);
     const std::vector<double> values = Values(group);
     for (std::size_t i = 0; i < values.size(); ++i) {
       dots.x.push_back(c + 2.0 * kSpreadHalfWidth * Spread(i));
