@@ -92,6 +92,7 @@ void FitAxes(Plot& plot, double x_min, double x_max, const std::vector<double>& 
   double top = 0.0;
   for (double v : y) top = std::max(top, v);
   top *= 1.0 + kRowShare * static_cast<double>(rows + 1);
+  x_max = std::max(x_max, x_min + 1.0);  // no group: an empty frame, not a zero width
   plot.FitRangesToData({x_min, x_max}, {0.0, top}, kZeroY);
   const PlotModel& m = plot.Model();
   plot.SetRanges(x_min, x_max, m.yMin, m.yMax);

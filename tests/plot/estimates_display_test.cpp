@@ -217,7 +217,8 @@ TEST_F(EstimatesDisplay, GroupsDrawABoxOverTheirPointsTheSameEveryTime) {
 }
 
 // Every group keeps its name on the axis, shortened when its neighbours
-// leave no room, and the frame draws no zero line among the places.
+// leave no room, and the frame draws no zero line among the places. No
+// group at all is an empty frame.
 TEST_F(EstimatesDisplay, NarrowPlacesShortenTheirNamesRatherThanDropThem) {
   GroupedEstimates grouped;
   for (int g = 0; g < 12; ++g)
@@ -236,6 +237,12 @@ TEST_F(EstimatesDisplay, NarrowPlacesShortenTheirNamesRatherThanDropThem) {
   // Below the lowest point and above the tick.
   EXPECT_TRUE(
       testing::Is(image, m.ToPixelX(0.0), m.Geometry().plotRect.bottom - 20, Colour{0, 0, 64}));
+
+  for (const EstimatesKind shown : {EstimatesKind::kSamples, EstimatesKind::kGroups}) {
+    ShowEstimateGroups(plot_, kind_, options_, {}, {shown, 0, {}, "t", "t"});
+    EXPECT_TRUE(plot_.Model().series.empty());
+    EXPECT_GT(plot_.Model().xMax, plot_.Model().xMin);
+  }
 }
 
 }  // namespace
