@@ -1,8 +1,9 @@
-// tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized]:
+// tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized] [--start]:
 // opens the main window (maximised if asked), loads FILE, sets 50 runs with
 // shuffled sample order, presses Run, waits for the Run to end, shows the
 // page named PAGE (default "Actions"), with the light theme and the legend
-// outside the frame if asked, and saves a picture of the window. Makes the README's screenshots
+// outside the frame if asked, and saves a picture of the window. With
+// --start it loads nothing and runs nothing: the window as it opens. Makes the README's screenshots
 // under Xvfb (scripts/screenshot.sh).
 
 #include <QApplication>
@@ -28,6 +29,7 @@ struct Request {
   bool light = false;
   bool outside = false;
   bool maximized = false;
+  bool start = false;
 };
 
 bool Parse(const QStringList& args, Request& r) {
@@ -39,6 +41,8 @@ bool Parse(const QStringList& args, Request& r) {
       r.outside = true;
     else if (a == QStringLiteral("--maximized"))
       r.maximized = true;
+    else if (a == QStringLiteral("--start"))
+      r.start = true;
     else
       plain << a;
   }
@@ -65,8 +69,9 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   Request r;
   if (!Parse(QApplication::arguments(), r)) {
-    std::fprintf(
-        stderr, "usage: tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized]\n");
+    std::fprintf(stderr,
+                 "usage: tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized] "
+                 "[--start]\n");
     return 2;
   }
   tavo::MainWindow window;
@@ -76,6 +81,10 @@ int main(int argc, char* argv[]) {
     window.showMaximized();
   } else {
     window.show();
+  }
+  if (r.start) {
+    QTimer::singleShot(300, [&] { app.exit(window.grab().save(r.output) ? 0 : 1); });
+    return app.exec();
   }
   window.LoadFile(r.input);
   window.Actions()->RunsBox()->setText(QStringLiteral("50"));
