@@ -66,7 +66,10 @@ PlotPainter::PlotPainter(const PlotModel& model, QPainter& painter)
     : model_(model),
       painter_(painter),
       geometry_(ComputeGeometry(model, painter.device()->width(), painter.device()->height())),
-      places_(PaletteSlots(model)) {
+      places_(PaletteSlots(model)),
+      band_alpha_(BandAlpha(static_cast<int>(
+          std::count_if(model.series.begin(), model.series.end(),
+                        [](const PlotSeries& s) { return s.visible && s.band; })))) {
   painter_.setRenderHint(QPainter::Antialiasing, model_.theme == PlotTheme::kLight);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   // Hatched brushes fill between their lines with the background colour.
@@ -268,7 +271,7 @@ void PlotPainter::DrawBand(const PlotSeries& s, const SeriesLook& look) {
     outline.emplace_back(geometry_.ToPixelX(s.x[i]), geometry_.ToPixelY(s.upper[i]));
   for (std::size_t i = n; i-- > 0;)
     outline.emplace_back(geometry_.ToPixelX(s.x[i]), geometry_.ToPixelY(s.y[i]));
-  FillPolygon(painter_, outline, BandColour(look.colour));
+  FillPolygon(painter_, outline, BandColour(look.colour, band_alpha_));
 }
 
 std::vector<QPoint> CurveVertices(const PlotGeometry& geometry, const PlotSeries& s) {
@@ -420,7 +423,8 @@ void PlotPainter::DrawLegendName(const std::string& name, int x, int y,
 
 void PlotPainter::DrawLegendSample(const PlotSeries& s, const SeriesLook& look, int sx, int sy) {
   if (s.band) {
-    painter_.fillRect(QRect(sx, sy + 1, kLegendSampleWidth, 11), BandColour(look.colour));
+    painter_.fillRect(QRect(sx, sy + 1, kLegendSampleWidth, 11),
+                      BandColour(look.colour, band_alpha_));
     return;
   }
   if (IsBars(s.style)) {

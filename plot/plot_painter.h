@@ -79,6 +79,8 @@ class PlotPainter {
   const PlotGeometry geometry_;
   // Each series' place in the theme's palette (see PaletteSlots).
   const std::vector<int> places_;
+  // The tint of every band, lighter where there are many.
+  const int band_alpha_;
 };
 
 }  // namespace tavo
