@@ -380,6 +380,7 @@ TEST(Plot, DrawingWithoutASizeDoesNothing) {
 // Bands of many samples stacked on white: beyond six each is lighter, so
 // twelve cover the picture no more than six do and it does not turn to mud.
 TEST(BandTint, ManyBandsStayNoDarkerThanSix) {
+  testing::EnsureGuiApplication();
   const auto centreDarkness = [](int bands) {
     Plot plot(300, 200);
     plot.SetTheme(PlotTheme::kLight);
