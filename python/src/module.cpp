@@ -11,4 +11,5 @@ PYBIND11_MODULE(_tavo, m) {
   tavo::python::BindDataSet(m);
   tavo::python::BindDiversity(m);
   tavo::python::BindAccumulate(m);
+  tavo::python::BindCompare(m);
 }

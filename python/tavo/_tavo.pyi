@@ -32,6 +32,11 @@ def diversity(data: DataSet, kind: str, orders: Sequence[int], knots: int,
               sizes: Sequence[int], endpoint: Optional[int], coverage_levels: Sequence[float],
               bootstrap: int, level: float, seed: int, per_sample: bool,
               common_coverage: bool, threads: int) -> dict: ...
+def compare(data: DataSet, kind: str, measures: Sequence[str], bootstrap: Optional[int],
+            level: float, seed: int, observed: bool, threads: int,
+            metadata_path: Optional[str], metadata_text: Optional[str],
+            assemblage_by: Optional[str]) -> dict: ...
+def measure_names() -> list[str]: ...
 
 class ShuffleMethod(Enum):
     retain: int
