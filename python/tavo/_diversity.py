@@ -206,8 +206,8 @@ def diversity(data: Any, datatype: str = "abundance", orders: Sequence[int] = (0
     OSError
         When a path cannot be read.
     KeyboardInterrupt
-        Ctrl+C stops a per-sample analysis between samples (a pooled one
-        when it ends).
+        Ctrl+C stops a pooled analysis between bootstrap replicates and a
+        per-sample one between samples.
 
     Example
     -------
