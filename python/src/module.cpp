@@ -12,4 +12,5 @@ PYBIND11_MODULE(_tavo, m) {
   tavo::python::BindDiversity(m);
   tavo::python::BindAccumulate(m);
   tavo::python::BindCompare(m);
+  tavo::python::BindCsvBlocks(m);
 }

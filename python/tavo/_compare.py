@@ -3,7 +3,6 @@
 from __future__ import annotations
 
 import errno
-import io
 import os
 from functools import cached_property
 from typing import Any, Optional, Sequence, Union
@@ -12,7 +11,7 @@ import pandas as pd
 
 from . import _tavo
 from ._data import as_data_set
-from ._diversity import _check_arguments, refusal
+from ._diversity import _check_arguments, csv_frame, refusal
 
 _BOOTSTRAP = "the number of bootstrap replicates must be a whole number of 0 or more."
 _ASSEMBLAGE_BY = "metadata and assemblage_by go together: the table of the samples and its column."
@@ -84,9 +83,7 @@ class CompareResult:
     def table(self) -> pd.DataFrame:
         # Numbers as the CSV prints them; an empty field (no interval
         # without replicates) and "nan" (undefined) are both NaN.
-        return pd.read_csv(io.StringIO(self._text), float_precision="round_trip",
-                           dtype={"assemblage_1": str, "assemblage_2": str},
-                           keep_default_na=False, na_values=[""])
+        return csv_frame(self._text, ("assemblage_1", "assemblage_2"), blanks_missing=True)
 
     @cached_property
     def matrices(self) -> dict:

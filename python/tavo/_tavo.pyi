@@ -1,6 +1,6 @@
 """Types of the extension tavo._tavo, the binding of tavo's C++ API."""
 
-from typing import Optional, Sequence
+from typing import Any, Optional, Sequence
 
 from enum import Enum
 
@@ -37,6 +37,8 @@ def compare(data: DataSet, kind: str, measures: Sequence[str], bootstrap: Option
             metadata_path: Optional[str], metadata_text: Optional[str],
             assemblage_by: Optional[str]) -> dict: ...
 def measure_names() -> list[str]: ...
+def csv_blocks(csv: str, text_columns: Sequence[str],
+               blanks_missing: bool) -> tuple[list[str], int, list[tuple[list[int], Any]]]: ...
 
 class ShuffleMethod(Enum):
     retain: int
