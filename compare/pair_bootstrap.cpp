@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "diversity/binomial_deviate.h"
+#include "random/binomial_draw.h"
 
 namespace tavo {
 namespace {
@@ -151,15 +151,14 @@ void DrawPairReplicate(const PairAssemblage& pa, RandomGenerator& rng,
     for (std::int32_t row : chosen) column[other][row] = pa.placed[other];
   }
   for (int k = 0; k < 2; ++k) {
+    counts[k].resize(column[k].size());
     if (pa.kind == DataKind::kAbundance) {
-      // The shares need not sum to 1 (f2 = 0 switches one side only).
-      const double sum = std::accumulate(column[k].begin(), column[k].end(), 0.0);
-      for (double& s : column[k]) s /= sum;
-      counts[k] = MultinomialDeviate(rng, pa.sizes[k], column[k]);
+      // The shares need not sum to 1 (f2 = 0 switches one side only): the
+      // draw takes them as weights.
+      MultinomialDraw(rng, pa.sizes[k], column[k], counts[k]);
     } else {
-      counts[k].resize(column[k].size());
       for (std::size_t i = 0; i < column[k].size(); ++i)
-        counts[k][i] = BinomialDeviate(rng, pa.sizes[k], std::min(1.0, column[k][i]));
+        counts[k][i] = BinomialDraw(rng, pa.sizes[k], std::min(1.0, column[k][i]));
     }
   }
 }

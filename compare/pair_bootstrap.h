@@ -46,7 +46,8 @@ PairAssemblage BuildPairAssemblage(const PairAssemblageInput& in);
 
 // One replicate: the counts of every row in the two samples. Draws, in
 // order: the picks of R1, those of R2, then sample 1 and sample 2
-// (multinomial for abundance data, a binomial per row for incidence).
+// (multinomial for abundance data, a binomial per row for incidence; see
+// random/binomial_draw.h for the uniforms each takes).
 void DrawPairReplicate(const PairAssemblage& pa, RandomGenerator& rng,
                        std::vector<std::int64_t> (&counts)[2]);
 
