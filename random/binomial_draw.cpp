@@ -6,8 +6,8 @@
 namespace tavo {
 namespace {
 
-// Below this mean inversion walks a few steps; above it BTPE's hat is tight.
-constexpr double kBtpeMean = 10.0;
+// Below this mean inversion walks fewer steps than BTPE costs.
+constexpr double kBtpeMean = 30.0;
 
 // 1/k for the steps of inversion: a multiplication instead of a division.
 constexpr std::array<double, 64> kReciprocals = [] {
@@ -21,7 +21,7 @@ double Reciprocal(std::int64_t k) {
                                                             : 1.0 / static_cast<double>(k);
 }
 
-// From 0 upwards: with a mean below 10 the walk is short. A uniform that
+// From 0 upwards: with a mean below 30 the walk is short. A uniform that
 // rounding leaves unspent past any likely count is drawn again.
 std::int64_t Inversion(RandomGenerator& rng, std::int64_t n, double p) {
   const double q = 1.0 - p;
@@ -47,14 +47,14 @@ double StirlingTail(double x, double x2) {
   return (13860.0 - (462.0 - (132.0 - (99.0 - 140.0 / x2) / x2) / x2) / x2) / x / 166320.0;
 }
 
-// pmf(y) / pmf(m) >= v, by the ratio of successive terms: for y near the mode.
+// pmf(y) / pmf(m) >= v, by the ratios of successive terms, (n - i + 1) p /
+// (i q): for y near the mode (at most 20 steps, no overflow), their
+// numerators and denominators multiplied apart and divided once.
 bool AcceptExplicitly(double n, double p, double q, double m, double y, double v) {
-  const double s = p / q;
-  const double a = s * (n + 1.0);
-  double f = 1.0;
-  for (double i = m + 1.0; i <= y; ++i) f *= a / i - s;
-  for (double i = y + 1.0; i <= m; ++i) f /= a / i - s;
-  return v <= f;
+  double up = 1.0, down = 1.0;
+  for (double i = m + 1.0; i <= y; ++i) up *= (n - i + 1.0) * p, down *= i * q;
+  for (double i = y + 1.0; i <= m; ++i) up *= i * q, down *= (n - i + 1.0) * p;
+  return v * down <= up;
 }
 
 struct BtpeHat {
@@ -100,7 +100,7 @@ bool AcceptFar(const BtpeHat& h, double y, double v) {
   return lv <= bound;
 }
 
-// p <= 1/2 and a mean of at least 10. Two uniforms a try; most tries end in
+// p <= 1/2 and a mean of at least 30. Two uniforms a try; most tries end in
 // the triangle, accepted without a logarithm.
 std::int64_t Btpe(RandomGenerator& rng, std::int64_t trials, double p) {
   const BtpeHat h = HatOf(trials, p);

@@ -3,7 +3,7 @@
 // (every pair of hundreds of assemblages, hundreds of replicates each).
 // Unlike diversity/'s one-uniform deviates, a draw here may take a variable
 // number of uniforms, which buys a cost that does not grow with the mean:
-// inversion from 0 below a mean of 10, and above it Kachitvichyanukul and
+// inversion from 0 below a mean of 30, and above it Kachitvichyanukul and
 // Schmeiser's BTPE (Comm. ACM 31, 1988), a triangle-parallelogram-
 // exponential hat with squeezes, exact in distribution. The sequence of
 // uniforms depends only on the arguments and the generator's state, so a
