@@ -8,6 +8,7 @@
 #include "cli/log_printer.h"
 #include "cli/table_commands.h"
 #include "tavo/compare.h"
+#include "tavo/metadata.h"
 #include "tavo/session.h"
 
 namespace tavo {
@@ -69,6 +70,26 @@ void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
 }
 
+// Every sample alone, or the groups of the --assemblage-by column; false,
+// with the reason in the log, when the metadata cannot group the samples.
+bool AssemblagesAsked(const CompareCommand& job, Session& session,
+                      std::vector<SampleGroup>& groups) {
+  if (job.assemblageBy.empty()) {
+    if (!job.metadata.empty()) {
+      LogPrintf(session.log, "Error: --metadata needs --assemblage-by COLUMN.\n");
+      return false;
+    }
+    groups = EachSampleAlone(session.Data());
+    return true;
+  }
+  SampleGrouping grouping;
+  if (!GroupSamplesByMetadata(session.Data(), job.metadata, job.assemblageBy, grouping,
+                              session.log))
+    return false;
+  groups = std::move(grouping.groups);
+  return true;
+}
+
 }  // namespace
 
 CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& job) {
@@ -90,6 +111,7 @@ CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& job) {
   c->add_option("--level", job.level, "confidence level (default 0.95)");
   c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
   c->add_option("--out", job.out, "base name of the output files (default temp)");
+  AddAssemblageOptions(*c, job.metadata, job.assemblageBy);
   c->add_flag("--observed", job.observed,
               "distance matrices of the observed values instead of the estimates");
   c->add_option("--threads", job.threads, "threads to compute with; 0: every core (default)");
@@ -106,8 +128,8 @@ int RunCompareCommand(const CompareCommand& job, std::FILE* out) {
   if (!seed) return kExitFailure;
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  // The assemblages: every sample alone, until metadata can group them.
-  const std::vector<SampleGroup> groups = EachSampleAlone(session.Data());
+  std::vector<SampleGroup> groups;
+  if (!AssemblagesAsked(job, session, groups)) return kExitFailure;
   const CompareOutcome outcome = CompareSamples(session.Data(), kind, groups, request, *seed);
   LogEachLine(session.log, outcome.messages);
   if (outcome.status != CompareStatus::kOk) return kExitFailure;

@@ -1,10 +1,10 @@
 #pragma once
 // The "compare" command of tavo-cli: the similarity of the samples of a
 // loaded survey, allowing for unseen species. Every sample (row) is an
-// assemblage; the command builds them as a list of named groups of samples,
-// so that grouping samples by a column of a metadata file can take the
-// place of the one-sample groups. It logs a summary and writes
-// NAME_beta.csv and a NAME_MEASURE.dist.tsv per asked measure.
+// assemblage, or with --metadata FILE --assemblage-by COLUMN every value of
+// the column (abundance pools the group's counts; incidence takes its
+// samples as sampling units). It logs a summary and writes NAME_beta.csv
+// and a NAME_MEASURE.dist.tsv per asked measure.
 
 #include <cstdio>
 #include <string>
@@ -27,8 +27,10 @@ struct CompareCommand {
   std::string seed = "0";
   std::string out = "temp";
   std::string threads = "0";
-  bool observed = false;  // distance matrices of the observed values
-  std::string plotFile;   // no picture yet: stays empty
+  std::string metadata;      // sample metadata file; empty: none
+  std::string assemblageBy;  // metadata column whose values are the assemblages
+  bool observed = false;     // distance matrices of the observed values
+  std::string plotFile;      // no picture yet: stays empty
   TableOptions tableOptions;
 };
 

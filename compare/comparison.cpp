@@ -1,6 +1,7 @@
 #include "compare/comparison.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -49,11 +50,19 @@ struct Context {
   double logNormalZ = 0.0;            // of the shared-species interval
 };
 
-// A thread's scratch: one assemblage's counts spread over the species
-// list, and the shared species of the pair at hand.
+// Pairs are read a tile at a time: kTile consecutive first assemblages
+// against every later one. Their counts sit interleaved by species, so one
+// look-up (a cache line) serves the whole tile and each later assemblage is
+// streamed from memory once per tile instead of once per pair.
+constexpr std::size_t kTile = 8;
+
+// A thread's scratch: the tile's counts, species-major, and the shared
+// species of each of its pairs with the assemblage at hand (filled without
+// branches, so sized for the largest assemblage).
 struct Scratch {
-  std::vector<std::int64_t> dense;
-  std::vector<SharedCount> shared;
+  std::vector<std::int64_t> tile;
+  std::array<std::vector<SharedCount>, kTile> shared;
+  std::array<std::size_t, kTile> sharedSize{};
 };
 
 // The reference implementation's z = 1.96 at the usual level; the exact
@@ -167,21 +176,16 @@ std::vector<Spreads> BootstrapPairs(const Context& c, WorkerPool& pool) {
   return spreads;
 }
 
-void ComparePair(const Context& c, std::size_t k, std::size_t l, Scratch& scratch,
-                 const std::vector<Spreads>& bootstrap, MeasureRow* rows) {
-  const Assemblage& b = c.set.members[l];
-  scratch.shared.clear();
-  for (std::size_t j = 0; j < b.species.size(); ++j) {
-    const std::int64_t x = scratch.dense[b.species[j]];
-    if (x > 0) scratch.shared.push_back({x, b.counts[j]});
-  }
+void ComparePair(const Context& c, std::size_t k, std::size_t l,
+                 std::span<const SharedCount> shared, const std::vector<Spreads>& bootstrap,
+                 MeasureRow* rows) {
   MeasureSet wanted;
   for (Measure m : c.measures) wanted.set(Index(m));
-  const MeasureValues v = PairValues({c.set.kind, &c.sums[k], &c.sums[l], scratch.shared}, wanted);
+  const MeasureValues v = PairValues({c.set.kind, &c.sums[k], &c.sums[l], shared}, wanted);
   const std::size_t pair = PairIndex(k, l, c.set.members.size());
   const bool counts =
       wanted[Index(Measure::kSharedSpecies)] || wanted[Index(Measure::kSharedSpeciesBc)];
-  const SharedClasses classes = counts ? ClassesOf(scratch.shared) : SharedClasses{};
+  const SharedClasses classes = counts ? ClassesOf(shared) : SharedClasses{};
   for (std::size_t m = 0; m < c.measures.size(); ++m) {
     const Measure measure = c.measures[m];
     MeasureRow& row = rows[m];
@@ -199,16 +203,38 @@ void ComparePair(const Context& c, std::size_t k, std::size_t l, Scratch& scratc
   }
 }
 
-// Every pair whose first assemblage is k.
-void CompareRow(const Context& c, std::size_t k, Scratch& scratch,
-                const std::vector<Spreads>& bootstrap, std::vector<MeasureRow>& out) {
-  const Assemblage& a = c.set.members[k];
-  scratch.dense.resize(c.set.speciesCount, 0);
-  for (std::size_t j = 0; j < a.species.size(); ++j) scratch.dense[a.species[j]] = a.counts[j];
+// Every pair whose first assemblage is in the tile starting at first.
+void CompareTile(const Context& c, std::size_t first, Scratch& scratch,
+                 const std::vector<Spreads>& bootstrap, std::vector<MeasureRow>& out) {
   const std::size_t n = c.set.members.size();
-  for (std::size_t l = k + 1; l < n; ++l)
-    ComparePair(c, k, l, scratch, bootstrap, &out[PairIndex(k, l, n) * c.measures.size()]);
-  for (std::int32_t i : a.species) scratch.dense[i] = 0;
+  const std::size_t width = std::min(kTile, n - 1 - first);
+  scratch.tile.resize(static_cast<std::size_t>(c.set.speciesCount) * kTile, 0);
+  std::size_t largest = 0;
+  for (const Assemblage& a : c.set.members) largest = std::max(largest, a.species.size());
+  for (std::size_t t = 0; t < width; ++t) {
+    const Assemblage& a = c.set.members[first + t];
+    for (std::size_t j = 0; j < a.species.size(); ++j)
+      scratch.tile[a.species[j] * kTile + t] = a.counts[j];
+    scratch.shared[t].resize(largest + 1);
+  }
+  for (std::size_t l = first + 1; l < n; ++l) {
+    const Assemblage& b = c.set.members[l];
+    scratch.sharedSize.fill(0);
+    for (std::size_t j = 0; j < b.species.size(); ++j) {
+      const std::int64_t* x = &scratch.tile[b.species[j] * kTile];
+      for (std::size_t t = 0; t < width; ++t) {
+        scratch.shared[t][scratch.sharedSize[t]] = {x[t], b.counts[j]};
+        scratch.sharedSize[t] += x[t] > 0;
+      }
+    }
+    for (std::size_t t = 0; t < width && first + t < l; ++t) {
+      const std::span<const SharedCount> shared(scratch.shared[t].data(), scratch.sharedSize[t]);
+      ComparePair(c, first + t, l, shared, bootstrap,
+                  &out[PairIndex(first + t, l, n) * c.measures.size()]);
+    }
+  }
+  for (std::size_t t = 0; t < width; ++t)
+    for (std::int32_t i : c.set.members[first + t].species) scratch.tile[i * kTile + t] = 0;
 }
 
 void CompareSet(const Context& c, CompareResult& r) {
@@ -294,12 +320,13 @@ CompareResult CompareAssemblages(const AssemblageSet& set, const CompareOptions&
   std::vector<Spreads> bootstrap;
   if (options.replicates > 0) bootstrap = BootstrapPairs(c, pool);
   r.pairRows.resize(r.Pairs() * c.measures.size());
-  // Each call fills the rows of the pairs of its own first assemblage and
-  // reads only the context; every thread keeps its own scratch.
+  // Each call fills the rows of the pairs of its own tile of first
+  // assemblages and reads only the context; every thread keeps its own
+  // scratch.
   std::vector<Scratch> scratch(pool.Threads());
-  const auto rows = static_cast<std::int32_t>(set.members.size() - 1);
-  pool.ForEach(rows, [&](std::int32_t k, std::int32_t thread) {
-    CompareRow(c, static_cast<std::size_t>(k), scratch[thread], bootstrap, r.pairRows);
+  const auto tiles = static_cast<std::int32_t>((set.members.size() - 2) / kTile + 1);
+  pool.ForEach(tiles, [&](std::int32_t tile, std::int32_t thread) {
+    CompareTile(c, static_cast<std::size_t>(tile) * kTile, scratch[thread], bootstrap, r.pairRows);
   });
   if (set.members.size() >= 3) CompareSet(c, r);
   for (const MeasureRow& row : r.pairRows) r.undefinedEstimates += std::isnan(row.estimate);
