@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "cli/batch_job.h"
+#include "cli/compare_command.h"
 #include "tavo/abundance_distribution.h"
+#include "tavo/compare.h"
 #include "tavo/diversity.h"
 #include "tavo/session.h"
 
@@ -37,6 +39,9 @@ class Pictures {
   // given (the completeness picture: its coverage), saved.
   virtual bool DrawSampleDiversity(const DiversityCommand& command, const PerSampleDiversity& r,
                                    int order, Session& session) = 0;
+  // "compare --plot": the heat map of measure's matrix, saved.
+  virtual bool DrawCompare(const CompareCommand& command, const CompareOutcome& outcome,
+                           Measure measure, Session& session) = 0;
 };
 
 }  // namespace tavo

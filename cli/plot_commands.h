@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of tavo-cli-plot: the plot flags of "run" (--plot,
-// --shuffled-sad with --sad-plot) and the --plot of "sad", "jaccard" and
-// "diversity".
+// --shuffled-sad with --sad-plot) and the --plot of "sad", "jaccard",
+// "diversity" and "compare" (a heat map, drawn at its own size).
 // They draw with the same displays as the window, on an off-screen plot of
 // the main window's initial plot size, and save the picture as PNG or PDF by
 // the file name's ending. Qt is started only when something is drawn.
@@ -24,6 +24,8 @@ class QtPictures : public Pictures {
                      Session& session) override;
   bool DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r, int order,
                            Session& session) override;
+  bool DrawCompare(const CompareCommand& job, const CompareOutcome& outcome, Measure measure,
+                   Session& session) override;
 
  private:
   void StartGui();
