@@ -72,11 +72,16 @@ void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
 }
 
 // The measure of the heat map: --measure, which must be a similarity
-// among --measures, else the first similarity asked. None, logged, when
-// there is no such measure.
+// among --measures, else the first similarity of --measures. None, logged,
+// when there is no such measure.
 std::optional<Measure> HeatMapMeasure(const CompareCommand& job, const MeasureSet& asked,
                                       MessageLog& log) {
   if (job.plotMeasure.empty()) {
+    // In the order typed ("all": the table's).
+    for (const std::string& name : CommaItems(job.measures)) {
+      const std::optional<Measure> m = MeasureNamed(name);
+      if (m && IsSimilarity(*m)) return m;
+    }
     for (Measure m : kAllMeasures)
       if (asked[Index(m)] && IsSimilarity(m)) return m;
     if (job.plotFile.empty()) return Measure::kMorisitaHorn;
