@@ -45,7 +45,7 @@ struct Context {
   MeasureSet bootstrapped;  // the similarities among them
   std::vector<AssemblageSums> sums;
   std::vector<Detection> detections;  // with replicates only
-  std::vector<std::uint32_t> seeds;   // one per pair, then the set's
+  std::vector<std::uint32_t> seeds;   // one per pair, the set's, one per assemblage
   double z = 0.0;                     // of the bootstrap intervals
   double logNormalZ = 0.0;            // of the shared-species interval
 };
@@ -150,6 +150,10 @@ void BootstrapPair(const Context& c, std::size_t k, std::size_t l, const Assembl
 // Every pair's replicates, in blocks of replicates small enough that the
 // assemblages' draws of a block stay within kDrawBudget bytes. Each
 // pair's spreads take its replicates in order whatever the blocks.
+// Threads: in the first phase of a block, call k owns assemblage k's
+// generator and its slice of the draws; in the second, call k owns the
+// spreads of the pairs (k, l) and its thread's scratch, and reads the
+// draws, which stay unchanged until the next block's first phase.
 constexpr std::size_t kDrawBudget = std::size_t{64} << 20;
 
 std::vector<Spreads> BootstrapPairs(const Context& c, WorkerPool& pool) {
