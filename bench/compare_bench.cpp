@@ -7,8 +7,8 @@
 //     features, Morisita-Horn without bootstrap, the table and matrix made
 //     (target 60 s).
 // Abundances are lognormal over the community with a lognormal wobble per
-// sample; counts are Poisson. Prints the wall time of each and the peak
-// resident memory after each.
+// sample; counts are Poisson. Prints the wall and processor time of each
+// and the peak resident memory after each.
 //
 // Usage: compare_bench [threads] [cores|amplicons]   (a Release build;
 // threads 0 = every core; both parts without the second argument)
@@ -60,6 +60,17 @@ AssemblageSet Simulate(const Shape& s) {
   return set;
 }
 
+// User and system time of every thread of the process: on a shared
+// machine the wall time says more about the others' load.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -82,17 +93,20 @@ void Run(const char* name, const AssemblageSet& set, const CompareOptions& optio
          WorkerPool& pool) {
   Describe(name, set);
   const auto start = Clock::now();
+  const double startCpu = ProcessorSeconds();
   const CompareResult r = CompareAssemblages(set, options, 1, pool);
   const auto computed = Clock::now();
+  const double computedCpu = ProcessorSeconds();
   const std::size_t bytes =
       BetaTableText(r).size() + DistanceMatrixText(r, matrix, false).text.size();
   const auto end = Clock::now();
+  const double endCpu = ProcessorSeconds();
   const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
   std::printf(
       "  %zu pairs, %d replicates: %.3f s computing, %.3f s with the texts (%.1f MB); "
-      "peak memory %.0f MB\n",
+      "processor time %.3f s and %.3f s; peak memory %.0f MB\n",
       r.Pairs(), options.replicates, seconds(computed - start), seconds(end - start),
-      static_cast<double>(bytes) / 1e6, PeakMegabytes());
+      static_cast<double>(bytes) / 1e6, computedCpu - startCpu, endCpu - startCpu, PeakMegabytes());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct Runner {
   int operator()(const InfoCommand& c) const { return RunInfoCommand(c, out); }
   int operator()(const ConvertCommand& c) const { return RunConvertCommand(c, out); }
   int operator()(const DiversityCommand& c) const { return RunDiversityCommand(c, out, pictures); }
-  int operator()(const CompareCommand& c) const { return RunCompareCommand(c, out); }
+  int operator()(const CompareCommand& c) const { return RunCompareCommand(c, out, pictures); }
   int operator()(const MergeCommand& c) const { return RunMergeCommand(c, out); }
 };
 

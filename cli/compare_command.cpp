@@ -6,8 +6,10 @@
 #include "cli/exit_status.h"
 #include "cli/flag_text.h"
 #include "cli/log_printer.h"
+#include "cli/pictures.h"
 #include "cli/table_commands.h"
 #include "tavo/compare.h"
+#include "tavo/metadata.h"
 #include "tavo/session.h"
 
 namespace tavo {
@@ -69,6 +71,49 @@ void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
 }
 
+// The measure of the heat map: --measure, which must be a similarity
+// among --measures, else the first similarity of --measures. None, logged,
+// when there is no such measure.
+std::optional<Measure> HeatMapMeasure(const CompareCommand& job, const MeasureSet& asked,
+                                      MessageLog& log) {
+  if (job.plotMeasure.empty()) {
+    // In the order typed ("all": the table's).
+    for (const std::string& name : CommaItems(job.measures)) {
+      const std::optional<Measure> m = MeasureNamed(name);
+      if (m && IsSimilarity(*m)) return m;
+    }
+    for (Measure m : kAllMeasures)
+      if (asked[Index(m)] && IsSimilarity(m)) return m;
+    if (job.plotFile.empty()) return Measure::kMorisitaHorn;
+  } else {
+    const std::optional<Measure> m = MeasureNamed(job.plotMeasure);
+    if (m && asked[Index(*m)] && IsSimilarity(*m)) return m;
+  }
+  LogPrintf(log, "Error: --measure must name a similarity among --measures (%s).\n",
+            job.measures.c_str());
+  return std::nullopt;
+}
+
+// Every sample alone, or the groups of the --assemblage-by column; false,
+// with the reason in the log, when the metadata cannot group the samples.
+bool AssemblagesAsked(const CompareCommand& job, Session& session,
+                      std::vector<SampleGroup>& groups) {
+  if (job.assemblageBy.empty()) {
+    if (!job.metadata.empty()) {
+      LogPrintf(session.log, "Error: --metadata needs --assemblage-by COLUMN.\n");
+      return false;
+    }
+    groups = EachSampleAlone(session.Data());
+    return true;
+  }
+  SampleGrouping grouping;
+  if (!GroupSamplesByMetadata(session.Data(), job.metadata, job.assemblageBy, grouping,
+                              session.log))
+    return false;
+  groups = std::move(grouping.groups);
+  return true;
+}
+
 }  // namespace
 
 CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& job) {
@@ -90,6 +135,19 @@ CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& job) {
   c->add_option("--level", job.level, "confidence level (default 0.95)");
   c->add_option("--seed", job.seed, "random seed, 0 to 4294967295 (default 0)");
   c->add_option("--out", job.out, "base name of the output files (default temp)");
+  AddAssemblageOptions(*c, job.metadata, job.assemblageBy);
+  auto* plot =
+      c->add_option("--plot", job.plotFile, "save a heat map of one measure to FILE (.png or .pdf)")
+          ->type_name("FILE");
+  c->add_option("--measure", job.plotMeasure,
+                "with --plot: the measure drawn (default the first of --measures)")
+      ->type_name("M")
+      ->needs(plot);
+  c->add_option("--order", job.plotOrder,
+                "with --plot: rows and columns in input order, or clustered (alike assemblages "
+                "side by side; average linkage)")
+      ->check(CLI::IsMember({"input", "clustered"}))
+      ->needs(plot);
   c->add_flag("--observed", job.observed,
               "distance matrices of the observed values instead of the estimates");
   c->add_option("--threads", job.threads, "threads to compute with; 0: every core (default)");
@@ -97,23 +155,32 @@ CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& job) {
   return c;
 }
 
-int RunCompareCommand(const CompareCommand& job, std::FILE* out) {
+int RunCompareCommand(const CompareCommand& job, std::FILE* out, Pictures* pictures) {
   Session session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   CompareRequest request;
   if (!ReadRequest(job, request, session.log)) return kExitFailure;
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
+  const std::optional<Measure> plotMeasure = HeatMapMeasure(job, request.asked, session.log);
+  if (!plotMeasure) return kExitFailure;
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  // The assemblages: every sample alone, until metadata can group them.
-  const std::vector<SampleGroup> groups = EachSampleAlone(session.Data());
+  std::vector<SampleGroup> groups;
+  if (!AssemblagesAsked(job, session, groups)) return kExitFailure;
   const CompareOutcome outcome = CompareSamples(session.Data(), kind, groups, request, *seed);
   LogEachLine(session.log, outcome.messages);
   if (outcome.status != CompareStatus::kOk) return kExitFailure;
   LogPrintf(session.log, "%s", outcome.summary.c_str());
   const BetaFiles files = WriteCompareFiles(outcome, job.out, job.observed, session.log);
-  return files.ok ? kExitSuccess : kExitFailure;
+  if (!files.ok) return kExitFailure;
+  if (job.plotFile.empty()) return kExitSuccess;
+  if (pictures == nullptr) {
+    LogPrintf(session.log, "Can't save plot to %s: this program draws no pictures.\n",
+              job.plotFile.c_str());
+    return kExitFailure;
+  }
+  return pictures->DrawCompare(job, outcome, *plotMeasure, session) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace tavo

@@ -375,16 +375,7 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
   c->add_flag("--common-coverage", job.commonCoverage,
               "with --per-sample or --assemblage-by: evaluate every assemblage at the least of "
               "their coverages at twice their size");
-  auto* metadata =
-      c->add_option("--metadata", job.metadata,
-                    "sample metadata: a QIIME 2 metadata file or a CSV/TSV whose first column "
-                    "holds the sample names")
-          ->type_name("FILE");
-  c->add_option("--assemblage-by", job.assemblageBy,
-                "each value of this metadata column one assemblage: abundance pools its "
-                "samples' counts, incidence takes them as sampling units")
-      ->type_name("COLUMN")
-      ->needs(metadata);
+  CLI::Option* metadata = AddAssemblageOptions(*c, job.metadata, job.assemblageBy);
   c->add_flag("--samples-table", job.samplesTable,
               "with --per-sample: also write NAME_samples.csv, a row per sample")
       ->needs(perSample);

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "cli/batch_job.h"
+#include "cli/compare_command.h"
 #include "tavo/abundance_distribution.h"
+#include "tavo/compare.h"
 #include "tavo/diversity.h"
 #include "tavo/session.h"
 
@@ -43,6 +45,9 @@ class Pictures {
   virtual bool DrawSampleEstimates(const DiversityCommand& command, const PerSampleDiversity& r,
                                    const std::vector<std::string>& groupOf, int order,
                                    Session& session) = 0;
+  // "compare --plot": the heat map of measure's matrix, saved.
+  virtual bool DrawCompare(const CompareCommand& command, const CompareOutcome& outcome,
+                           Measure measure, Session& session) = 0;
 };
 
 }  // namespace tavo

@@ -7,6 +7,7 @@
 #include "plot/diversity_display.h"
 #include "plot/estimates_display.h"
 #include "plot/graphing_options.h"
+#include "plot/heat_map.h"
 #include "plot/jaccard_display.h"
 #include "plot/plot.h"
 #include "plot/plot_export.h"
@@ -144,6 +145,16 @@ bool QtPictures::DrawSampleEstimates(const DiversityCommand& job, const PerSampl
   ShowSampleEstimates(c.plot, c.kind, c.options, r, groupOf, job.groupBy, shown, order,
                       session.Data().InputPath);
   return SavePlot(c.plot, job.plotFile, session.log);
+}
+
+bool QtPictures::DrawCompare(const CompareCommand& job, const CompareOutcome& outcome,
+                             Measure measure, Session& session) {
+  StartGui();
+  const bool clustered = job.plotOrder == "clustered";
+  HeatMap map = HeatMapOf(outcome.result, measure, job.observed, clustered);
+  map.title = std::string(MeasureName(measure)) + (job.observed ? ", observed" : ", estimated") +
+              (clustered ? " (clustered)" : "");
+  return SaveHeatMap(map, job.plotFile, session.log);
 }
 
 }  // namespace tavo

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of tavo-cli-plot: the plot flags of "run" (--plot,
-// --shuffled-sad with --sad-plot) and the --plot of "sad", "jaccard" and
-// "diversity".
+// --shuffled-sad with --sad-plot) and the --plot of "sad", "jaccard",
+// "diversity" and "compare" (a heat map, drawn at its own size).
 // They draw with the same displays as the window, on an off-screen plot of
 // the main window's initial plot size, and save the picture as PNG or PDF by
 // the file name's ending. Qt is started only when something is drawn.
@@ -27,6 +27,8 @@ class QtPictures : public Pictures {
   bool DrawSampleEstimates(const DiversityCommand& job, const PerSampleDiversity& r,
                            const std::vector<std::string>& groupOf, int order,
                            Session& session) override;
+  bool DrawCompare(const CompareCommand& job, const CompareOutcome& outcome, Measure measure,
+                   Session& session) override;
 
  private:
   void StartGui();

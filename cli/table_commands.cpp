@@ -69,6 +69,23 @@ bool IsConvertOutput(const std::string& path) {
 
 }  // namespace
 
+CLI::Option* AddAssemblageOptions(CLI::App& command, std::string& metadata,
+                                  std::string& assemblageBy) {
+  CLI::Option* file =
+      command
+          .add_option("--metadata", metadata,
+                      "sample metadata: a QIIME 2 metadata file or a CSV/TSV whose first column "
+                      "holds the sample names")
+          ->type_name("FILE");
+  command
+      .add_option("--assemblage-by", assemblageBy,
+                  "each value of this metadata column one assemblage: abundance pools its "
+                  "samples' counts, incidence takes them as sampling units")
+      ->type_name("COLUMN")
+      ->needs(file);
+  return file;
+}
+
 void AddTableOptions(CLI::App& command, TableOptions& options) {
   options.naAsZeroAsk = "--na-as-zero";
   command.add_flag("--species-in-rows", options.speciesInRows,

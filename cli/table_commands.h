@@ -14,6 +14,7 @@
 
 namespace CLI {
 class App;
+class Option;
 }
 
 namespace tavo {
@@ -33,6 +34,12 @@ struct ConvertCommand {
 
 // --species-in-rows and --na-as-zero, for a command that loads an INPUT.
 void AddTableOptions(CLI::App& command, TableOptions& options);
+
+// --metadata FILE and --assemblage-by COLUMN (which needs it), for a
+// command whose assemblages may be groups of samples; returns --metadata,
+// which other options may need too.
+CLI::Option* AddAssemblageOptions(CLI::App& command, std::string& metadata,
+                                  std::string& assemblageBy);
 
 // The subcommands, filling command as they are parsed.
 CLI::App* AddInfoCommand(CLI::App& app, InfoCommand& command);

@@ -1,7 +1,9 @@
 #include "compare/comparison.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "compare/detection.h"
 #include "compare/pair_bootstrap.h"
@@ -43,16 +45,24 @@ struct Context {
   MeasureSet bootstrapped;  // the similarities among them
   std::vector<AssemblageSums> sums;
   std::vector<Detection> detections;  // with replicates only
-  std::vector<std::uint32_t> seeds;   // one per pair, then the set's
+  std::vector<std::uint32_t> seeds;   // one per pair, the set's, one per assemblage
   double z = 0.0;                     // of the bootstrap intervals
   double logNormalZ = 0.0;            // of the shared-species interval
 };
 
-// A thread's scratch: one assemblage's counts spread over the species
-// list, and the shared species of the pair at hand.
+// Pairs are read a tile at a time: kTile consecutive first assemblages
+// against every later one. Their counts sit interleaved by species, so one
+// look-up (a cache line) serves the whole tile and each later assemblage is
+// streamed from memory once per tile instead of once per pair.
+constexpr std::size_t kTile = 8;
+
+// A thread's scratch: the tile's counts, species-major, and the shared
+// species of each of its pairs with the assemblage at hand (filled without
+// branches, so sized for the largest assemblage).
 struct Scratch {
-  std::vector<std::int64_t> dense;
-  std::vector<SharedCount> shared;
+  std::vector<std::int64_t> tile;
+  std::array<std::vector<SharedCount>, kTile> shared;
+  std::array<std::size_t, kTile> sharedSize{};
 };
 
 // The reference implementation's z = 1.96 at the usual level; the exact
@@ -66,19 +76,66 @@ void FillInterval(MeasureRow& row, double se, double z) {
   row.upper = std::min(1.0, row.estimate + z * se);
 }
 
-Spreads BootstrapPair(const Context& c, std::size_t k, std::size_t l, std::uint32_t seed) {
+// The replicates of every assemblage for a block of replicates, drawn
+// before the pairs read them: for assemblage k and replicate b of the block,
+// species + 1 counts (DrawAssemblageReplicate).
+struct AssemblageDraws {
+  std::int32_t first = 0;  // the block's first replicate
+  std::int32_t replicates = 0;
+  std::vector<std::size_t> offsets;  // per assemblage, into counts
+  std::vector<std::int64_t> counts;
+
+  std::span<const std::int64_t> Of(const Context& c, std::size_t k, std::int32_t b) const {
+    const std::size_t width = c.set.members[k].species.size() + 1;
+    return {counts.data() + offsets[k] + static_cast<std::size_t>(b - first) * width, width};
+  }
+};
+
+// Each assemblage draws from a generator of its own, carried from block to
+// block, so the draws do not depend on the block size or the threads.
+void DrawAssemblages(const Context& c, std::vector<RandomGenerator>& rngs, AssemblageDraws& draws,
+                     WorkerPool& pool) {
+  const std::size_t n = c.set.members.size();
+  draws.offsets.resize(n);
+  std::size_t size = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    draws.offsets[k] = size;
+    size += (c.set.members[k].species.size() + 1) * static_cast<std::size_t>(draws.replicates);
+  }
+  draws.counts.resize(size);
+  pool.ForEach(static_cast<std::int32_t>(n), [&](std::int32_t k, std::int32_t) {
+    const std::size_t width = c.set.members[k].species.size() + 1;
+    for (std::int32_t b = 0; b < draws.replicates; ++b) {
+      std::int64_t* out = draws.counts.data() + draws.offsets[k] + b * width;
+      DrawAssemblageReplicate(c.set.kind, c.sums[k], c.detections[k], rngs[k], {out, width});
+    }
+  });
+}
+
+// The generator of one pair's replicate b: its own seed, so that a pair
+// needs no state between blocks of replicates.
+std::uint32_t ReplicateSeed(std::uint32_t pairSeed, std::int32_t b) {
+  std::uint64_t x = (static_cast<std::uint64_t>(pairSeed) << 32) | static_cast<std::uint32_t>(b);
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;  // splitmix64's finaliser
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return static_cast<std::uint32_t>(x ^ (x >> 31));
+}
+
+void BootstrapPair(const Context& c, std::size_t k, std::size_t l, const AssemblageDraws& draws,
+                   PairReplicate& replicate, Spreads& spreads) {
   const AssemblageSet& set = c.set;
   const PairAssemblage pa =
       BuildPairAssemblage({set.kind, &set.members[k], &set.members[l], &c.sums[k], &c.sums[l],
                            &c.detections[k], &c.detections[l]});
-  RandomGenerator rng;
-  rng.SeedGenerator(seed);
-  Spreads spreads;
-  std::vector<std::int64_t> counts[2];
+  const std::uint32_t seed = c.seeds[PairIndex(k, l, set.members.size())];
   std::vector<SharedCount> shared;
   const bool incidence = set.kind == DataKind::kIncidence;
-  for (int b = 0; b < c.options.replicates; ++b) {
-    DrawPairReplicate(pa, rng, counts);
+  RandomGenerator rng;
+  for (std::int32_t b = draws.first; b < draws.first + draws.replicates; ++b) {
+    rng.SeedGenerator(ReplicateSeed(seed, b));
+    const std::span<const std::int64_t> drawn[2] = {draws.Of(c, k, b), draws.Of(c, l, b)};
+    DrawPairReplicate(pa, drawn, rng, replicate);
+    const auto& counts = replicate.counts;
     const AssemblageSums s1 = SumsOfCounts(counts[0], set.kind, incidence ? pa.sizes[0] : 0);
     const AssemblageSums s2 = SumsOfCounts(counts[1], set.kind, incidence ? pa.sizes[1] : 0);
     if (s1.total == 0 || s2.total == 0) continue;
@@ -88,26 +145,51 @@ Spreads BootstrapPair(const Context& c, std::size_t k, std::size_t l, std::uint3
     const MeasureValues v = PairValues({set.kind, &s1, &s2, shared}, c.bootstrapped);
     for (Measure m : c.measures) spreads[Index(m)].Add(v[Index(m)].estimate);
   }
+}
+
+// Every pair's replicates, in blocks of replicates small enough that the
+// assemblages' draws of a block stay within kDrawBudget bytes. Each
+// pair's spreads take its replicates in order whatever the blocks.
+// Threads: in the first phase of a block, call k owns assemblage k's
+// generator and its slice of the draws; in the second, call k owns the
+// spreads of the pairs (k, l) and its thread's scratch, and reads the
+// draws, which stay unchanged until the next block's first phase.
+constexpr std::size_t kDrawBudget = std::size_t{64} << 20;
+
+std::vector<Spreads> BootstrapPairs(const Context& c, WorkerPool& pool) {
+  const std::size_t n = c.set.members.size();
+  std::size_t width = 0;
+  for (const Assemblage& a : c.set.members) width += a.species.size() + 1;
+  const auto perBlock = static_cast<std::int32_t>(
+      std::clamp<std::size_t>(kDrawBudget / (width * sizeof(std::int64_t)), 1,
+                              static_cast<std::size_t>(c.options.replicates)));
+  std::vector<RandomGenerator> rngs(n);
+  for (std::size_t k = 0; k < n; ++k) rngs[k].SeedGenerator(c.seeds[n * (n - 1) / 2 + 1 + k]);
+  std::vector<Spreads> spreads(n * (n - 1) / 2);
+  std::vector<PairReplicate> scratch(pool.Threads());
+  AssemblageDraws draws;
+  for (std::int32_t first = 0; first < c.options.replicates; first += perBlock) {
+    draws.first = first;
+    draws.replicates = std::min(perBlock, c.options.replicates - first);
+    DrawAssemblages(c, rngs, draws, pool);
+    pool.ForEach(static_cast<std::int32_t>(n - 1), [&](std::int32_t k, std::int32_t thread) {
+      for (std::size_t l = k + 1; l < n; ++l)
+        BootstrapPair(c, k, l, draws, scratch[thread], spreads[PairIndex(k, l, n)]);
+    });
+  }
   return spreads;
 }
 
-void ComparePair(const Context& c, std::size_t k, std::size_t l, Scratch& scratch,
+void ComparePair(const Context& c, std::size_t k, std::size_t l,
+                 std::span<const SharedCount> shared, const std::vector<Spreads>& bootstrap,
                  MeasureRow* rows) {
-  const Assemblage& b = c.set.members[l];
-  scratch.shared.clear();
-  for (std::size_t j = 0; j < b.species.size(); ++j) {
-    const std::int64_t x = scratch.dense[b.species[j]];
-    if (x > 0) scratch.shared.push_back({x, b.counts[j]});
-  }
   MeasureSet wanted;
   for (Measure m : c.measures) wanted.set(Index(m));
-  const MeasureValues v = PairValues({c.set.kind, &c.sums[k], &c.sums[l], scratch.shared}, wanted);
-  Spreads spreads;
+  const MeasureValues v = PairValues({c.set.kind, &c.sums[k], &c.sums[l], shared}, wanted);
   const std::size_t pair = PairIndex(k, l, c.set.members.size());
-  if (c.options.replicates > 0) spreads = BootstrapPair(c, k, l, c.seeds[pair]);
   const bool counts =
       wanted[Index(Measure::kSharedSpecies)] || wanted[Index(Measure::kSharedSpeciesBc)];
-  const SharedClasses classes = counts ? ClassesOf(scratch.shared) : SharedClasses{};
+  const SharedClasses classes = counts ? ClassesOf(shared) : SharedClasses{};
   for (std::size_t m = 0; m < c.measures.size(); ++m) {
     const Measure measure = c.measures[m];
     MeasureRow& row = rows[m];
@@ -120,20 +202,43 @@ void ComparePair(const Context& c, std::size_t k, std::size_t l, Scratch& scratc
           EstimateShared(classes, k1, k2, measure == Measure::kSharedSpeciesBc, c.logNormalZ);
       row = {row.observed, e.estimate, e.se, e.lower, e.upper};
     } else if (c.options.replicates > 0) {
-      FillInterval(row, spreads[Index(measure)].Sd(), c.z);
+      FillInterval(row, bootstrap[pair][Index(measure)].Sd(), c.z);
     }
   }
 }
 
-// Every pair whose first assemblage is k.
-void CompareRow(const Context& c, std::size_t k, Scratch& scratch, std::vector<MeasureRow>& out) {
-  const Assemblage& a = c.set.members[k];
-  scratch.dense.resize(c.set.speciesCount, 0);
-  for (std::size_t j = 0; j < a.species.size(); ++j) scratch.dense[a.species[j]] = a.counts[j];
+// Every pair whose first assemblage is in the tile starting at first.
+void CompareTile(const Context& c, std::size_t first, Scratch& scratch,
+                 const std::vector<Spreads>& bootstrap, std::vector<MeasureRow>& out) {
   const std::size_t n = c.set.members.size();
-  for (std::size_t l = k + 1; l < n; ++l)
-    ComparePair(c, k, l, scratch, &out[PairIndex(k, l, n) * c.measures.size()]);
-  for (std::int32_t i : a.species) scratch.dense[i] = 0;
+  const std::size_t width = std::min(kTile, n - 1 - first);
+  scratch.tile.resize(static_cast<std::size_t>(c.set.speciesCount) * kTile, 0);
+  std::size_t largest = 0;
+  for (const Assemblage& a : c.set.members) largest = std::max(largest, a.species.size());
+  for (std::size_t t = 0; t < width; ++t) {
+    const Assemblage& a = c.set.members[first + t];
+    for (std::size_t j = 0; j < a.species.size(); ++j)
+      scratch.tile[a.species[j] * kTile + t] = a.counts[j];
+    scratch.shared[t].resize(largest + 1);
+  }
+  for (std::size_t l = first + 1; l < n; ++l) {
+    const Assemblage& b = c.set.members[l];
+    scratch.sharedSize.fill(0);
+    for (std::size_t j = 0; j < b.species.size(); ++j) {
+      const std::int64_t* x = &scratch.tile[b.species[j] * kTile];
+      for (std::size_t t = 0; t < width; ++t) {
+        scratch.shared[t][scratch.sharedSize[t]] = {x[t], b.counts[j]};
+        scratch.sharedSize[t] += x[t] > 0;
+      }
+    }
+    for (std::size_t t = 0; t < width && first + t < l; ++t) {
+      const std::span<const SharedCount> shared(scratch.shared[t].data(), scratch.sharedSize[t]);
+      ComparePair(c, first + t, l, shared, bootstrap,
+                  &out[PairIndex(first + t, l, n) * c.measures.size()]);
+    }
+  }
+  for (std::size_t t = 0; t < width; ++t)
+    for (std::int32_t i : c.set.members[first + t].species) scratch.tile[i * kTile + t] = 0;
 }
 
 void CompareSet(const Context& c, CompareResult& r) {
@@ -146,7 +251,7 @@ void CompareSet(const Context& c, CompareResult& r) {
   if (c.options.replicates > 0) {
     const SetAssemblage sa = BuildSetAssemblage(c.set, c.sums);
     RandomGenerator rng;
-    rng.SeedGenerator(c.seeds.back());
+    rng.SeedGenerator(c.seeds[r.Pairs()]);
     AssemblageSet replicate;
     std::vector<AssemblageSums> sums;
     for (int b = 0; b < c.options.replicates; ++b) {
@@ -167,10 +272,12 @@ void CompareSet(const Context& c, CompareResult& r) {
   }
 }
 
-std::vector<std::uint32_t> PairSeeds(std::uint32_t seed, std::size_t pairs) {
+// One per pair, in pair order, then the N-assemblage bootstrap's, then
+// one per assemblage.
+std::vector<std::uint32_t> Seeds(std::uint32_t seed, std::size_t count) {
   RandomGenerator rng;
   rng.SeedGenerator(seed);
-  std::vector<std::uint32_t> seeds(pairs + 1);
+  std::vector<std::uint32_t> seeds(count);
   for (std::uint32_t& s : seeds)
     s = static_cast<std::uint32_t>(rng.UniformDeviate() * 4294967296.0);
   return seeds;
@@ -213,14 +320,17 @@ CompareResult CompareAssemblages(const AssemblageSet& set, const CompareOptions&
   r.replicates = options.replicates;
   r.measures = c.measures;
   for (const Assemblage& a : set.members) r.names.push_back(a.name);
-  if (options.replicates > 0) c.seeds = PairSeeds(seed, r.Pairs());
+  if (options.replicates > 0) c.seeds = Seeds(seed, r.Pairs() + 1 + set.members.size());
+  std::vector<Spreads> bootstrap;
+  if (options.replicates > 0) bootstrap = BootstrapPairs(c, pool);
   r.pairRows.resize(r.Pairs() * c.measures.size());
-  // Each call fills the rows of the pairs of its own first assemblage and
-  // reads only the context; every thread keeps its own scratch.
+  // Each call fills the rows of the pairs of its own tile of first
+  // assemblages and reads only the context; every thread keeps its own
+  // scratch.
   std::vector<Scratch> scratch(pool.Threads());
-  const auto rows = static_cast<std::int32_t>(set.members.size() - 1);
-  pool.ForEach(rows, [&](std::int32_t k, std::int32_t thread) {
-    CompareRow(c, static_cast<std::size_t>(k), scratch[thread], r.pairRows);
+  const auto tiles = static_cast<std::int32_t>((set.members.size() - 2) / kTile + 1);
+  pool.ForEach(tiles, [&](std::int32_t tile, std::int32_t thread) {
+    CompareTile(c, static_cast<std::size_t>(tile) * kTile, scratch[thread], bootstrap, r.pairRows);
   });
   if (set.members.size() >= 3) CompareSet(c, r);
   for (const MeasureRow& row : r.pairRows) r.undefinedEstimates += std::isnan(row.estimate);

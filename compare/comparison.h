@@ -5,9 +5,13 @@
 // their analytic SE and log-normal interval instead).
 //
 // Random draws: the generator seeded with the job's seed hands out one seed
-// per pair, in pair order, then one for the N-assemblage bootstrap; each
-// pair draws its replicates from a generator of its own seeded with it. So
-// the result depends on the seed only, not on the number of threads.
+// per pair, in pair order, then one for the N-assemblage bootstrap, then
+// one per assemblage. Each assemblage draws its own sample of every
+// replicate once, from a generator seeded with its seed, and every pair it
+// is in reads that draw; what is the pair's own (which undetected species
+// sit where) comes from a generator seeded from the pair's seed and the
+// replicate. So the result depends on the seed only, not on the number of
+// threads or on how the replicates are blocked.
 
 #include <cstdint>
 #include <limits>

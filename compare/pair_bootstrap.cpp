@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
-#include "diversity/binomial_deviate.h"
+#include "random/binomial_draw.h"
 
 namespace tavo {
 namespace {
@@ -62,20 +63,27 @@ void IncidenceShares(const PairAssemblageInput& in, const SharedClasses& c,
   }
 }
 
-void AddRows(PairAssemblage& pa, std::int64_t count, double first, double second) {
+// Rows of species seen by neither sample, or (sources given) one row.
+void AddRows(PairAssemblage& pa, std::int64_t count, double first, double second,
+             std::int32_t firstSource = -1, std::int32_t secondSource = -1) {
   pa.columns[0].insert(pa.columns[0].end(), static_cast<std::size_t>(count), first);
   pa.columns[1].insert(pa.columns[1].end(), static_cast<std::size_t>(count), second);
+  pa.sources[0].insert(pa.sources[0].end(), static_cast<std::size_t>(count), firstSource);
+  pa.sources[1].insert(pa.sources[1].end(), static_cast<std::size_t>(count), secondSource);
 }
 
 // The species seen by one sample only: their detected shares in column k,
 // and when the other likely holds more of them unseen than there are, new
 // species for the rest.
-void AddBlock(PairAssemblage& pa, int k, const std::vector<double>& shares, std::int64_t g) {
+void AddBlock(PairAssemblage& pa, int k, const std::vector<double>& shares,
+              const std::vector<std::int32_t>& sources, std::int64_t g) {
   const int other = 1 - k;
   pa.blockBegin[k] = static_cast<std::int32_t>(pa.columns[k].size());
-  for (double s : shares) {
-    pa.columns[k].push_back(s);
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    pa.columns[k].push_back(shares[i]);
     pa.columns[other].push_back(0.0);
+    pa.sources[k].push_back(sources[i]);
+    pa.sources[other].push_back(-1);
   }
   pa.blockEnd[k] = static_cast<std::int32_t>(pa.columns[k].size());
   const auto r = static_cast<std::int64_t>(shares.size());
@@ -99,6 +107,7 @@ PairAssemblage BuildPairAssemblage(const PairAssemblageInput& in) {
   const Detection* d[2] = {in.firstDetection, in.secondDetection};
   std::vector<SharedCount> shared;
   std::vector<double> only[2];
+  std::vector<std::int32_t> onlySources[2];
   std::size_t i = 0, j = 0;
   while (i < a[0]->species.size() || j < a[1]->species.size()) {
     const bool inFirst = j == a[1]->species.size() ||
@@ -107,10 +116,14 @@ PairAssemblage BuildPairAssemblage(const PairAssemblageInput& in) {
                           (j < a[1]->species.size() && a[1]->species[j] <= a[0]->species[i]);
     if (inFirst && inSecond) {
       shared.push_back({a[0]->counts[i], a[1]->counts[j]});
-      AddRows(pa, 1, d[0]->shares[i++], d[1]->shares[j++]);
+      AddRows(pa, 1, d[0]->shares[i], d[1]->shares[j], static_cast<std::int32_t>(i),
+              static_cast<std::int32_t>(j));
+      ++i, ++j;
     } else if (inFirst) {
+      onlySources[0].push_back(static_cast<std::int32_t>(i));
       only[0].push_back(d[0]->shares[i++]);
     } else {
+      onlySources[1].push_back(static_cast<std::int32_t>(j));
       only[1].push_back(d[1]->shares[j++]);
     }
   }
@@ -123,11 +136,20 @@ PairAssemblage BuildPairAssemblage(const PairAssemblageInput& in) {
   } else {
     IncidenceShares(in, c, u, pa);
   }
-  AddBlock(pa, 0, only[0], u.g[2]);
-  AddBlock(pa, 1, only[1], u.g[1]);
+  AddBlock(pa, 0, only[0], onlySources[0], u.g[2]);
+  AddBlock(pa, 1, only[1], onlySources[1], u.g[1]);
   AddRows(pa, u.g[0], pa.placed[0], pa.placed[1]);
   AddRows(pa, u.own[0], pa.other[0], 0.0);
   AddRows(pa, u.own[1], 0.0, pa.other[1]);
+  for (int k = 0; k < 2; ++k) {
+    // Rows of k's undetected species: their shares, before the picks, and
+    // the rows of the other's block the picks will add.
+    for (std::size_t row = 0; row < pa.columns[k].size(); ++row)
+      if (pa.sources[k][row] < 0 && pa.columns[k][row] > 0.0) pa.undetectedRows[k].push_back(row);
+    const std::int64_t slots =
+        static_cast<std::int64_t>(pa.undetectedRows[k].size()) + pa.picks[1 - k];
+    pa.direct[k] = in.kind == DataKind::kAbundance && slots == 0 && d[k]->deficit > 0.0;
+  }
   return pa;
 }
 
@@ -141,25 +163,54 @@ void ChooseRows(RandomGenerator& rng, std::int32_t begin, std::int32_t end, std:
   chosen.resize(static_cast<std::size_t>(count));
 }
 
-void DrawPairReplicate(const PairAssemblage& pa, RandomGenerator& rng,
-                       std::vector<std::int64_t> (&counts)[2]) {
-  std::vector<double> column[2] = {pa.columns[0], pa.columns[1]};
-  std::vector<std::int32_t> chosen;
+void DrawAssemblageReplicate(DataKind kind, const AssemblageSums& sums, const Detection& d,
+                             RandomGenerator& rng, std::span<std::int64_t> counts) {
+  if (kind == DataKind::kAbundance) {
+    // The weights sum to 1 when f2 > 0; otherwise the draw normalises them
+    // as the pair's column would be.
+    std::vector<double> weights(d.shares.begin(), d.shares.end());
+    weights.push_back(d.deficit);
+    MultinomialDraw(rng, sums.size, weights, counts);
+    return;
+  }
+  for (std::size_t i = 0; i < d.shares.size(); ++i)
+    counts[i] = BinomialDraw(rng, sums.size, std::min(1.0, d.shares[i]));
+  counts[d.shares.size()] = 0;
+}
+
+void DrawPairReplicate(const PairAssemblage& pa, const std::span<const std::int64_t> (&drawn)[2],
+                       RandomGenerator& rng, PairReplicate& out) {
+  std::vector<std::int32_t>& chosen = out.chosen;
+  std::vector<std::int32_t>(&rows)[2] = out.undetectedRows;
+  std::vector<std::int64_t>(&counts)[2] = out.counts;
+  for (int k = 0; k < 2; ++k) {
+    rows[k].assign(pa.undetectedRows[k].begin(), pa.undetectedRows[k].end());
+    counts[k].assign(pa.columns[k].size(), 0);
+  }
   for (int k = 0; k < 2; ++k) {
     const int other = 1 - k;
     ChooseRows(rng, pa.blockBegin[k], pa.blockEnd[k], pa.picks[k], chosen);
-    for (std::int32_t row : chosen) column[other][row] = pa.placed[other];
+    rows[other].insert(rows[other].end(), chosen.begin(), chosen.end());
   }
   for (int k = 0; k < 2; ++k) {
+    if (pa.direct[k]) {  // no row for the deficit this sample's draw holds
+      std::vector<double> column = pa.columns[k];
+      MultinomialDraw(rng, pa.sizes[k], column, counts[k]);
+      continue;
+    }
+    for (std::size_t row = 0; row < counts[k].size(); ++row)
+      if (pa.sources[k][row] >= 0) counts[k][row] = drawn[k][pa.sources[k][row]];
     if (pa.kind == DataKind::kAbundance) {
-      // The shares need not sum to 1 (f2 = 0 switches one side only).
-      const double sum = std::accumulate(column[k].begin(), column[k].end(), 0.0);
-      for (double& s : column[k]) s /= sum;
-      counts[k] = MultinomialDeviate(rng, pa.sizes[k], column[k]);
+      // Equal shares: each individual of the undetected ones picks its row.
+      const std::int64_t undetected = drawn[k].back();
+      const auto slots = static_cast<std::int32_t>(rows[k].size());
+      for (std::int64_t i = 0; i < undetected; ++i) ++counts[k][rows[k][rng.UniformIndex(slots)]];
     } else {
-      counts[k].resize(column[k].size());
-      for (std::size_t i = 0; i < column[k].size(); ++i)
-        counts[k][i] = BinomialDeviate(rng, pa.sizes[k], std::min(1.0, column[k][i]));
+      // A picked row of the other's block has no share of its own here.
+      for (std::int32_t row : rows[k]) {
+        const double share = pa.columns[k][row] > 0.0 ? pa.columns[k][row] : pa.placed[k];
+        counts[k][row] = BinomialDraw(rng, pa.sizes[k], std::min(1.0, share));
+      }
     }
   }
 }

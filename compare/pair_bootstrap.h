@@ -40,15 +40,47 @@ struct PairAssemblage {
   std::int64_t picks[2] = {0, 0};  // rows of R2 given column 1's share, of R1 column 2's
   double placed[2] = {0.0, 0.0};   // e_k: the share of an undetected species placed among shared
   double other[2] = {0.0, 0.0};    // the share of one of k's own undetected species
+  // Per column, per row: the index of the species in assemblage k's list
+  // whose draw the row takes, or -1 for a species k did not see.
+  std::vector<std::int32_t> sources[2];
+  // Per column: the rows of k's undetected species, the picks left aside.
+  std::vector<std::int32_t> undetectedRows[2];
+  // Abundance: column k has no row for the deficit its assemblage's draw
+  // sets aside (no undetected species, yet singletons), so it is drawn
+  // here from the column itself.
+  bool direct[2] = {false, false};
+};
+
+// One replicate's counts of the rows in the two samples, and the scratch
+// that makes them.
+struct PairReplicate {
+  std::vector<std::int64_t> counts[2];
+  std::vector<std::int32_t> undetectedRows[2];
+  std::vector<std::int32_t> chosen;
 };
 
 PairAssemblage BuildPairAssemblage(const PairAssemblageInput& in);
 
-// One replicate: the counts of every row in the two samples. Draws, in
-// order: the picks of R1, those of R2, then sample 1 and sample 2
-// (multinomial for abundance data, a binomial per row for incidence).
-void DrawPairReplicate(const PairAssemblage& pa, RandomGenerator& rng,
-                       std::vector<std::int64_t> (&counts)[2]);
+// The part of a replicate that one assemblage's sample makes alone, drawn
+// once for every pair it is in: abundance, Multinomial(n_k) over the
+// detected species' shares and, last, the deficit 1 - C_k that the pair
+// spreads over k's undetected species; incidence, Binomial(T_k, share) for
+// each detected species (and a last 0). counts: the species' count + 1.
+//
+// Grouping the undetected species of a multinomial into one category and
+// spreading its count evenly afterwards draws the same distribution as the
+// pair's own multinomial (their shares are equal), so each pair's
+// replicates are what they would be alone; only the pairs that share an
+// assemblage now share its draws, which no pair's row can see.
+void DrawAssemblageReplicate(DataKind kind, const AssemblageSums& sums, const Detection& d,
+                             RandomGenerator& rng, std::span<std::int64_t> counts);
+
+// One replicate of the pair from its assemblages' draws. Draws, in order:
+// the picks of R1, those of R2, then per sample: abundance, a row for each
+// undetected individual (or, direct, the whole sample); incidence, a
+// binomial per undetected row.
+void DrawPairReplicate(const PairAssemblage& pa, const std::span<const std::int64_t> (&drawn)[2],
+                       RandomGenerator& rng, PairReplicate& out);
 
 // Chooses `count` distinct indices of [begin, end) uniformly (a partial
 // Fisher-Yates shuffle), count uniforms.

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "compare/pair_bootstrap.h"
-#include "diversity/binomial_deviate.h"
+#include "random/binomial_draw.h"
 
 namespace tavo {
 namespace {
@@ -106,14 +106,12 @@ bool DrawSetReplicate(const SetAssemblage& sa, RandomGenerator& rng, AssemblageS
     shares = c.shares;
     ChooseRows(rng, 0, static_cast<std::int32_t>(c.unseenRows.size()), c.undetected, chosen);
     for (std::int32_t i : chosen) shares[c.unseenRows[i]] = c.unseenShare;
+    counts.resize(shares.size());
     if (sa.kind == DataKind::kAbundance) {
-      const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
-      for (double& s : shares) s /= sum;
-      counts = MultinomialDeviate(rng, c.size, shares);
+      MultinomialDraw(rng, c.size, shares, counts);
     } else {
-      counts.resize(shares.size());
       for (std::size_t i = 0; i < shares.size(); ++i)
-        counts[i] = BinomialDeviate(rng, c.size, std::min(1.0, shares[i]));
+        counts[i] = BinomialDraw(rng, c.size, std::min(1.0, shares[i]));
     }
     replicate.members[k] = MakeAssemblage({}, counts, sa.kind == DataKind::kIncidence ? c.size : 0);
     everyOneDrew = everyOneDrew && !replicate.members[k].counts.empty();

@@ -29,25 +29,22 @@ bool NoImage(const Plot& plot, const std::string& path, MessageLog& log) {
   return true;
 }
 
-}  // namespace
-
 // The picture is made in memory and then put in place whole, so a full
 // disk or a missing folder is reported by the file's name, and an older
 // picture of the same name stays as it was.
-bool SavePlotPng(const Plot& plot, const std::string& path, MessageLog& log) {
-  if (NoImage(plot, path, log)) return false;
+bool SaveImagePng(const QImage& image, const std::string& path, MessageLog& log) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!plot.Image().save(&buffer, "PNG")) {
+  if (!image.save(&buffer, "PNG")) {
     LogWriteFailure(log, path);
     return false;
   }
   return ReplaceFileContents(path, bytes.toStdString(), log);
 }
 
-bool SavePlotPdf(const Plot& plot, const std::string& path, MessageLog& log) {
-  if (NoImage(plot, path, log)) return false;
+bool SaveRenderedPdf(QSize size, const std::function<void(QPaintDevice&)>& render,
+                     const std::string& path, MessageLog& log) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -55,14 +52,34 @@ bool SavePlotPdf(const Plot& plot, const std::string& path, MessageLog& log) {
     QPdfWriter writer(&buffer);
     // One point per image pixel: the page is the image, drawn as vectors.
     writer.setResolution(72);
-    const QSizeF size(plot.Image().width(), plot.Image().height());
     writer.setPageLayout(
-        QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch),
                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setCreator(QStringLiteral("tavo"));
-    plot.Render(writer);
+    render(writer);
   }
   return ReplaceFileContents(path, bytes.toStdString(), log);
+}
+
+}  // namespace
+
+bool SavePlotPng(const Plot& plot, const std::string& path, MessageLog& log) {
+  if (NoImage(plot, path, log)) return false;
+  return SaveImagePng(plot.Image(), path, log);
+}
+
+bool SavePlotPdf(const Plot& plot, const std::string& path, MessageLog& log) {
+  if (NoImage(plot, path, log)) return false;
+  return SaveRenderedPdf(
+      plot.Image().size(), [&plot](QPaintDevice& device) { plot.Render(device); }, path, log);
+}
+
+bool SavePicture(const QImage& image, const std::function<void(QPaintDevice&)>& render,
+                 const std::string& path, MessageLog& log) {
+  if (EndsWithNoCase(path, ".png")) return SaveImagePng(image, path, log);
+  if (EndsWithNoCase(path, ".pdf")) return SaveRenderedPdf(image.size(), render, path, log);
+  LogPrintf(log, "Can't save plot to %s: the name must end in .png or .pdf\n", path.c_str());
+  return false;
 }
 
 bool SavePlot(const Plot& plot, const std::string& path, MessageLog& log) {

@@ -3,6 +3,7 @@
 // draws the stored picture afresh as vector graphics with the same drawing
 // routine, page size equal to the image size in points.
 
+#include <functional>
 #include <string>
 
 #include "plot/plot.h"
@@ -20,5 +21,10 @@ bool SavePlot(const Plot& plot, const std::string& path, MessageLog& log);
 
 bool SavePlotPng(const Plot& plot, const std::string& path, MessageLog& log);
 bool SavePlotPdf(const Plot& plot, const std::string& path, MessageLog& log);
+
+// Any picture the same way: the image as PNG, or render (which draws the
+// same picture on any device) as a PDF page of the image's size.
+bool SavePicture(const QImage& image, const std::function<void(QPaintDevice&)>& render,
+                 const std::string& path, MessageLog& log);
 
 }  // namespace tavo

@@ -25,17 +25,17 @@
 #include "compare/comparison.h"  // CompareResult, MeasureRow
 #include "compare/measure.h"     // Measure, MeasureSet
 #include "core/message_log.h"
-#include "core/sample_groups.h"  // SampleGroup, SampleGrouping
+#include "core/sample_groups.h"  // SampleGroup
 #include "tavo/data_set.h"
 
 namespace tavo {
 
-// The groups are those of a metadata column (tavo/metadata.h), or:
-// every sample alone, named as the data set names it, else by its number
+// Every sample alone, named as the data set names it, else by its number
 // from 1.
 std::vector<SampleGroup> EachSampleAlone(const DataSet& data);
 
-// The assemblages of the groups, in their order, named by their values.
+// The assemblages of the groups, in their order, each named by its value
+// (tavo/metadata.h groups samples by a metadata column).
 AssemblageSet AssemblagesOf(const DataSet& data, DataKind kind,
                             const std::vector<SampleGroup>& groups);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
@@ -83,22 +84,54 @@ TEST_F(MetadataCliTest, EachHabitatEqualsItsPlotsAlone) {
 
 TEST_F(MetadataCliTest, RefusalsNameWhatIsMissing) {
   dir.Write("few.csv", "#SampleID,habitat\n# s3 is missing\ns1,forest\ns2,forest\n");
-  const std::pair<std::string, std::string> cases[] = {
-      {"--metadata habitats.tsv --assemblage-by soil",
+  // The grouping refuses in the same words whichever command groups.
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"diversity compare", "--metadata habitats.tsv --assemblage-by soil",
        "Error: the metadata file has no column soil (its columns: habitat, pH).\n"},
-      {"--metadata few.csv --assemblage-by habitat",
+      {"diversity compare", "--metadata few.csv --assemblage-by habitat",
        "Error: the metadata file has no row for samples s3, s4, s5, s6 of the table.\n"},
-      {"--metadata nowhere.tsv --assemblage-by habitat",
+      {"diversity compare", "--metadata nowhere.tsv --assemblage-by habitat",
        "Error opening metadata file 'nowhere.tsv' for reading.\n"},
-      {"--per-sample --metadata habitats.tsv --group-by soil",
+      {"diversity", "--per-sample --metadata habitats.tsv --group-by soil",
        "Error: the metadata file has no column soil (its columns: habitat, pH).\n"},
-      {"--common-coverage", "Error: --common-coverage needs --per-sample or --assemblage-by.\n"},
+      {"diversity", "--common-coverage",
+       "Error: --common-coverage needs --per-sample or --assemblage-by.\n"},
+      {"compare", "--metadata habitats.tsv", "Error: --metadata needs --assemblage-by COLUMN.\n"},
   };
-  for (const auto& [args, message] : cases) {
-    const CliResult r = Run("diversity plots.csv " + args);
-    EXPECT_EQ(r.status, 1) << args;
-    EXPECT_NE(r.out.find(message), std::string::npos) << args << "\n" << r.out;
+  for (const auto& [commands, args, message] : cases) {
+    std::istringstream names(commands);
+    for (std::string command; names >> command;) {
+      const CliResult r = Run(command + " plots.csv " + args);
+      EXPECT_EQ(r.status, 1) << command << " " << args;
+      EXPECT_NE(r.out.find(message), std::string::npos) << command << " " << args << "\n" << r.out;
+    }
   }
+}
+
+// compare: each habitat's pooled counts are one assemblage, so the files
+// are those of a table with one row per habitat; with incidence data the
+// habitat's plots are its sampling units, which pooled counts are not.
+TEST_F(MetadataCliTest, CompareGroupsEqualTheirPooledRows) {
+  dir.Write("pooled.csv", std::string(kHeader) + "forest,16,9,5,3,2,0\nmeadow,33,1,17,4,1,4\n");
+  const std::string options = " --measures all --seed 5 --bootstrap 40";
+  const CliResult grouped =
+      Run("compare plots.csv --metadata habitats.tsv --assemblage-by habitat --out g" + options);
+  ASSERT_EQ(grouped.status, 0) << grouped.out;
+  EXPECT_NE(grouped.out.find("Note: 1 sample with no value of habitat left out: s6.\n"),
+            std::string::npos);
+  ASSERT_EQ(Run("compare pooled.csv --out p" + options).status, 0);
+  EXPECT_EQ(File("g_beta.csv"), File("p_beta.csv"));
+  EXPECT_EQ(File("g_bray_curtis.dist.tsv"), File("p_bray_curtis.dist.tsv"));
+  const CliResult incidence = Run(
+      "compare plots.csv --data incidence --metadata habitats.tsv --assemblage-by habitat --out i" +
+      options);
+  ASSERT_EQ(incidence.status, 0) << incidence.out;
+  EXPECT_NE(incidence.out.find("(incidence data)"), std::string::npos);
+  // Incidence counts (forest 2,2,2,2,2,0 of 2 plots; meadow 3,1,3,2,1,3 of
+  // 3): Bray-Curtis 1 - (1 + 1 + 1 + 0 + 1 + 3) / 23.
+  EXPECT_NE(File("i_beta.csv").find("forest,meadow,bray_curtis,,0.695652173913043,"),
+            std::string::npos)
+      << File("i_beta.csv");
 }
 
 std::vector<std::string> Cells(const std::string& line) {

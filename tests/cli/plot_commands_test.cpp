@@ -209,5 +209,37 @@ TEST_F(PlotCommandsTest, DiversityRefusesABadPlotKindOrFileName) {
   EXPECT_FALSE(Exists("d.png"));
 }
 
+// The heat map: PNG and PDF at the picture's own size; the files written
+// beside it are those of the same job without a picture; each order and
+// measure draws its own; a measure that is no similarity asked is refused.
+TEST_F(PlotCommandsTest, CompareDrawsAHeatMapOfTheMeasureAsked) {
+  dir.Write("plots.csv",
+            ",a,b,c,d,e,f\np1,9,5,0,0,1,2\np2,0,1,8,6,2,0\np3,8,6,1,0,0,3\np4,1,0,7,7,3,0\n"
+            "p5,3,3,3,3,3,3\n");
+  const std::string job = "compare plots.csv --bootstrap 0 --measures horn,bray_curtis";
+  ASSERT_EQ(Run(job + " --out plain").status, 0);
+  CliResult r = Run(job + " --out drawn --plot input.png");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(File("drawn_beta.csv"), File("plain_beta.csv"));
+  EXPECT_EQ(File("drawn_horn.dist.tsv"), File("plain_horn.dist.tsv"));
+  const auto size = PngSize(File("input.png"));
+  EXPECT_GT(size.first, 300u);
+  EXPECT_GT(size.second, 300u);
+  ASSERT_EQ(Run(job + " --plot clustered.png --order clustered").status, 0);
+  ASSERT_EQ(Run(job + " --plot bray.png --measure bray_curtis").status, 0);
+  EXPECT_NE(File("input.png"), File("clustered.png"));
+  EXPECT_NE(File("input.png"), File("bray.png"));
+  ASSERT_EQ(Run(job + " --plot map.pdf").status, 0);
+  EXPECT_EQ(File("map.pdf").rfind("%PDF", 0), 0u);
+  r = Run(job + " --plot no.png --measure sorensen");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(
+      r.out.find("Error: --measure must name a similarity among --measures (horn,bray_curtis).\n"),
+      std::string::npos)
+      << r.out;
+  EXPECT_FALSE(Exists("no.png"));
+  EXPECT_EQ(Run(job + " --order clustered").status, 2);  // --order needs --plot
+}
+
 }  // namespace
 }  // namespace tavo

@@ -13,6 +13,7 @@
 #include "compare/pair_bootstrap.h"
 #include "compare/pair_measures.h"
 #include "compare/set_measures.h"
+#include "random/binomial_draw.h"
 #include "worked_examples.h"
 
 namespace tavo {
@@ -65,14 +66,29 @@ TEST(SharedSpecies, AnalyticErrorAndInterval) {
   }
 }
 
+// The bootstrap assemblage of the first two of a set, with what it is built from.
+struct PairParts {
+  AssemblageSums sums[2];
+  Detection detections[2];
+  PairAssemblage pa;
+};
+
+PairParts PartsOf(const AssemblageSet& set) {
+  PairParts p;
+  for (int k = 0; k < 2; ++k) {
+    p.sums[k] = SumsOf(set.members[k], set.kind);
+    p.detections[k] = DetectionOf(set.members[k], p.sums[k], set.kind);
+  }
+  p.pa = BuildPairAssemblage({set.kind, &set.members[0], &set.members[1], &p.sums[0], &p.sums[1],
+                              &p.detections[0], &p.detections[1]});
+  return p;
+}
+
 TEST(PairBootstrap, AssemblageOfTheWorkedExample) {
-  const AssemblageSet set = AbundancePair();
-  const AssemblageSums s1 = SumsOf(set.members[0], set.kind);
-  const AssemblageSums s2 = SumsOf(set.members[1], set.kind);
-  const Detection d1 = DetectionOf(set.members[0], s1, set.kind);
-  const Detection d2 = DetectionOf(set.members[1], s2, set.kind);
-  const PairAssemblage pa =
-      BuildPairAssemblage({set.kind, &set.members[0], &set.members[1], &s1, &s2, &d1, &d2});
+  const PairParts parts = PartsOf(AbundancePair());
+  const PairAssemblage& pa = parts.pa;
+  const Detection& d1 = parts.detections[0];
+  const Detection& d2 = parts.detections[1];
   // 8 shared, R1 (5), R2 (4) with 3 of g_1 = 3 picked, g_0 = 1, one new in
   // each assemblage only.
   EXPECT_EQ(pa.columns[0].size(), 20u);
@@ -85,6 +101,118 @@ TEST(PairBootstrap, AssemblageOfTheWorkedExample) {
   EXPECT_NEAR(pa.columns[0][0], 0.0101049, 5e-8);  // a singleton of A1
   EXPECT_NEAR(1.0 - d1.deficit, 0.869224, 5e-7);
   EXPECT_NEAR(1.0 - d2.deficit, 0.869082, 5e-7);
+}
+
+// The pair's replicates come from its assemblages' own draws with the
+// undetected species' share spread afterwards; drawn instead straight from
+// the pair's columns, as one pair alone would be, the standard errors must
+// agree (up to the noise of 4,000 replicates each).
+std::vector<double> DirectStandardErrors(const AssemblageSet& set, int replicates,
+                                         const std::vector<Measure>& measures) {
+  const PairParts parts = PartsOf(set);
+  const PairAssemblage& pa = parts.pa;
+  RandomGenerator rng;
+  rng.SeedGenerator(2024);
+  std::vector<double> sum(measures.size(), 0.0), squares(measures.size(), 0.0);
+  std::vector<int> n(measures.size(), 0);
+  for (int b = 0; b < replicates; ++b) {
+    std::vector<double> column[2] = {pa.columns[0], pa.columns[1]};
+    std::vector<std::int32_t> chosen;
+    for (int k = 0; k < 2; ++k) {
+      ChooseRows(rng, pa.blockBegin[k], pa.blockEnd[k], pa.picks[k], chosen);
+      for (std::int32_t row : chosen) column[1 - k][row] = pa.placed[1 - k];
+    }
+    std::vector<std::int64_t> counts[2];
+    for (int k = 0; k < 2; ++k) {
+      counts[k].resize(column[k].size());
+      if (set.kind == DataKind::kAbundance) {
+        MultinomialDraw(rng, pa.sizes[k], column[k], counts[k]);
+      } else {
+        for (std::size_t i = 0; i < column[k].size(); ++i)
+          counts[k][i] = BinomialDraw(rng, pa.sizes[k], std::min(1.0, column[k][i]));
+      }
+    }
+    const std::int64_t units[2] = {set.kind == DataKind::kIncidence ? pa.sizes[0] : 0,
+                                   set.kind == DataKind::kIncidence ? pa.sizes[1] : 0};
+    const AssemblageSums r1 = SumsOfCounts(counts[0], set.kind, units[0]);
+    const AssemblageSums r2 = SumsOfCounts(counts[1], set.kind, units[1]);
+    if (r1.total == 0 || r2.total == 0) continue;
+    std::vector<SharedCount> shared;
+    for (std::size_t i = 0; i < counts[0].size(); ++i)
+      if (counts[0][i] > 0 && counts[1][i] > 0) shared.push_back({counts[0][i], counts[1][i]});
+    const MeasureValues v = PairValues({set.kind, &r1, &r2, shared}, AllMeasures());
+    for (std::size_t m = 0; m < measures.size(); ++m) {
+      const double x = v[Index(measures[m])].estimate;
+      if (std::isnan(x)) continue;
+      sum[m] += x, squares[m] += x * x, ++n[m];
+    }
+  }
+  std::vector<double> se(measures.size());
+  for (std::size_t m = 0; m < measures.size(); ++m)
+    se[m] = std::sqrt((squares[m] - sum[m] * sum[m] / n[m]) / (n[m] - 1));
+  return se;
+}
+
+TEST(PairBootstrap, SharedDrawsGiveTheDirectStandardErrors) {
+  AssemblageSet incidence = IncidenceTriple();
+  incidence.members.resize(2);
+  // f2 = 0 in the second: its column does not sum to 1 before normalising.
+  const AssemblageSet unnormalised = AbundanceSet({{5, 3, 1, 1, 1, 4, 0}, {4, 1, 3, 1, 0, 0, 6}});
+  for (const AssemblageSet& set : {AbundancePair(), incidence, unnormalised}) {
+    const CompareResult r = Compare(set, 4000);
+    std::vector<Measure> similarities;
+    for (Measure m : r.measures)
+      if (IsSimilarity(m)) similarities.push_back(m);
+    const std::vector<double> direct = DirectStandardErrors(set, 4000, similarities);
+    for (std::size_t m = 0; m < similarities.size(); ++m) {
+      const double se = r.PairRow(0, Column(r, similarities[m])).se;
+      EXPECT_NEAR(se, direct[m], 0.08 * direct[m] + 1e-9)
+          << MeasureName(similarities[m]) << " " << set.members[0].name;
+    }
+  }
+}
+
+// Row by row, a replicate's counts average the pair's column shares (a row
+// of the other's block: its share times the chance of being picked), times
+// the sample's size.
+TEST(PairBootstrap, ReplicateRowsAverageTheirShares) {
+  const AssemblageSet set = AbundancePair();
+  const PairParts parts = PartsOf(set);
+  const PairAssemblage& pa = parts.pa;
+  constexpr int kReplicates = 20000;
+  RandomGenerator rng;
+  rng.SeedGenerator(11);
+  PairReplicate replicate;
+  std::vector<double> mean[2] = {std::vector<double>(pa.columns[0].size(), 0.0),
+                                 std::vector<double>(pa.columns[1].size(), 0.0)};
+  for (int b = 0; b < kReplicates; ++b) {
+    std::vector<std::int64_t> drawn[2];
+    for (int k = 0; k < 2; ++k) {
+      drawn[k].resize(set.members[k].species.size() + 1);
+      DrawAssemblageReplicate(set.kind, parts.sums[k], parts.detections[k], rng, drawn[k]);
+    }
+    const std::span<const std::int64_t> spans[2] = {drawn[0], drawn[1]};
+    DrawPairReplicate(pa, spans, rng, replicate);
+    for (int k = 0; k < 2; ++k)
+      for (std::size_t row = 0; row < mean[k].size(); ++row)
+        mean[k][row] += static_cast<double>(replicate.counts[k][row]) / kReplicates;
+  }
+  for (int k = 0; k < 2; ++k) {
+    const int other = 1 - k;
+    std::vector<double> share = pa.columns[k];
+    const double picked = static_cast<double>(pa.picks[other]) /
+                          static_cast<double>(pa.blockEnd[other] - pa.blockBegin[other]);
+    for (std::int32_t row = pa.blockBegin[other]; row < pa.blockEnd[other]; ++row)
+      share[row] += pa.placed[k] * picked;
+    double total = 0.0;
+    for (double x : share) total += x;
+    for (std::size_t row = 0; row < share.size(); ++row) {
+      const double n = static_cast<double>(pa.sizes[k]);
+      const double p = share[row] / total;
+      const double sd = std::sqrt(n * p * (1.0 - p) / kReplicates);
+      EXPECT_NEAR(mean[k][row], n * p, 5.0 * sd + 1e-12) << "column " << k << " row " << row;
+    }
+  }
 }
 
 TEST(Comparison, EdgeCases) {
