@@ -71,7 +71,7 @@ TEST_F(HeatMapTest, ManyAssemblagesDrawCellsWithoutNames) {
   for (std::size_t n : {std::size_t{2}, kLabelledAssemblages, kLabelledAssemblages + 100}) {
     HeatMap map{"many", {}, std::vector<double>(n * n)};
     for (std::size_t i = 0; i < n; ++i) {
-      map.names.push_back("s" + std::to_string(i + 1));
+      map.names.push_back(std::string(1, 's').append(std::to_string(i + 1)));
       for (std::size_t j = 0; j < n; ++j)
         map.values[i * n + j] = i == j ? 1.0 : static_cast<double>((i + j) % 10) / 10.0;
     }
@@ -95,7 +95,8 @@ TEST_F(HeatMapTest, MatrixOfAComparisonInEitherOrder) {
   const std::vector<std::vector<std::int64_t>> rows = {
       {9, 5, 0, 0, 1, 2}, {0, 1, 8, 6, 2, 0}, {8, 6, 1, 0, 0, 3}, {1, 0, 7, 7, 3, 0}};
   for (std::size_t k = 0; k < rows.size(); ++k)
-    set.members.push_back(MakeAssemblage("p" + std::to_string(k + 1), rows[k]));
+    set.members.push_back(
+        MakeAssemblage(std::string(1, 'p').append(std::to_string(k + 1)), rows[k]));
   WorkerPool pool(1);
   CompareOptions options;
   options.replicates = 0;
