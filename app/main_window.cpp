@@ -81,6 +81,9 @@ constexpr int kTitleBarAllowance = 48;
 // Below this the plot has no room for its labels and a legend.
 constexpr int kMinPlotWidth = 260;
 constexpr int kMinPlotHeight = 220;
+// The log's longest lines, in characters of its fixed-pitch font: the
+// widest table of the diversity summary (121), its margins and scroll bar.
+constexpr int kLogColumns = 128;
 
 constexpr const char* kEmptyPlotHint = "Load a survey to see its curves here";
 
@@ -277,16 +280,30 @@ void MainWindow::SetMinimumClientSize() {
   client_->setMinimumSize(width, std::max(left_column, right_column));
 }
 
+// The left column's width: its least, and half of what the window has beyond
+// its described width, so that a log of wide tables (the diversity
+// summaries) shows a row on one line in a wide window; never more than the
+// log's longest lines need, the plot taking the rest.
+int MainWindow::LeftColumnWidth(int least) const {
+  const DialogUnits du(font());
+  const int gained = std::max(0, client_->width() - du.X(kClientWidth));
+  const int widest =
+      log_box_->fontMetrics().horizontalAdvance(QString(kLogColumns, QLatin1Char('0')));
+  return std::max(least, std::min(least + gained / 2, widest));
+}
+
 // The left column keeps its place: the sheet at least at its described size
 // and never smaller than its pages need, taller where the window has room
 // until the Graphing page shows whole, the log and the progress bar below
-// it taking what height is left. The plot takes all other room, its Copy and
-// Save... buttons centred below it at every size.
+// it taking what height is left; the column shares the width the window
+// gains with the plot. The plot takes all other room, its Copy and Save...
+// buttons centred below it at every size.
 void MainWindow::LayOutClient() {
   const DialogUnits du(font());
   QSize sheet = MinimumSheetSize();
   const int room = client_->height() - (LeftColumnHeight(sheet.height()) - sheet.height());
   sheet.setHeight(std::max(sheet.height(), std::min(room, sheet_->sizeHint().height())));
+  sheet.setWidth(LeftColumnWidth(sheet.width()));
   sheet_->setGeometry(QRect(QPoint(du.X(7), du.Y(7)), sheet));
 
   // The progress bar lies under the log, wide enough for its text.

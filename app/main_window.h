@@ -132,6 +132,7 @@ class MainWindow : public QMainWindow {
   void ConnectPages();
   void SetMinimumClientSize();
   QSize MinimumSheetSize() const;
+  int LeftColumnWidth(int least) const;
   // The sheet, the log's least height and the margins.
   int LeftColumnHeight(int sheet_height) const;
   void LayOutClient();

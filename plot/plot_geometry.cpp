@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "plot/pixel_primitives.h"
 
@@ -51,7 +52,11 @@ struct LegendSize {
   int height = 0;
   int nameOffset = 0;
   int valueOffset = 0;
+  int listedRows = 0;
+  int moreRows = 0;
 };
+
+int LegendHeight(int rows) { return kLegendRow * rows + 2 * kLegendPad; }
 
 // Seven pixels per character of the longest name, as wide as the text needs
 // when that is more. The values of all rows share one column, two spaces
@@ -77,7 +82,24 @@ LegendSize MeasureLegend(const PlotModel& m) {
   size.width = std::max({7 * static_cast<int>(max_len) + kLegendSampleWidth + 2 * kLegendPad,
                          label_end + kLegendPad,
                          value_width > 0 ? size.valueOffset + value_width + kLegendPad : 0});
-  size.height = kLegendRow * m.LegendRowCount() + 2 * kLegendPad;
+  size.listedRows = m.LegendRowCount();
+  size.height = LegendHeight(size.listedRows);
+  return size;
+}
+
+// The legend cut to the rows that fit in `room` pixels of height, the last
+// of them a note of how many are left out: with many overlaid Runs in a
+// small window every row would cover the frame or run off the picture.
+LegendSize FitLegend(LegendSize size, int room) {
+  if (size.height <= room) return size;
+  const int rows = size.listedRows + size.moreRows;
+  const int fit = std::max(1, (room - 2 * kLegendPad) / kLegendRow);
+  size.listedRows = fit - 1;
+  size.moreRows = rows - size.listedRows;
+  size.height = LegendHeight(fit);
+  const QFontMetrics metrics(PlotFont(kLabelWeight));
+  const QString note = QString::fromStdString(LegendMoreNote(size.moreRows));
+  size.width = std::max(size.width, size.nameOffset + metrics.horizontalAdvance(note) + kLegendPad);
   return size;
 }
 
@@ -90,46 +112,72 @@ int LeftMargin(const PlotModel& m) {
   return 7 * (digits + m.yDecimals + 4);
 }
 
-std::optional<LegendLayout> PlaceLegend(const PlotModel& m, const PlotGeometry& g,
-                                        const LegendSize& size, bool outside) {
+// Where a legend goes: in the frame at its position code, right of the
+// frame, or below the frame's labels where the right has no room.
+enum class LegendPlace { kInside, kRight, kBelow };
+
+std::optional<PixelRect> InsideCorner(const PlotModel& m, const PlotGeometry& g,
+                                      const LegendSize& size) {
   int left = 0, top = 0;
-  if (outside) {
+  switch (m.legendPosition & legend::kHorizontalMask) {
+    case legend::kLeft:
+      left = g.ToPixelX(m.xMin) + kLegendMargin;
+      break;
+    case legend::kCentre:
+      left = g.ToPixelX((m.xMin + m.xMax) / 2) - size.width / 2 + kLegendMargin;
+      break;
+    case legend::kRight:
+      left = g.ToPixelX(m.xMax) - kLegendMargin - size.width;
+      break;
+    default:
+      return std::nullopt;
+  }
+  switch (m.legendPosition & legend::kVerticalMask) {
+    case legend::kTop:
+      top = g.ToPixelY(m.yMax) + kLegendMargin;
+      break;
+    case legend::kMiddle:
+      top = g.ToPixelY((m.yMin + m.yMax) / 2) - size.height / 2 + kLegendMargin;
+      break;
+    case legend::kBottom:
+      top = g.ToPixelY(m.yMin) - kLegendMargin - size.height;
+      break;
+    default:
+      return std::nullopt;
+  }
+  // A legend taller than the frame would run over the plot title.
+  top = std::max(top, g.plotRect.top + kLegendMargin);
+  return PixelRect{left, top, left + size.width, top + size.height};
+}
+
+std::optional<LegendLayout> PlaceLegend(const PlotModel& m, const PlotGeometry& g, LegendSize size,
+                                        LegendPlace place) {
+  int left = 0, top = 0;
+  const int bottom = g.clientRect.bottom - kLegendMargin;
+  if (place == LegendPlace::kRight) {
     left = g.plotRect.right + kOutsideGap;
     top = g.plotRect.top;
+    size = FitLegend(size, bottom - top);
+  } else if (place == LegendPlace::kBelow) {
+    top = g.plotRect.bottom + kBottomMargin;
+    size = FitLegend(size, bottom - top);
+    // Under the frame's left edge, moved left (and cut) where it is wider.
+    const int right = g.clientRect.right - kLegendMargin;
+    left = std::max(kLegendMargin, std::min(g.plotRect.left, right - size.width));
+    size.width = std::min(size.width, right - left);
   } else {
-    switch (m.legendPosition & legend::kHorizontalMask) {
-      case legend::kLeft:
-        left = g.ToPixelX(m.xMin) + kLegendMargin;
-        break;
-      case legend::kCentre:
-        left = g.ToPixelX((m.xMin + m.xMax) / 2) - size.width / 2 + kLegendMargin;
-        break;
-      case legend::kRight:
-        left = g.ToPixelX(m.xMax) - kLegendMargin - size.width;
-        break;
-      default:
-        return std::nullopt;
-    }
-    switch (m.legendPosition & legend::kVerticalMask) {
-      case legend::kTop:
-        top = g.ToPixelY(m.yMax) + kLegendMargin;
-        break;
-      case legend::kMiddle:
-        top = g.ToPixelY((m.yMin + m.yMax) / 2) - size.height / 2 + kLegendMargin;
-        break;
-      case legend::kBottom:
-        top = g.ToPixelY(m.yMin) - kLegendMargin - size.height;
-        break;
-      default:
-        return std::nullopt;
-    }
-    // A legend taller than the frame would run over the plot title.
-    top = std::max(top, g.plotRect.top + kLegendMargin);
+    size = FitLegend(size, g.PlotHeight() - 2 * kLegendMargin);
+    const std::optional<PixelRect> corner = InsideCorner(m, g, size);
+    if (!corner) return std::nullopt;
+    left = corner->left;
+    top = corner->top;
   }
   LegendLayout layout;
   layout.box = PixelRect{left, top, left + size.width, top + size.height};
   layout.nameOffset = size.nameOffset;
   layout.valueOffset = size.valueOffset;
+  layout.listedRows = size.listedRows;
+  layout.moreRows = size.moreRows;
   return layout;
 }
 
@@ -161,25 +209,37 @@ int PlotGeometry::ToPixelY(double y) const {
   return ClampToPixel(plotRect.bottom - (y - yMin) * yScale);
 }
 
+std::string LegendMoreNote(int more) { return "\u2026 and " + std::to_string(more) + " more"; }
+
 PlotGeometry ComputeGeometry(const PlotModel& m, int width, int height) {
   PlotGeometry g;
   g.clientRect = PixelRect{0, 0, width, height};
-  const LegendSize legend = MeasureLegend(m);
+  // Right of the frame the legend has the client's height below the frame's
+  // top; its note of rows left out may be its widest row.
+  const LegendSize legend = FitLegend(MeasureLegend(m), height - kTopMargin - kLegendMargin);
   // Outside, the frame narrows to make room for the legend on its right,
-  // but keeps half the picture: a legend too wide for the rest (many
-  // overlaid Runs in a small window) goes inside the frame instead.
+  // but keeps half the picture's width: a legend too wide for the rest
+  // (long names in a small window) goes below the frame instead, which
+  // keeps half the frame's height.
   const int frame_room = width - LeftMargin(m) - kRightMargin;
-  const bool outside =
-      Outside(m) && m.legendVisible && frame_room - legend.width - kOutsideGap >= width / 2;
-  const int legend_room = outside ? legend.width + kOutsideGap : 0;
+  const bool outside = Outside(m) && m.legendVisible;
+  const bool right = outside && frame_room - legend.width - kOutsideGap >= width / 2;
+  const bool below = outside && !right;
+  const int legend_width = right ? legend.width + kOutsideGap : 0;
+  const int full_height = height - kTopMargin - kBottomMargin;
+  const int legend_height = below ? std::min(legend.height + kLegendMargin, full_height / 2) : 0;
   g.plotRect = PixelRect{g.clientRect.left + LeftMargin(m), g.clientRect.top + kTopMargin,
-                         g.clientRect.right - kRightMargin - legend_room,
-                         g.clientRect.bottom - kBottomMargin};
+                         g.clientRect.right - kRightMargin - legend_width,
+                         g.clientRect.bottom - kBottomMargin - legend_height};
   g.xMin = m.xMin;
   g.yMin = m.yMin;
   g.xScale = g.PlotWidth() / m.xRange;
   g.yScale = g.PlotHeight() / m.yRange;
-  g.legend = PlaceLegend(m, g, legend, outside || (Outside(m) && !m.legendVisible));
+  // A hidden legend outside keeps its place right of the frame.
+  const LegendPlace place = below                               ? LegendPlace::kBelow
+                            : right || (Outside(m) && !outside) ? LegendPlace::kRight
+                                                                : LegendPlace::kInside;
+  g.legend = PlaceLegend(m, g, legend, place);
   g.title = PlaceTitle(m, g);
   return g;
 }

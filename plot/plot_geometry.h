@@ -17,11 +17,18 @@ namespace tavo {
 inline constexpr int kLegendSampleWidth = 14;
 
 // The legend box and the columns of its text, relative to the box's left.
+// Where the room is too short for every row, the box lists the first
+// `listedRows` and a last row saying how many more there are.
 struct LegendLayout {
   PixelRect box;
   int nameOffset = 0;   // where a series name starts
   int valueOffset = 0;  // where the text after a tab starts, the same in every row
+  int listedRows = 0;
+  int moreRows = 0;  // rows left out
 };
+
+// The last row of a legend that lists only some of its rows.
+std::string LegendMoreNote(int more);
 
 // The plot title as it fits: elided in the middle where the whole is wider
 // than the room right of the y labels, and its box.

@@ -380,14 +380,22 @@ void PlotPainter::DrawLegend() {
   painter_.setBrush(Qt::NoBrush);
   painter_.setFont(PlotFont(kLabelWeight));
 
+  // A legend cut to the picture's width (below a narrow frame) is cut, not
+  // drawn past its box.
+  painter_.save();
+  painter_.setClipRect(QRect(box.left, box.top, box.Width() + 1, box.Height() + 1));
   const int sx = box.left + kLegendPad;
   int row = 0;
-  for (std::size_t i = 0; i < model_.series.size(); ++i) {
+  for (std::size_t i = 0; i < model_.series.size() && row < layout.listedRows; ++i) {
     if (!model_.HasLegendRow(i)) continue;
     const int sy = box.top + kLegendPad + kLegendRow * row++;
     DrawLegendSamples(i, sx, sy);
     DrawLegendName(model_.series[i].name, box.left, sy, layout);
   }
+  if (layout.moreRows > 0)
+    DrawLegendName(LegendMoreNote(layout.moreRows), box.left,
+                   box.top + kLegendPad + kLegendRow * row, layout);
+  painter_.restore();
 }
 
 // The sample of the row of series `row_series`: that series' own, or for a

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,9 +285,10 @@ struct SizingCase {
 
 class SizingRule : public ::testing::TestWithParam<SizingCase> {};
 
-// The plot takes the room the window gains; Copy and Save... are push
-// buttons in a row below it at every size; the left column keeps its place
-// and nothing is cut off, down to the window's minimum size.
+// The plot takes the room the window gains, sharing the width with the
+// left column; Copy and Save... are push buttons in a row below it at every
+// size; the left column keeps its place and nothing is cut off, down to the
+// window's minimum size.
 TEST_P(SizingRule, PlotAndItsButtonsFollowTheWindowAndNothingIsCut) {
   MainWindow window;
   window.show();
@@ -303,7 +305,10 @@ TEST_P(SizingRule, PlotAndItsButtonsFollowTheWindowAndNothingIsCut) {
 
   const QWidget& client = *window.ClientArea();
   const QRect plot = window.PlotArea()->geometry();
-  EXPECT_EQ(plot.topLeft(), plotCorner);
+  EXPECT_EQ(plot.top(), plotCorner.y());
+  EXPECT_GE(plot.left(), plotCorner.x());
+  EXPECT_LT(window.LogView()->geometry().right(), plot.left());
+  EXPECT_LT(window.Sheet()->geometry().right(), plot.left());
   EXPECT_EQ(plot.right() + 1, client.width() - 10);
   for (const QPushButton* button : {window.CopyButton(), window.SaveButton()}) {
     const QRect r = button->geometry();
@@ -324,6 +329,33 @@ TEST_P(SizingRule, PlotAndItsButtonsFollowTheWindowAndNothingIsCut) {
       EXPECT_TRUE(client.rect().contains(child->geometry())) << child;
     }
   }
+}
+
+// A wider window widens the log as well as the plot, so that the rows of
+// the diversity summary's tables are not wrapped, up to the width those
+// need; the log keeps its left edge and its bottom follows the window's.
+TEST(MainWindowLog, GrowsWithTheWindowUpToItsWidestLines) {
+  MainWindow window;
+  window.show();
+  testing::Settle();
+  const QRect log = window.LogView()->geometry();
+  const QRect plot = window.PlotArea()->geometry();
+  window.resize(window.width() + 300, window.height() + 100);
+  testing::Settle();
+  // The sheet may take some of the height first, till its pages show whole.
+  const QRect wider = window.LogView()->geometry();
+  EXPECT_EQ(wider.left(), log.left());
+  EXPECT_GE(wider.top(), log.top());
+  EXPECT_EQ(wider.bottom() - log.bottom(), window.PlotArea()->geometry().bottom() - plot.bottom());
+  EXPECT_GT(wider.width(), log.width() + 100);
+  EXPECT_GT(window.PlotArea()->width(), plot.width() + 100);
+
+  window.resize(window.width() + 3000, window.height());
+  testing::Settle();
+  const QFontMetrics metrics(window.LogView()->font());
+  const int widest = metrics.horizontalAdvance(QString(121, QLatin1Char('0')));
+  EXPECT_GT(window.LogView()->width(), widest);
+  EXPECT_LT(window.LogView()->width(), window.PlotArea()->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, SizingRule,

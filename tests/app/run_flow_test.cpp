@@ -252,7 +252,8 @@ TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
   const QSize plot = window.PlotArea()->size();
   window.resize(window.width() + 60, window.height() + 40);
   EXPECT_TRUE(testing::WaitUntil([&] { return paints > 0; }, 10000));
-  EXPECT_EQ(window.PlotArea()->size(), plot + QSize(60, 40));
+  EXPECT_GT(window.PlotArea()->width(), plot.width());
+  EXPECT_EQ(window.PlotArea()->height(), plot.height() + 40);
   EXPECT_EQ(window.PlotArea()->GetPlot().Image().size(), window.PlotArea()->size());
   EXPECT_TRUE(window.RunWorking());
 

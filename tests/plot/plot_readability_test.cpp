@@ -220,8 +220,8 @@ TEST_F(PlotReadability, LongTitlesFitRightOfTheYLabelsAndClearOfTheLegend) {
 }
 
 // At the window's least plot size a legend outside too wide for the room
-// leaves the frame half the picture and goes inside it.
-TEST_F(PlotReadability, OutsideLegendTooWideForTheRoomGoesInside) {
+// leaves the frame half the picture and goes below it.
+TEST_F(PlotReadability, OutsideLegendTooWideForTheRoomGoesBelow) {
   Plot small{260, 220};
   small.SetRanges(0, 10, 0, 10);
   small.AutoScale();
@@ -236,12 +236,57 @@ TEST_F(PlotReadability, OutsideLegendTooWideForTheRoomGoesInside) {
   EXPECT_GE(g.PlotWidth(), 130);
   ASSERT_TRUE(g.legend.has_value());
   EXPECT_LT(g.legend->box.left, g.plotRect.right);
+  EXPECT_GT(g.legend->box.top, g.plotRect.bottom);
 
   AddLevels(3);  // where there is room it stays outside
   plot_.ShowLegendAt(legend::kRight | legend::kTop);
   plot_.SetLegendOutside(true);
   const PlotGeometry wide = plot_.Model().Geometry();
   EXPECT_GT(wide.legend->box.left, wide.plotRect.right);
+}
+
+// In a small plot (the window's least is 260 by 220) with thirty overlaid
+// Runs, wherever the legend goes it stays within the picture and leaves the
+// frame at least half its width and height; it lists the rows that fit, the
+// last saying how many more there are.
+TEST_F(PlotReadability, LegendOfManyRowsInASmallPlotKeepsTheFrameAndThePicture) {
+  struct Case {
+    const char* name;
+    int width;
+    bool outside;
+    std::string label;
+  };
+  const Case cases[] = {{"inside", 260, false, "Sobs #"},
+                        {"right of the frame", 400, true, "Sobs #"},
+                        {"below the frame", 260, true, "Sobs (seed 4294967295)\t150.00 #"}};
+  constexpr int kRows = 30, kHeight = 220;
+  for (const Case& c : cases) {
+    Plot small{c.width, kHeight};
+    small.SetRanges(0, 10, 0, 10);
+    small.AutoScale();
+    for (int k = 0; k < kRows; ++k)
+      small.AddCurve({0, 10}, {0.3 * k, 0.3 * k}, c.label + std::to_string(k), 0,
+                     Colour{255, 255, 0}, true);
+    small.ShowLegendAt(legend::kRight | legend::kBottom);
+    small.SetLegendOutside(c.outside);
+    small.HideLegend();
+    const PlotGeometry bare = small.Model().Geometry();
+    small.ShowLegend();
+    small.Redraw();
+    const PlotGeometry g = small.Model().Geometry();
+    EXPECT_GE(2 * g.PlotWidth(), bare.PlotWidth()) << c.name;
+    EXPECT_GE(2 * g.PlotHeight(), bare.PlotHeight()) << c.name;
+    ASSERT_TRUE(g.legend.has_value()) << c.name;
+    const PixelRect& box = g.legend->box;
+    EXPECT_GE(box.left, 0) << c.name;
+    EXPECT_GE(box.top, 0) << c.name;
+    EXPECT_LT(box.right, c.width) << c.name;
+    EXPECT_LT(box.bottom, kHeight) << c.name;
+    if (c.outside) EXPECT_FALSE(Overlap(box, g.plotRect)) << c.name;
+    EXPECT_GT(g.legend->moreRows, 0) << c.name;
+    EXPECT_EQ(g.legend->listedRows + g.legend->moreRows, kRows) << c.name;
+  }
+  EXPECT_EQ(LegendMoreNote(12), "\u2026 and 12 more");
 }
 
 // No two tick labels run into each other, even on the start-up axes (-10
