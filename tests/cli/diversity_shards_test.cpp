@@ -86,12 +86,11 @@ TEST_F(DiversityShardsTest, MergedShardsAndAnyThreadsEqualTheWholeJob) {
     ASSERT_EQ(merged.status, 0) << merged.out;
     ExpectSameTables("whole", "merged");
   }
-  for (const char* threads : {"1", "2", "5"}) {
-    ASSERT_EQ(Run("diversity plots.csv --common-coverage --out t" + std::string(threads) +
-                  kOptions + " --threads " + threads)
-                  .status,
-              0);
-    ExpectSameTables("whole", "t" + std::string(threads));
+  for (const std::string threads : {"1", "2", "5"}) {
+    std::string command = "diversity plots.csv --common-coverage --out t";
+    command.append(threads).append(kOptions).append(" --threads ").append(threads);
+    ASSERT_EQ(Run(command).status, 0);
+    ExpectSameTables("whole", std::string(1, 't').append(threads));
   }
 }
 

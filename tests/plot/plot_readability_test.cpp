@@ -282,7 +282,9 @@ TEST_F(PlotReadability, LegendOfManyRowsInASmallPlotKeepsTheFrameAndThePicture) 
     EXPECT_GE(box.top, 0) << c.name;
     EXPECT_LT(box.right, c.width) << c.name;
     EXPECT_LT(box.bottom, kHeight) << c.name;
-    if (c.outside) EXPECT_FALSE(Overlap(box, g.plotRect)) << c.name;
+    if (c.outside) {
+      EXPECT_FALSE(Overlap(box, g.plotRect)) << c.name;
+    }
     EXPECT_GT(g.legend->moreRows, 0) << c.name;
     EXPECT_EQ(g.legend->listedRows + g.legend->moreRows, kRows) << c.name;
   }
