@@ -97,6 +97,15 @@ bool Report(const Outcome& outcome, const std::string& name, MessageLog& log) {
   return WriteDiversityTables(outcome.tables, name, log);
 }
 
+// The same for a job whose tables went to disk as it went.
+bool Report(const PerSampleFilesOutcome& outcome, MessageLog& log) {
+  LogEachLine(log, outcome.messages);
+  if (outcome.status != DiversityStatus::kOk) return false;
+  LogEachLine(log, outcome.summary);
+  LogEachLine(log, outcome.writeMessages);
+  return outcome.written;
+}
+
 int NoPictures(const DiversityCommand& job, MessageLog& log) {
   LogPrintf(log, "Can't save plot to %s: this program draws no pictures.\n", job.plotFile.c_str());
   return kExitFailure;
@@ -225,9 +234,9 @@ bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
 int AnalyseEachSampleOfFile(const DiversityCommand& job, const DiversityOptions& options,
                             std::uint32_t seed, MessageLog& log) {
   if (RefuseIncidence(job, log)) return kExitFailure;
-  const PerSampleOutcome outcome =
-      PerSampleDiversityOfBiom(job.input, options, job.commonCoverage, seed);
-  return Report(outcome, job.out, log) ? kExitSuccess : kExitFailure;
+  const PerSampleFilesOutcome outcome =
+      WritePerSampleDiversityOfBiom(job.input, options, job.commonCoverage, seed, job.out);
+  return Report(outcome, log) ? kExitSuccess : kExitFailure;
 }
 
 // The plot order, when a picture of every assemblage is asked for; none
@@ -263,6 +272,13 @@ int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& optio
     return kExitFailure;
   }
   if (shard) return AnalyseShard(job, options, seed, session);
+  // Only a picture or the samples' table needs every result at once; the
+  // tables alone are written as the samples finish.
+  if (job.plotFile.empty() && !job.samplesTable && job.groupBy.empty()) {
+    const PerSampleFilesOutcome outcome =
+        WritePerSampleDiversity(session.Data(), options, job.commonCoverage, seed, job.out);
+    return Report(outcome, session.log) ? kExitSuccess : kExitFailure;
+  }
   std::optional<int> order;  // of the picture, when one is asked for
   if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
   SampleGrouping grouping;
