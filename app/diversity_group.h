@@ -1,18 +1,24 @@
 #pragma once
 // The "Diversity" group of the Graphing page: what the diversity analysis of
 // the loaded survey takes from the window (data kind, orders, endpoint,
-// bootstrap replicates, every sample on its own), which picture of it to
-// draw, and the button that starts it. The seed and the output name are the Actions page's.
+// bootstrap replicates, every sample on its own, the samples' groups from a
+// metadata file), which picture of it to draw, and the button that starts
+// it. The seed and the output name are the Actions page's.
 
 #include <QGroupBox>
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/run_stop_button.h"
 #include "plot/diversity_display.h"
+#include "plot/estimates_display.h"
 #include "tavo/diversity.h"
 
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -28,6 +34,17 @@ struct DiversityPageValues {
   // curves the picture shows (one of the orders checked).
   bool everySample = false;
   int shownOrder = 0;
+  // Every assemblage also at the least of their coverages at twice their
+  // size (every sample, or each group).
+  bool commonCoverage = false;
+  // One estimate per sample (dots, or boxes per group) instead of curves;
+  // only with every sample.
+  std::optional<EstimatesKind> estimates;
+  // A metadata file groups the samples by the column (empty path: no
+  // grouping). Each group is one assemblage, unless everySample: then every
+  // sample is shown by its group.
+  std::string metadataPath;
+  std::string groupColumn;
 };
 
 class DiversityGroup : public QGroupBox {
@@ -47,15 +64,31 @@ class DiversityGroup : public QGroupBox {
   QComboBox* CurveBox() const { return curve_; }
   QCheckBox* EverySampleBox() const { return every_sample_; }
   QComboBox* ShownOrderBox() const { return shown_order_; }
+  QCheckBox* CommonCoverageBox() const { return common_coverage_; }
+  QLineEdit* MetadataBox() const { return metadata_; }
+  QPushButton* MetadataButton() const { return choose_metadata_; }
+  QComboBox* ColumnBox() const { return column_; }
+  // "Each group one assemblage" or "Every sample, shown by group".
+  QComboBox* GroupingBox() const { return grouping_; }
+  // The column list, once the metadata file is read; empty when it could
+  // not be. The column chosen before stays chosen when the file still has it.
+  void SetColumns(const std::vector<std::string>& columns);
   // "Plot Diversity", and Stop while the analysis it started works.
   RunStopButton* PlotButton() const { return plot_; }
 
  signals:
   void DiversityRequested();
   void StopRequested();
+  // A metadata file was named (typed, or chosen with "..."): its columns
+  // are wanted.
+  void MetadataChosen(const QString& path);
 
  private:
-  bool CheckEverySample(const DiversityPageValues& values);
+  QLayout* MakeMetadataRows();
+  void ChooseMetadataFile();
+  void FollowMetadata();
+  bool CheckChoices(const DiversityPageValues& values);
+  bool TakeMetadata(DiversityPageValues& values);
 
   QComboBox* data_;
   std::array<QCheckBox*, 3> orders_{};
@@ -64,6 +97,12 @@ class DiversityGroup : public QGroupBox {
   QComboBox* curve_;
   QCheckBox* every_sample_;
   QComboBox* shown_order_;
+  QCheckBox* common_coverage_;
+  QLineEdit* metadata_;
+  QPushButton* choose_metadata_;
+  QComboBox* column_;
+  QComboBox* grouping_;
+  QString read_path_;  // the metadata file whose columns were last asked for
   RunStopButton* plot_;
 };
 

@@ -222,6 +222,8 @@ void MainWindow::ConnectPages() {
   connect(graphing_, &GraphingPage::JaccardRequested, this, &MainWindow::ShowJaccardDisplay);
   connect(graphing_->Diversity(), &DiversityGroup::DiversityRequested, this,
           &MainWindow::PlotDiversity);
+  connect(graphing_->Diversity(), &DiversityGroup::MetadataChosen, this,
+          &MainWindow::ReadMetadataColumns);
 }
 
 QSize MainWindow::MinimumSheetSize() const {
@@ -516,6 +518,10 @@ void MainWindow::PlotDiversity() {
   if (!(graphing_->Diversity()->TakeValues(page) && actions_->TakeValues(actions))) return;
   const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
   if (!seed) return;
+  if (!page.metadataPath.empty()) {
+    PlotMetadataDiversity(page, *seed, actions.OutputName);
+    return;
+  }
   if (page.everySample) {
     PlotSampleDiversity(page, *seed, actions.OutputName);
     return;
@@ -531,8 +537,8 @@ void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint3
                                      const std::string& out) {
   const std::optional<std::vector<SampleAssemblage>> assemblages =
       SampleAssemblagesOf(session_.Data(), session_.log);
-  if (!assemblages ||
-      !PerSampleDiversityFitsInMemory(*assemblages, page.options, false, session_.log))
+  if (!assemblages || !PerSampleDiversityFitsInMemory(*assemblages, page.options,
+                                                      page.commonCoverage, session_.log))
     return;
   LogPrintf(session_.log, "Computing the diversity of every sample of %s...\n",
             session_.Data().InputPath.c_str());
@@ -547,7 +553,8 @@ void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint3
       job_.PostProgress(static_cast<int>(done));
     };
     watch.stopRequested = [this] { return job_.StopRequested(); };
-    PerSampleDiversity r = AnalysePerSample(assemblages, page.options, false, seed, watch);
+    PerSampleDiversity r =
+        AnalysePerSample(assemblages, page.options, page.commonCoverage, seed, watch);
     return [this, r = std::move(r), page, out] { FinishSampleDiversity(r, page, out); };
   });
 }
@@ -608,10 +615,64 @@ void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r, const Divers
     return;
   }
   ReportPerSampleDiversity(r, out, session_.log);
-  ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
-                      page.shownOrder, session_.Data().InputPath);
+  if (page.estimates)
+    ShowSampleEstimates(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, {}, {},
+                        *page.estimates, page.shownOrder, session_.Data().InputPath);
+  else
+    ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
+                        page.shownOrder, session_.Data().InputPath);
   LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n",
             session_.Data().InputPath.c_str());
+}
+
+void MainWindow::ReadMetadataColumns(const QString& path) {
+  Command command(*this);
+  const auto columns = MetadataColumnsOf(path.toStdString(), session_.log);
+  graphing_->Diversity()->SetColumns(columns.value_or(std::vector<std::string>{}));
+}
+
+void MainWindow::PlotMetadataDiversity(const DiversityPageValues& page, std::uint32_t seed,
+                                       const std::string& out) {
+  std::optional<MetadataJob> job = TakeMetadataJob(session_.Data(), page, seed, session_.log);
+  if (!job) return;
+  const std::size_t groups = job->grouping.groups.size();
+  LogPrintf(session_.log, "Computing the diversity of %s by %s...\n",
+            session_.Data().InputPath.c_str(), page.groupColumn.c_str());
+  diversity_working_ = true;
+  LockControls(true, graphing_->Diversity()->PlotButton());
+  if (page.everySample)
+    ShowProgressOf(QStringLiteral("sample"), session_.Data().QdMax);
+  else
+    ShowProgressOf(QStringLiteral("group"), static_cast<int>(groups));
+  // The worker owns the job, a copy of the data set; the Session is not
+  // touched until FinishMetadataDiversity. The groups are few and analysed
+  // as one call: Stop ends only the analysis of every sample.
+  job_.Start([this, job = std::move(*job), out] {
+    PerSampleWatch watch;
+    watch.sampleDone = [this](std::size_t done, std::size_t) {
+      job_.PostProgress(static_cast<int>(done));
+    };
+    watch.stopRequested = [this] { return job_.StopRequested(); };
+    PerSampleOutcome outcome = AnalyseByMetadata(job, watch);
+    return [this, outcome = std::move(outcome), job, out] {
+      FinishMetadataDiversity(outcome, job, out);
+    };
+  });
+}
+
+void MainWindow::FinishMetadataDiversity(const PerSampleOutcome& outcome, const MetadataJob& job,
+                                         const std::string& out) {
+  diversity_working_ = false;
+  LockControls(false, graphing_->Diversity()->PlotButton());
+  Command command(*this);
+  if (outcome.result.stopped) {
+    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
+    return;
+  }
+  if (!ReportByMetadata(outcome, out, session_.log)) return;
+  ShowByMetadata(plot_->GetPlot(), plot_kind_, graphing_->Options(), outcome, job);
+  LogPrintf(session_.log, "Done plotting the diversity of %s by %s\n", job.data.InputPath.c_str(),
+            job.page.groupColumn.c_str());
 }
 
 void MainWindow::ShowAbout() {

@@ -34,6 +34,7 @@
 #include "app/diversity_group.h"
 #include "app/graphing_commands.h"
 #include "app/job_thread.h"
+#include "app/metadata_diversity.h"
 #include "app/page_values.h"
 #include "plot/plot_kind.h"
 #include "tavo/run.h"
@@ -140,6 +141,13 @@ class MainWindow : public QMainWindow {
                            const std::string& out);
   void FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
                              const std::string& out);
+  // A metadata file named: each group one assemblage, or every sample
+  // shown by its group (app/metadata_diversity.h).
+  void PlotMetadataDiversity(const DiversityPageValues& page, std::uint32_t seed,
+                             const std::string& out);
+  void FinishMetadataDiversity(const PerSampleOutcome& outcome, const MetadataJob& job,
+                               const std::string& out);
+  void ReadMetadataColumns(const QString& path);
   bool Working() const { return run_working_ || diversity_working_; }
   // Disables what the worker's task could be disturbed by; the button that
   // started the task stays, as Stop.

@@ -1,12 +1,15 @@
-// tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized]:
-// opens the main window (maximised if asked), loads FILE, sets 50 runs with
-// shuffled sample order, presses Run, waits for the Run to end, shows the
-// page named PAGE (default "Actions"), with the light theme and the legend
-// outside the frame if asked, and saves a picture of the window. Makes the README's screenshots
+// tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized]
+// [--groups METADATA]: opens the main window (maximised if asked), loads
+// FILE, sets 50 runs with shuffled sample order, presses Run, waits for the
+// Run to end, with --groups draws every sample's Shannon diversity by the
+// first column of METADATA (boxes per group), shows the page named PAGE
+// (default "Actions"), with the light theme and the legend outside the
+// frame if asked, and saves a picture of the window. Makes the README's screenshots
 // under Xvfb (scripts/screenshot.sh).
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <functional>
 
 #include "app/actions_page.h"
+#include "app/diversity_group.h"
 #include "app/graphing_page.h"
 #include "app/main_window.h"
 
@@ -25,6 +29,7 @@ namespace {
 
 struct Request {
   QString input, output, page = QStringLiteral("Actions");
+  QString groups;  // a metadata file, for the picture of every sample by group
   bool light = false;
   bool outside = false;
   bool maximized = false;
@@ -32,15 +37,18 @@ struct Request {
 
 bool Parse(const QStringList& args, Request& r) {
   QStringList plain;
-  for (const QString& a : args.mid(1)) {
-    if (a == QStringLiteral("--light"))
+  const QStringList given = args.mid(1);
+  for (auto a = given.begin(); a != given.end(); ++a) {
+    if (*a == QStringLiteral("--groups") && a + 1 != given.end())
+      r.groups = *++a;
+    else if (*a == QStringLiteral("--light"))
       r.light = true;
-    else if (a == QStringLiteral("--outside"))
+    else if (*a == QStringLiteral("--outside"))
       r.outside = true;
-    else if (a == QStringLiteral("--maximized"))
+    else if (*a == QStringLiteral("--maximized"))
       r.maximized = true;
     else
-      plain << a;
+      plain << *a;
   }
   if (plain.size() < 2) return false;
   r.input = plain[0];
@@ -49,13 +57,27 @@ bool Parse(const QStringList& args, Request& r) {
   return true;
 }
 
-// Calls then() once the window's Run has ended, without blocking the window.
-void WhenRunEnds(const tavo::MainWindow& window, std::function<void()> then) {
-  if (!window.RunWorking()) {
+// Calls then() once working() is false (the window's Run or diversity
+// analysis has ended), without blocking the window.
+void WhenDone(std::function<bool()> working, std::function<void()> then) {
+  if (!working()) {
     then();
     return;
   }
-  QTimer::singleShot(50, [&window, then] { WhenRunEnds(window, then); });
+  QTimer::singleShot(50, [working, then] { WhenDone(working, then); });
+}
+
+// Every sample by the metadata's first column, their Shannon diversity in
+// boxes per group.
+void PlotGroups(tavo::MainWindow& window, const QString& metadata) {
+  tavo::DiversityGroup& entry = *window.Graphing()->Diversity();
+  entry.MetadataBox()->setText(metadata);
+  emit entry.MetadataBox()->editingFinished();
+  entry.GroupingBox()->setCurrentIndex(1);
+  entry.CurveBox()->setCurrentIndex(4);
+  entry.ShownOrderBox()->setCurrentIndex(1);
+  entry.ReplicatesBox()->setText(QStringLiteral("50"));
+  entry.PlotButton()->click();
 }
 
 }  // namespace
@@ -65,8 +87,9 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   Request r;
   if (!Parse(QApplication::arguments(), r)) {
-    std::fprintf(
-        stderr, "usage: tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized]\n");
+    std::fprintf(stderr,
+                 "usage: tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized] "
+                 "[--groups METADATA]\n");
     return 2;
   }
   tavo::MainWindow window;
@@ -83,12 +106,21 @@ int main(int argc, char* argv[]) {
   if (r.light) window.Graphing()->LightThemeBox()->click();
   if (r.outside) window.Graphing()->LegendOutsideBox()->click();
   window.Actions()->RunButton()->click();
-  WhenRunEnds(window, [&] {
+  const auto shoot = [&] {
     for (int i = 0; i < window.Sheet()->count(); ++i) {
       if (window.Sheet()->tabText(i) == r.page) window.Sheet()->setCurrentIndex(i);
     }
     // Let the window settle (layout, first paint of the plot) before the picture.
     QTimer::singleShot(300, [&] { app.exit(window.grab().save(r.output) ? 0 : 1); });
-  });
+  };
+  WhenDone([&] { return window.RunWorking(); },
+           [&] {
+             if (r.groups.isEmpty()) {
+               shoot();
+               return;
+             }
+             PlotGroups(window, r.groups);
+             WhenDone([&] { return window.DiversityWorking(); }, shoot);
+           });
   return app.exec();
 }

@@ -299,12 +299,23 @@ bool PictureOrder(const DiversityCommand& job, const DiversityOptions& options,
   return order.has_value();
 }
 
+// The kinds of picture that draw one estimate per sample rather than curves.
+bool DrawsEstimates(const DiversityCommand& job) {
+  return job.plotKind == "samples" || job.plotKind == "groups";
+}
+
+// The curves of every assemblage, or with --plot-kind samples|groups every
+// sample's estimate by its value of the grouping (empty: one group).
 int DrawAssemblages(const DiversityCommand& job, const PerSampleOutcome& outcome,
-                    std::optional<int> order, Session& session, Pictures* pictures) {
+                    std::optional<int> order, Session& session, Pictures* pictures,
+                    const std::vector<std::string>& groupOf = {}) {
   if (!order) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
-  return pictures->DrawSampleDiversity(job, outcome.result, *order, session) ? kExitSuccess
-                                                                             : kExitFailure;
+  const bool drawn =
+      DrawsEstimates(job)
+          ? pictures->DrawSampleEstimates(job, outcome.result, groupOf, *order, session)
+          : pictures->DrawSampleDiversity(job, outcome.result, *order, session);
+  return drawn ? kExitSuccess : kExitFailure;
 }
 
 // The samples' values of the --group-by column, when there is one.
@@ -339,7 +350,7 @@ int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& optio
   if (outcome.status == DiversityStatus::kOk && (job.samplesTable || !job.groupBy.empty()))
     outcome.tables.samples = SamplesCsv(outcome.result, job.groupBy, grouping.valueOf);
   if (!Report(outcome, job.out, session.log)) return kExitFailure;
-  return DrawAssemblages(job, outcome, order, session, pictures);
+  return DrawAssemblages(job, outcome, order, session, pictures, grouping.valueOf);
 }
 
 // Each value of the --assemblage-by column one assemblage.
@@ -367,6 +378,11 @@ bool FlagsFit(const DiversityCommand& job, MessageLog& log) {
   }
   if (!job.plotOrder.empty() && !several) {
     LogPrintf(log, "Error: --order needs --per-sample or --assemblage-by.\n");
+    return false;
+  }
+  if (DrawsEstimates(job) && !job.perSample) {
+    LogPrintf(log, "Error: --plot-kind %s needs --per-sample: it draws one estimate per sample.\n",
+              job.plotKind.c_str());
     return false;
   }
   if (job.perSample && !job.assemblageBy.empty()) {
@@ -406,9 +422,11 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
           ->type_name("FILE");
   c->add_option("--plot-kind", job.plotKind,
                 "size (diversity by sample size, the default), coverage (diversity by sample "
-                "coverage) or completeness (coverage by sample size)")
+                "coverage) or completeness (coverage by sample size); with --per-sample also "
+                "samples (each sample's estimate of --order with its interval, by --group-by) "
+                "or groups (their distribution per group: box and points)")
       ->type_name("KIND")
-      ->check(CLI::IsMember({"size", "coverage", "completeness"}))
+      ->check(CLI::IsMember({"size", "coverage", "completeness", "samples", "groups"}))
       ->needs(plot);
   AddLookOptions(*c, job.look);
   auto* perSample = c->add_flag(
@@ -416,8 +434,9 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
       "every sample (row) its own assemblage of abundance data; the tables gain a first "
       "column, assemblage");
   c->add_option("--order", job.plotOrder,
-                "with --per-sample or --assemblage-by, and --plot: the order q whose curves are "
-                "drawn, one of --orders (default the first of them)")
+                "with --per-sample or --assemblage-by, and --plot: the order q whose curves (or "
+                "estimates, with --plot-kind samples or groups) are drawn, one of --orders "
+                "(default the first of them)")
       ->type_name("Q")
       ->needs(plot);
   c->add_flag("--common-coverage", job.commonCoverage,
@@ -438,7 +457,7 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
       ->needs(perSample);
   c->add_option("--group-by", job.groupBy,
                 "with --per-sample: the metadata column NAME_samples.csv gives each sample "
-                "(implies --samples-table)")
+                "(implies --samples-table), and the groups of --plot-kind samples or groups")
       ->type_name("COLUMN")
       ->needs(perSample)
       ->needs(metadata);

@@ -5,7 +5,8 @@
 // --per-sample every sample is analysed on its own and the tables hold every
 // sample's rows under its label, and its plot shows every sample's curve of
 // one order (--order), and --samples-table writes NAME_samples.csv, a row
-// per sample. With --metadata FILE --assemblage-by COLUMN each value of the
+// per sample; --plot-kind samples or groups draws every sample's estimate
+// by its --group-by value instead of curves. With --metadata FILE --assemblage-by COLUMN each value of the
 // column is one assemblage of the samples that have it. A plot of the curves (--plot) is drawn by
 // the pictures of tavo-cli-plot, so the command itself runs without Qt.
 
@@ -39,7 +40,8 @@ struct DiversityCommand {
   std::string seed = "0";
   std::string out = "temp";
   std::string plotFile;           // empty: no plot
-  std::string plotKind = "size";  // size, coverage or completeness
+  // size, coverage or completeness; with perSample also samples or groups
+  std::string plotKind = "size";
   std::string plotOrder;          // with perSample: the order drawn; empty: the first analysed
   PictureLook look;
   bool perSample = false;       // every sample its own assemblage

@@ -37,6 +37,12 @@ class Pictures {
   // given (the completeness picture: its coverage), saved.
   virtual bool DrawSampleDiversity(const DiversityCommand& command, const PerSampleDiversity& r,
                                    int order, Session& session) = 0;
+  // "diversity --per-sample --plot-kind samples|groups": every sample's
+  // estimate of the order, by its value in groupOf (per row of the table;
+  // empty: one group), saved.
+  virtual bool DrawSampleEstimates(const DiversityCommand& command, const PerSampleDiversity& r,
+                                   const std::vector<std::string>& groupOf, int order,
+                                   Session& session) = 0;
 };
 
 }  // namespace tavo

@@ -5,6 +5,7 @@
 
 #include "cli/exit_status.h"
 #include "plot/diversity_display.h"
+#include "plot/estimates_display.h"
 #include "plot/graphing_options.h"
 #include "plot/jaccard_display.h"
 #include "plot/plot.h"
@@ -130,6 +131,18 @@ bool QtPictures::DrawSampleDiversity(const DiversityCommand& job, const PerSampl
   const DiversityCurveKind curve =
       ParseDiversityCurveKind(job.plotKind).value_or(DiversityCurveKind::kSize);
   ShowSampleDiversity(c.plot, c.kind, c.options, r, curve, order, session.Data().InputPath);
+  return SavePlot(c.plot, job.plotFile, session.log);
+}
+
+bool QtPictures::DrawSampleEstimates(const DiversityCommand& job, const PerSampleDiversity& r,
+                                     const std::vector<std::string>& groupOf, int order,
+                                     Session& session) {
+  StartGui();
+  Canvas c(job.look);
+  // The command draws these only for the two kinds.
+  const EstimatesKind shown = ParseEstimatesKind(job.plotKind).value_or(EstimatesKind::kSamples);
+  ShowSampleEstimates(c.plot, c.kind, c.options, r, groupOf, job.groupBy, shown, order,
+                      session.Data().InputPath);
   return SavePlot(c.plot, job.plotFile, session.log);
 }
 

@@ -24,6 +24,9 @@ class QtPictures : public Pictures {
                      Session& session) override;
   bool DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r, int order,
                            Session& session) override;
+  bool DrawSampleEstimates(const DiversityCommand& job, const PerSampleDiversity& r,
+                           const std::vector<std::string>& groupOf, int order,
+                           Session& session) override;
 
  private:
   void StartGui();

@@ -2,6 +2,7 @@
 
 #include "core/csv_number.h"
 #include "core/csv_text.h"
+#include "diversity/sample_estimate.h"
 
 namespace tavo {
 namespace {
@@ -38,14 +39,6 @@ std::string Header(const PerSampleDiversity& r, const std::string& groupColumn) 
   }
   text += '\n';
   return text;
-}
-
-// The row of the coverage table that evaluates order at the common coverage.
-const CoverageBasedRow* AtCommonCoverage(const DiversityResult& d, int order, double common) {
-  for (const CoverageBasedRow& row : d.coverageBased) {
-    if (row.order == order && row.target == common) return &row;
-  }
-  return nullptr;
 }
 
 std::string Row(const PerSampleDiversity& r, const SampleDiversity& s, bool grouped,

@@ -14,6 +14,9 @@
 namespace tavo {
 
 inline constexpr std::size_t kMaxDiversityOrders = 3;
+// What the pictures call the diversity of order q.
+inline constexpr const char* kOrderLabels[kMaxDiversityOrders] = {
+    "Richness (q = 0)", "Shannon (q = 1)", "Simpson (q = 2)"};
 // At most this many samples share a diversity picture, each with a colour
 // and a legend row of its own.
 inline constexpr std::size_t kMaxSampleTraces = 12;

@@ -10,7 +10,6 @@ namespace tavo {
 
 namespace {
 
-constexpr const char* kOrderLabels[] = {"Richness (q = 0)", "Shannon (q = 1)", "Simpson (q = 2)"};
 constexpr int kCurveWidth = 2;
 
 TracePoint PointAt(double x, const CurvePoint& p) {

@@ -34,6 +34,11 @@ void Plot::Render(QPaintDevice& device) const {
 void Plot::ClearSeries() {
   model_.series.clear();
   model_.texts.clear();
+  model_.xCategories.clear();
+}
+
+void Plot::SetXCategories(std::vector<AxisCategory> categories) {
+  model_.xCategories = std::move(categories);
 }
 
 void Plot::SetXAxisTitle(const std::string& text) { model_.xAxisTitle = text; }

@@ -40,7 +40,7 @@ class Plot {
   // Told whenever the image changed, so a window can repaint from it.
   void SetChangeListener(std::function<void()> listener) { on_change_ = std::move(listener); }
 
-  // No series and no texts.
+  // No series, no texts and no named x places.
   void ClearSeries();
   // Back to the plot of start-up: no series, no titles, no legend, the
   // first axes and colours. The size and the theme stay.
@@ -62,6 +62,8 @@ class Plot {
   void ExtendRangesToData(const std::vector<double>& x, const std::vector<double>& y);
 
   void SetPlotTitle(const std::string& text);
+  // The x axis names these places instead of numbering its ticks.
+  void SetXCategories(std::vector<AxisCategory> categories);
   void ShowLegendAt(LegendPosition position);
   void ShowLegend();
   void HideLegend();

@@ -12,6 +12,7 @@ enum PlotKind : std::int32_t {
   kPlotSad = 2,
   kPlotJaccard = 3,
   kPlotDiversity = 4,
+  kPlotEstimates = 5,
 };
 
 }  // namespace tavo

@@ -51,10 +51,18 @@ struct PlotText {
   std::string text;
 };
 
+// A named place on the x axis: a group of points rather than a number.
+struct AxisCategory {
+  double x = 0.0;
+  std::string label;
+};
+
 class PlotModel {
  public:
   std::vector<PlotSeries> series;  // drawing and legend order
   std::vector<PlotText> texts;     // drawn over the series
+  // When there are any, the x axis names these instead of numbering ticks.
+  std::vector<AxisCategory> xCategories;
   bool legendVisible = false;
   LegendPosition legendPosition = legend::kRight | legend::kTop;
   std::string xAxisTitle;

@@ -100,7 +100,8 @@ void PlotPainter::DrawFrame() {
     const int y0 = geometry_.ToPixelY(0);
     DrawLine(painter_, {r.left, y0}, {r.right, y0});
   }
-  if (model_.xMin < 0 && model_.xMax > 0) {
+  // Named places have no zero.
+  if (model_.xMin < 0 && model_.xMax > 0 && model_.xCategories.empty()) {
     const int x0 = geometry_.ToPixelX(0);
     DrawLine(painter_, {x0, r.top}, {x0, r.bottom});
   }
@@ -113,8 +114,13 @@ void PlotPainter::DrawFrame() {
 }
 
 // Every tick gets its line; labels that would run into each other are
-// thinned to every second, fifth, ... one, counted from the lowest.
+// thinned to every second, fifth, ... one, counted from the lowest. Named
+// places, when the model has them, take the numbered ticks' place.
 void PlotPainter::DrawXTicks() {
+  if (!model_.xCategories.empty()) {
+    DrawXCategories();
+    return;
+  }
   const PixelRect& r = geometry_.plotRect;
   const QFontMetrics metrics(painter_.font());
   const std::vector<double> ticks = TickValues(model_.xMin, model_.xMax, model_.xStep);
@@ -133,6 +139,28 @@ void PlotPainter::DrawXTicks() {
     if (i % stride == 0)
       DrawAlignedText(painter_, px, r.bottom + 3, labels[i], HAlign::kCenter, VAlign::kTop,
                       Background());
+  }
+}
+
+// Every place is named, however narrow: a name wider than the room to its
+// neighbours is shortened in the middle rather than left out, since no
+// other label would say which group it is.
+void PlotPainter::DrawXCategories() {
+  const PixelRect& r = geometry_.plotRect;
+  const QFontMetrics metrics(painter_.font());
+  const std::vector<AxisCategory>& places = model_.xCategories;
+  const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const int px = geometry_.ToPixelX(places[i].x);
+    const PixelRect& client = geometry_.clientRect;
+    int room = 2 * std::min(px - client.left, client.right - px);
+    if (i > 0) room = std::min(room, px - geometry_.ToPixelX(places[i - 1].x) - space);
+    if (i + 1 < places.size())
+      room = std::min(room, geometry_.ToPixelX(places[i + 1].x) - px - space);
+    DrawLine(painter_, {px, r.bottom - kTickLength}, {px, r.bottom});
+    const QString label =
+        metrics.elidedText(ToQString(places[i].label), Qt::ElideMiddle, std::max(room, space));
+    DrawAlignedText(painter_, px, r.bottom + 3, label, HAlign::kCenter, VAlign::kTop, Background());
   }
 }
 
@@ -244,15 +272,24 @@ void PlotPainter::DrawCurve(const PlotSeries& s, const SeriesLook& look) {
   const std::vector<QPoint> points = CurveVertices(geometry_, s);
   if (points.empty()) return;
   if (HasLine(look.style)) {
-    painter_.setPen(MakePen(PenSpec{LinePenStyle(look.style), s.lineWidth, look.colour}));
-    DrawPolyline(painter_, points);
+    QPen pen = MakePen(PenSpec{LinePenStyle(look.style), s.lineWidth, look.colour});
+    if (s.faint) pen.setColor(BandColour(look.colour));
+    painter_.setPen(pen);
+    if (s.segments) {
+      for (std::size_t i = 0; i + 1 < points.size(); i += 2)
+        DrawLine(painter_, points[i], points[i + 1]);
+    } else {
+      DrawPolyline(painter_, points);
+    }
   }
   if (MarkerOf(look.style) != 0) {
     painter_.setPen(MakePen(PenSpec{PenStyle::kSolid, s.lineWidth, look.colour}));
     for (const QPoint& p : points) DrawMarker(p.x(), p.y(), MarkerOf(look.style), kMarkerSize);
   }
-  if (s.dots)
-    for (const QPoint& p : points) FillDisc(painter_, p, kDotRadius, ToQColor(look.colour));
+  if (s.dots) {
+    const int radius = s.dotRadius > 0 ? s.dotRadius : kDotRadius;
+    for (const QPoint& p : points) FillDisc(painter_, p, radius, ToQColor(look.colour));
+  }
 }
 
 void PlotPainter::DrawMarker(int px, int py, SeriesStyle marker, int size) {

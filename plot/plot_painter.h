@@ -49,6 +49,7 @@ class PlotPainter {
 
  private:
   void DrawXTicks();
+  void DrawXCategories();
   void DrawYTicks();
   void DrawYAxisTitle();
   void DrawCurve(const PlotSeries& s, const SeriesLook& look);

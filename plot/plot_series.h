@@ -35,6 +35,16 @@ struct PlotSeries {
   // A filled dot at every point, besides the style's marker: for points
   // that must stand out, such as a reference sample on its curve.
   bool dots = false;
+  // The dots' radius in pixels; 0: the standard dot. Thousands of points
+  // need small ones to stay apart.
+  int dotRadius = 0;
+  // The points taken in pairs, each pair a line of its own rather than a
+  // joint of one polyline: the intervals of many estimates, or the parts
+  // of a box, are one series.
+  bool segments = false;
+  // Lines in the see-through tint of a band: intervals that must not hide
+  // the estimates drawn over them, however many overlap.
+  bool faint = false;
   // Drawn in the plot's foreground colour in every theme and given no
   // palette colour: a key to line styles rather than data.
   bool neutral = false;

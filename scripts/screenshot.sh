@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 cmake --build build --target tavo-screenshot tavo-cli
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp examples/meadow_survey.prn "$work/"
+cp examples/meadow_survey.prn examples/meadow_habitats.tsv "$work/"
 mkdir -p docs
 shoot() {  # OUT.png, then options of tavo-screenshot
   local out="$1"
@@ -24,6 +24,11 @@ shoot screenshot.png
 shoot screenshot-maximized.png --maximized
 shoot screenshot-light.png --light --outside
 shoot screenshot-light-maximized.png --light --outside --maximized
+# The window with the meadow's samples by habitat (examples/meadow_habitats.tsv).
+(cd "$work" && xvfb-run -a -s "-screen 0 1280x1024x24" "$OLDPWD/build/app/tavo-screenshot" \
+  meadow_survey.prn "$OLDPWD/docs/screenshot-groups.png" Graphing --light \
+  --groups meadow_habitats.tsv)
+echo "wrote docs/screenshot-groups.png"
 
 # The commands run as the README prints them, from a folder that sees the
 # build and the examples as the repository root does; only the pictures are

@@ -18,6 +18,7 @@
 #include "diversity/coverage_spread.h"      // WithCoverageSpread, for pictures
 #include "diversity/diversity_analysis.h"   // DiversityOptions, DiversityResult, OptionsCheck
 #include "diversity/per_sample_analysis.h"  // PerSampleDiversity, PerSampleWatch
+#include "diversity/sample_estimate.h"      // ComparedEstimate, for pictures
 #include "diversity/samples_table.h"        // SamplesCsv
 #include "diversity/survey_profile.h"       // DataKind
 #include "runs/biom_assemblages.h"          // ReadsSampleBySample

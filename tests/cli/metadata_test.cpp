@@ -151,5 +151,49 @@ TEST_F(MetadataCliTest, SamplesTableAgreesWithTheLongTablesRowForRow) {
   EXPECT_EQ(labels, (std::vector<std::string>{"s1", "s2", "s3", "s4", "s5", "s6"}));
 }
 
+// Both pictures of every sample by habitat: PNGs of the same bytes for the
+// same job, and the tables of the job without a picture.
+TEST_F(MetadataCliTest, PicturesOfEverySampleByHabitatAreDeterministic) {
+  const std::string job =
+      "diversity plots.csv --per-sample --metadata habitats.tsv --group-by habitat --seed 4 "
+      "--bootstrap 20 --orders 0,1 ";
+  ASSERT_EQ(Run(job + "--out plain").status, 0);
+  for (const std::string kind : {"samples", "groups"}) {
+    for (const std::string copy : {"", "2"}) {
+      const CliResult r = Run(job + "--order 1 --plot-kind " + kind + " --plot " + kind + copy +
+                              ".png --out " + kind);
+      ASSERT_EQ(r.status, 0) << kind << "\n" << r.out << r.err;
+    }
+    const std::string png = File(kind + ".png");
+    EXPECT_EQ(png.rfind("\x89PNG", 0), 0u) << kind;
+    EXPECT_EQ(png, File(kind + "2.png")) << kind;
+    EXPECT_EQ(File(kind + "_samples.csv"), File("plain_samples.csv")) << kind;
+  }
+  EXPECT_NE(File("samples.png"), File("groups.png"));
+}
+
+TEST_F(MetadataCliTest, PicturesOfEverySampleNeedEverySample) {
+  const struct {
+    const char* args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"--plot p.png --plot-kind samples", 1,
+       "Error: --plot-kind samples needs --per-sample: it draws one estimate per sample.\n"},
+      {"--metadata habitats.tsv --assemblage-by habitat --plot p.png --plot-kind groups", 1,
+       "Error: --plot-kind groups needs --per-sample: it draws one estimate per sample.\n"},
+      {"--per-sample --orders 1 --plot p.png --plot-kind groups --order 0", 1,
+       "Error: --order must be one of the orders analysed (--orders 1).\n"},
+      {"--per-sample --plot-kind samples", 2, "--plot-kind requires --plot"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Run(std::string("diversity plots.csv ") + c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << c.args << "\n"
+                                                                  << r.out << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir.Path() / "p.png"));
+}
+
 }  // namespace
 }  // namespace tavo

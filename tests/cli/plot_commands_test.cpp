@@ -196,7 +196,7 @@ TEST_F(PlotCommandsTest, DiversityRefusesABadPlotKindOrFileName) {
     const char* stream;
   } cases[] = {
       {"diversity survey.prn --plot d.png --plot-kind volume", 2,
-       "--plot-kind: volume not in {size,coverage,completeness}", "stderr.txt"},
+       "--plot-kind: volume not in {size,coverage,completeness,samples,groups}", "stderr.txt"},
       {"diversity survey.prn --plot-kind coverage", 2, "--plot-kind requires --plot", "stderr.txt"},
       {"diversity survey.prn --plot d.gif", 1,
        "Can't save plot to d.gif: the name must end in .png or .pdf\n", "stdout.txt"},
