@@ -50,10 +50,6 @@ std::string CheckMessage(const CheckedSet& c) {
   return {};
 }
 
-std::string SampleLabel(const DataSet& data, std::size_t q) {
-  return q < data.SampleNames.size() ? data.SampleNames[q] : std::to_string(q + 1);
-}
-
 }  // namespace
 
 std::vector<SampleGroup> EachSampleAlone(const DataSet& data) {
@@ -77,7 +73,7 @@ AssemblageSet AssemblagesOf(const DataSet& data, DataKind kind,
       }
     const auto units =
         kind == DataKind::kIncidence ? static_cast<std::int64_t>(g.samples.size()) : 0;
-    set.members.push_back(MakeAssemblage(g.name, counts, units));
+    set.members.push_back(MakeAssemblage(g.value, counts, units));
   }
   return set;
 }

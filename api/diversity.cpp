@@ -43,7 +43,8 @@ Outcome Refused(DiversityStatus status, const MessageLog& log,
 }  // namespace
 
 DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
-                                 const DiversityOptions& options, std::uint32_t seed) {
+                                 const DiversityOptions& options, std::uint32_t seed,
+                                 const DiversityWatch& watch) {
   MessageLog log;
   if (const OptionsCheck check = CheckOptions(options); check != OptionsCheck::kOk)
     return Refused<DiversityOutcome>(DiversityStatus::kBadOptions, log, check);
@@ -58,8 +59,9 @@ DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
   RandomGenerator rng;
   rng.SeedGenerator(seed);
   DiversityOutcome done;
-  done.result = AnalyseDiversity(profile, options, rng);
+  done.result = AnalyseDiversity(profile, options, rng, watch);
   const DiversityResult& r = done.result;
+  if (r.stopped) return done;
   done.tables = TablesOf(r);
   done.summary = DiversitySummary(r);
   return done;

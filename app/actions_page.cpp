@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,8 +14,32 @@
 
 #include "app/field_exchange.h"
 #include "app/page_layout.h"
+#include "tavo/session.h"
 
 namespace tavo {
+namespace {
+
+// The reports' base name, as the settings hold it.
+constexpr int kMaxOutputNameLength = 256;
+
+// The reports go where the name points, so its folder must exist before
+// the work starts rather than be found missing after all the runs.
+void ExchangeOutputName(QLineEdit* box, FieldExchange& exchange) {
+  const QString name = box->text();
+  if (name.isEmpty() || name.size() > kMaxOutputNameLength) {
+    exchange.Require(box, false,
+                     QStringLiteral("Please enter a file name of 1 to %1 characters.")
+                         .arg(kMaxOutputNameLength));
+    return;
+  }
+  const QString folder = QFileInfo(name).absolutePath();
+  exchange.Require(box, QFileInfo(folder).isDir(),
+                   QStringLiteral("The folder %1 does not exist; please enter a name in a "
+                                  "folder that does.")
+                       .arg(QDir::toNativeSeparators(folder)));
+}
+
+}  // namespace
 
 ActionsPage::ActionsPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
@@ -121,18 +147,26 @@ void ActionsPage::ShowInitialValues() {
   replacement_->setEnabled(false);
 }
 
-bool ActionsPage::TakeValues(ActionsPageValues& values) {
+void ActionsPage::Exchange(ActionsPageValues& values, FieldExchange& exchange) {
   values.ShuffleSampleOrder = shuffle_samples_->isChecked();
   values.ShuffleIndividuals = shuffle_individuals_->isChecked();
   values.Method = SelectedMethod();
   values.SampleWithReplacement = replacement_->isChecked();
-  FieldExchange exchange(this);
   exchange.Double(patchiness_, values.Patchiness, kMinPatchiness, kMaxPatchiness);
   exchange.Double(aggregation_, values.AggregNB_k, kMinAggregNB_k, kMaxAggregNB_k);
-  exchange.Int(runs_, values.Runs);
+  // "# Runs" 0 would quietly make one run: the box says what it takes.
+  exchange.Int(runs_, values.Runs, 1);
   exchange.Text(seed_, values.SeedText);
+  exchange.Require(seed_, ParseSeedText(values.SeedText).has_value(),
+                   QStringLiteral("Please enter a whole number between 0 and 4294967295."));
   exchange.Text(output_, values.OutputName);
-  return exchange.Ok();
+  ExchangeOutputName(output_, exchange);
+}
+
+bool ActionsPage::TakeValues(ActionsPageValues& values) { return TakePageValues(*this, values); }
+
+void ActionsPage::ApplyEnablingRules() {
+  OnShuffleIndividualsClicked(shuffle_individuals_->isChecked());
 }
 
 void ActionsPage::SetStatus(const QString& text) { status_->setText(text); }

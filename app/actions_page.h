@@ -20,15 +20,23 @@ class QRadioButton;
 
 namespace tavo {
 
+class FieldExchange;
+
 class ActionsPage : public QWidget {
   Q_OBJECT
 
  public:
   explicit ActionsPage(QWidget* parent = nullptr);
 
-  // The data exchange: false (after the range message) when a box holds a
-  // bad entry; `values` then keeps what was taken before it.
+  // The data exchange: every box into values, its problems into exchange.
+  void Exchange(ActionsPageValues& values, FieldExchange& exchange);
+  // The exchange of this page alone: false (after the message box) when a
+  // box holds a bad entry, values then unchanged.
   bool TakeValues(ActionsPageValues& values);
+
+  // The enabling rules for the boxes as they stand (after they were set
+  // other than by clicks, e.g. from the remembered values).
+  void ApplyEnablingRules();
 
   void SetStatus(const QString& text);
   void SetSeedText(const QString& text);

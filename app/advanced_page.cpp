@@ -73,6 +73,7 @@ QWidget* AdvancedPage::MakeAceIceGroup() {
   cutoff_ = MakeNumberBox(10);
   AddLabelledBox(grid, 0, QStringLiteral("Rare/Infrequent Cutoff"), cutoff_);
   method_ = new QComboBox;
+  method_->setAccessibleName(QStringLiteral("Method"));
   method_->addItems(AceIceMethodLabels());
   auto* label = new QLabel(QStringLiteral("Method"));
   label->setBuddy(method_);
@@ -113,7 +114,7 @@ void AdvancedPage::ShowInitialValues() {
   curve_csv_->setChecked(initial.CurveCsv);
 }
 
-bool AdvancedPage::TakeValues(AdvancedPageValues& values) {
+void AdvancedPage::Exchange(AdvancedPageValues& values, FieldExchange& exchange) {
   values.ShuffleOnlyPooled = only_pooled_->isChecked();
   values.ShuffleIncidencesOnly = incidences_only_->isChecked();
   values.Interpolate = interpolate_->isChecked();
@@ -124,10 +125,10 @@ bool AdvancedPage::TakeValues(AdvancedPageValues& values) {
   values.SummaryFile = summary_file_->isChecked();
   values.SaveOtherFiles = other_files_->isChecked();
   values.CurveCsv = curve_csv_->isChecked();
-  FieldExchange exchange(this);
   exchange.Int(force_inds_, values.ForceInds);
   exchange.Int(cutoff_, values.RareInfreqCut, kMinRareInfreqCut, kMaxRareInfreqCut);
-  return exchange.Ok();
 }
+
+bool AdvancedPage::TakeValues(AdvancedPageValues& values) { return TakePageValues(*this, values); }
 
 }  // namespace tavo

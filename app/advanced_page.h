@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace tavo {
 
+class FieldExchange;
+
 class AdvancedPage : public QWidget {
   Q_OBJECT
 
@@ -19,6 +21,7 @@ class AdvancedPage : public QWidget {
   explicit AdvancedPage(QWidget* parent = nullptr);
 
   // The data exchange, as on the Actions page.
+  void Exchange(AdvancedPageValues& values, FieldExchange& exchange);
   bool TakeValues(AdvancedPageValues& values);
 
   QCheckBox* ShuffleOnlyPooledBox() const { return only_pooled_; }

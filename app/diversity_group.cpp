@@ -65,6 +65,9 @@ DiversityGroup::DiversityGroup(QWidget* parent) : QGroupBox(QStringLiteral("Dive
   curve_->addItems({QStringLiteral("Diversity by size"), QStringLiteral("Diversity by coverage"),
                     QStringLiteral("Sample completeness"), QStringLiteral("Each sample's estimate"),
                     QStringLiteral("Estimates per group")});
+  curve_->setToolTip(QStringLiteral(
+      "What the picture shows: diversity by size or by coverage, the completeness, or the "
+      "samples' estimates"));
   curve_->setItemData(3,
                       QStringLiteral("Every sample's estimate of the order shown as a dot with its "
                                      "interval, sorted within its group"),
@@ -125,6 +128,8 @@ QLayout* DiversityGroup::MakeMetadataRows() {
   grouping_ = new QComboBox;
   grouping_->addItems({QStringLiteral("Each group one assemblage"),
                        QStringLiteral("Every sample, shown by group")});
+  grouping_->setToolTip(QStringLiteral(
+      "How groups are analysed: each pooled as one assemblage, or every sample shown by group"));
   grouping_->setItemData(0,
                          QStringLiteral("Abundance data pools the counts of a group's samples; "
                                         "incidence data takes them as its sampling units"),
@@ -250,7 +255,7 @@ bool DiversityGroup::TakeValues(DiversityPageValues& values) {
   values.shownOrder = shown_order_->currentIndex();
   values.commonCoverage = common_coverage_->isEnabled() && common_coverage_->isChecked();
   if (!CheckChoices(values)) return false;
-  FieldExchange exchange(this);
+  FieldExchange exchange;
   values.options.endpoint.reset();
   if (!endpoint_->text().trimmed().isEmpty()) {
     std::int32_t endpoint = 0;
@@ -258,7 +263,7 @@ bool DiversityGroup::TakeValues(DiversityPageValues& values) {
     values.options.endpoint = endpoint;
   }
   exchange.Int(replicates_, values.options.replicates, 0, kMaxReplicates);
-  return exchange.Ok();
+  return exchange.Report(this);
 }
 
 }  // namespace tavo

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTabWidget>
 #include <cerrno>
 #include <cmath>
@@ -50,7 +51,6 @@ QString NumberMessage(double low, double high) {
 }
 
 void FieldExchange::Int(QLineEdit* box, std::int32_t& value, std::int32_t low, std::int32_t high) {
-  if (!ok_) return;
   std::int32_t parsed = 0;
   if (!ParseInt32(box->text(), parsed) || parsed < low || parsed > high) {
     Fail(box, IntegerMessage(low, high));
@@ -60,7 +60,6 @@ void FieldExchange::Int(QLineEdit* box, std::int32_t& value, std::int32_t low, s
 }
 
 void FieldExchange::Double(QLineEdit* box, double& value, double low, double high) {
-  if (!ok_) return;
   double parsed = 0.0;
   if (!ParseDouble(box->text(), parsed) || parsed < low || parsed > high) {
     Fail(box, NumberMessage(low, high));
@@ -69,30 +68,41 @@ void FieldExchange::Double(QLineEdit* box, double& value, double low, double hig
   value = parsed;
 }
 
-void FieldExchange::Text(QLineEdit* box, std::string& value) {
-  if (!ok_) return;
-  value = box->text().toStdString();
+void FieldExchange::Text(QLineEdit* box, std::string& value) { value = box->text().toStdString(); }
+
+void FieldExchange::Require(QLineEdit* box, bool met, const QString& message) {
+  if (!met) Fail(box, message);
 }
 
-// The bad box may sit on a page that is not in front; bring it forward so
-// that the focus the message leaves there is visible.
+// Name the field: the message alone does not say which box it refuses.
 void FieldExchange::Fail(QLineEdit* box, const QString& message) {
-  ok_ = false;
-  for (QWidget* w = page_ ? page_->parentWidget() : nullptr; w; w = w->parentWidget()) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-      // The tab may hold the page inside a scroll area.
-      for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->widget(i) == page_ || tabs->widget(i)->isAncestorOf(page_))
-          tabs->setCurrentIndex(i);
-      break;
-    }
-  }
-  // Name the field: the message alone does not say which box it refuses.
   const QString field = box->accessibleName();
-  QMessageBox::warning(page_, QStringLiteral("tavo"),
-                       field.isEmpty() ? message : QStringLiteral("%1: %2").arg(field, message));
+  problems_.push_back(
+      {box, field.isEmpty() ? message : QStringLiteral("%1: %2").arg(field, message)});
+}
+
+QString FieldExchange::Message() const {
+  QStringList lines;
+  for (const Problem& p : problems_) lines << p.message;
+  return lines.join(QLatin1Char('\n'));
+}
+
+// The first bad box may sit on a page that is not in front; bring it
+// forward so that the focus the message leaves there is visible.
+bool FieldExchange::Report(QWidget* parent) {
+  if (Ok()) return true;
+  QLineEdit* box = problems_.front().box;
+  for (QWidget* w = box->parentWidget(); w; w = w->parentWidget()) {
+    auto* tabs = qobject_cast<QTabWidget*>(w);
+    if (!tabs) continue;
+    // The tab may hold the page inside a scroll area.
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(box)) tabs->setCurrentIndex(i);
+  }
+  QMessageBox::warning(parent, QStringLiteral("tavo"), Message());
   box->setFocus();
   box->selectAll();
+  return false;
 }
 
 }  // namespace tavo

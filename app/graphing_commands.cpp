@@ -1,5 +1,7 @@
 #include "app/graphing_commands.h"
 
+#include <QFileInfo>
+#include <QString>
 #include <vector>
 
 #include "plot/jaccard_display.h"
@@ -22,6 +24,10 @@ ResultsSubject SubjectOf(const DataSet& data, const RunSettings& settings,
           shown_tag};
 }
 
+std::string AbsolutePath(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
 void LogLines(MessageLog& log, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
 }
@@ -32,12 +38,21 @@ bool WriteAndShow(const SadOutcome& sad, bool shuffled, Session& session, const 
                   const std::string& sad_path) {
   LogLines(session.log, sad.messages);
   if (!sad.ok) return false;
-  WriteSadFile(sad.tables, sad_path, session.log);
+  // The file lands in the working directory: the log says where.
+  if (WriteSadFile(sad.tables, sad_path, session.log))
+    LogPrintf(session.log, "Wrote %s\n", AbsolutePath(sad_path).c_str());
   ShowSAD(target.plot, target.kind, target.options, sad.tables, shuffled, session.Data().InputPath);
   return true;
 }
 
 }  // namespace
+
+void LogTablesWritten(const DiversityTables& tables, const std::string& name, MessageLog& log) {
+  std::string files = AbsolutePath(name + "_curves.csv") + ", " + name + "_asymptotic.csv";
+  if (!tables.coverage.empty()) files += ", " + name + "_coverage.csv";
+  if (!tables.samples.empty()) files += ", " + name + "_samples.csv";
+  LogPrintf(log, "Wrote %s\n", files.c_str());
+}
 
 void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_tag,
                     const std::string& shown_tag) {

@@ -10,6 +10,7 @@
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
 #include "tavo/abundance_distribution.h"
+#include "tavo/diversity.h"
 #include "tavo/session.h"
 
 namespace tavo {
@@ -42,5 +43,9 @@ bool OnShuffledSad(Session& session, const PlotTarget& target,
 // "Incidence-based" (incidence true) and "Abundance-based": need a loaded
 // matrix data set. True when drawn.
 bool OnJaccard(bool incidence, Session& session, const PlotTarget& target);
+
+// After a diversity analysis wrote its tables under name: which files, the
+// first with its folder.
+void LogTablesWritten(const DiversityTables& tables, const std::string& name, MessageLog& log);
 
 }  // namespace tavo

@@ -106,6 +106,7 @@ QWidget* GraphingPage::MakeStatisticsGroup() {
   log_base_->setText(QStringLiteral("2"));
   auto* base_label = new QLabel(QStringLiteral("Log base"));
   base_label->setBuddy(log_base_);
+  log_base_->setAccessibleName(base_label->text());
   sad_row->addWidget(raw_sad_);
   sad_row->addWidget(shuffled_sad_);
   sad_row->addStretch(1);

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
 #include <clocale>
+#include <memory>
 
 #include "app/main_window.h"
 
@@ -28,6 +30,8 @@ int main(int argc, char* argv[]) {
   parser.process(app);
 
   tavo::MainWindow window;
+  window.RememberIn(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                QStringLiteral("tavo"), QStringLiteral("tavo")));
   window.show();
   if (!parser.positionalArguments().isEmpty())
     window.LoadFile(parser.positionalArguments().front());

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,18 +17,23 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTreeView>
 #include <algorithm>
 
 #include "app/about_box.h"
 #include "app/actions_page.h"
 #include "app/advanced_page.h"
+#include "app/control_tips.h"
 #include "app/dialog_units.h"
+#include "app/field_exchange.h"
 #include "app/graphing_commands.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
 #include "app/page_values.h"
 #include "app/program_icon.h"
+#include "app/window_memory.h"
 #include "plot/diversity_display.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
@@ -76,15 +82,18 @@ constexpr int kTitleBarAllowance = 48;
 constexpr int kMinPlotWidth = 260;
 constexpr int kMinPlotHeight = 220;
 
+constexpr const char* kEmptyPlotHint = "Load a survey to see its curves here";
+
 // The dialog opens on every file the program reads: on "*.prn" alone the
 // community tables were hidden. "All Files" comes last.
 const QStringList& InputFileFilters() {
   static const QStringList filters = {
       QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
+      QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+      QStringLiteral("Microbiome Tables (*.biom *.qza)"),
       QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
       QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-      QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
-      QStringLiteral("Microbiome Tables (*.biom *.qza)"), QStringLiteral("All Files (*.*)")};
+      QStringLiteral("All Files (*.*)")};
   return filters;
 }
 
@@ -110,6 +119,7 @@ class MainWindow::Command {
   ~Command() {
     if (!outer_) return;
     window_.busy_ = false;
+    window_.EnablePlotButtons();
     if (window_.close_pending_ && !window_.Working()) {
       QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
     }
@@ -164,6 +174,7 @@ void MainWindow::BuildClientArea() {
 
   plot_ = new PlotWindow(client_);
   plot_->GetPlot().ClearSeries();
+  plot_->GetPlot().SetEmptyHint(kEmptyPlotHint);
 
   copy_ = new QPushButton(QStringLiteral("Copy"), client_);
   copy_->setToolTip(QStringLiteral("Copy the plot to the clipboard"));
@@ -171,6 +182,15 @@ void MainWindow::BuildClientArea() {
   save_->setToolTip(QStringLiteral("Save the plot as a PNG image or a PDF file"));
   connect(copy_, &QPushButton::clicked, this, &MainWindow::CopyPlot);
   connect(save_, &QPushButton::clicked, this, &MainWindow::SavePlot);
+  EnablePlotButtons();
+}
+
+// Copy and Save... have nothing to give before a picture is drawn, nor
+// while a task works.
+void MainWindow::EnablePlotButtons() {
+  const bool picture = plot_kind_ != kPlotNothing && !Working();
+  copy_->setEnabled(picture);
+  save_->setEnabled(picture);
 }
 
 void MainWindow::BuildSheet() {
@@ -182,6 +202,7 @@ void MainWindow::BuildSheet() {
   sheet_->addTab(advanced_, QStringLiteral("Advanced Options"));
   sheet_->addTab(new ScrollingPage(graphing_), QStringLiteral("Graphing"));
   sheet_->setCurrentWidget(actions_);
+  ApplyControlTips(*sheet_);
 }
 
 // Linux desktops offer no system menu that a program may extend, so Quit and
@@ -189,6 +210,14 @@ void MainWindow::BuildSheet() {
 // or Ctrl+Q, never by Escape or Enter.
 void MainWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  open_ = file->addAction(QStringLiteral("&Open\u2026"));
+  open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  open_->setToolTip(QStringLiteral("Load a survey: a matrix, vector or community table file"));
+  connect(open_, &QAction::triggered, this, &MainWindow::LoadInputFile);
+  addAction(open_);
+  recent_menu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  ShowRecentFiles();
+  file->addSeparator();
   quit_ = file->addAction(QStringLiteral("&Quit"));
   // Spelled out: the standard Quit key is Ctrl+Q on Linux desktops, but
   // platforms without a desktop theme (Xvfb, offscreen) bind none.
@@ -289,6 +318,15 @@ std::unique_ptr<QFileDialog> MainWindow::MakeOpenDialog() {
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setNameFilters(InputFileFilters());
   dialog->selectNameFilter(InputFileFilters().front());
+  // Qt's own dialog (where the desktop offers none) opened with its name
+  // column cut short: the names get the room, the other columns their text.
+  dialog->setViewMode(QFileDialog::Detail);
+  const DialogUnits du(font());
+  dialog->resize(dialog->sizeHint().expandedTo(QSize(du.X(400), du.Y(240))));
+  if (auto* view = dialog->findChild<QTreeView*>()) {
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   return dialog;
 }
 
@@ -298,6 +336,7 @@ QString MainWindow::InitialDirectory() const {
 }
 
 void MainWindow::LoadInputFile() {
+  if (Working()) return;
   Command command(*this);
   LogPrintf(session_.log, "%s", kLoadingInputFile);
   const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog();
@@ -309,6 +348,7 @@ void MainWindow::LoadInputFile() {
 }
 
 bool MainWindow::LoadFile(const QString& path) {
+  if (Working()) return false;
   Command command(*this);
   LogPrintf(session_.log, "%s", kLoadingInputFile);
   return LoadChosenFile(path);
@@ -332,7 +372,7 @@ bool MainWindow::LoadChosenFile(const QString& path) {
   actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
   ClearShownResults();
   if (figures) {
-    last_loaded_dir_ = QFileInfo(path).absolutePath();
+    NoteLoadedFile(path);
     setWindowTitle(QStringLiteral("%1 \u2014 tavo").arg(QFileInfo(path).fileName()));
   } else {
     setWindowTitle(QStringLiteral("tavo"));
@@ -340,10 +380,48 @@ bool MainWindow::LoadChosenFile(const QString& path) {
   return figures.has_value();
 }
 
+void MainWindow::NoteLoadedFile(const QString& path) {
+  last_loaded_dir_ = QFileInfo(path).absolutePath();
+  recent_files_ = WithRecentFile(recent_files_, QFileInfo(path).absoluteFilePath());
+  ShowRecentFiles();
+  SaveMemory();
+}
+
+void MainWindow::ShowRecentFiles() {
+  recent_menu_->clear();
+  for (const QString& path : recent_files_) {
+    QAction* item = recent_menu_->addAction(QFileInfo(path).fileName());
+    item->setToolTip(path);
+    connect(item, &QAction::triggered, this, [this, path] { LoadFile(path); });
+  }
+  recent_menu_->setEnabled(!recent_files_.isEmpty() && !Working());
+}
+
+void MainWindow::RememberIn(std::unique_ptr<QSettings> store) {
+  memory_ = std::move(store);
+  RestoreControls(*memory_, QStringLiteral("Actions"), *actions_);
+  actions_->ApplyEnablingRules();
+  RestoreControls(*memory_, QStringLiteral("AdvancedOptions"), *advanced_);
+  last_loaded_dir_ = memory_->value(QStringLiteral("lastFolder")).toString();
+  recent_files_ = memory_->value(QStringLiteral("recentFiles")).toStringList();
+  ShowRecentFiles();
+}
+
+void MainWindow::SaveMemory() {
+  if (!memory_) return;
+  SaveControls(*memory_, QStringLiteral("Actions"), *actions_);
+  SaveControls(*memory_, QStringLiteral("AdvancedOptions"), *advanced_);
+  memory_->setValue(QStringLiteral("lastFolder"), last_loaded_dir_);
+  memory_->setValue(QStringLiteral("recentFiles"), recent_files_);
+  memory_->sync();
+}
+
 void MainWindow::ClearShownResults() {
   plot_->GetPlot().Reset();
+  plot_->GetPlot().SetEmptyHint(kEmptyPlotHint);
   plot_->GetPlot().Redraw();
   plot_kind_ = kPlotNothing;
+  EnablePlotButtons();
   results_tag_.clear();
   shown_tag_.clear();
   progress_->setRange(0, 100);
@@ -371,8 +449,17 @@ void MainWindow::StartRun() {
     tavo::StartRun(session_, session_.settings, actions.SeedText);
     return;
   }
-  if (!(actions_->TakeValues(actions) && advanced_->TakeValues(advanced))) return;
+  // Every box of both pages is checked before anything starts, and all
+  // their problems are named in one message box; the empty output name
+  // also leaves its line in the log, as tavo-cli's refusal does.
+  FieldExchange exchange;
+  actions_->Exchange(actions, exchange);
+  advanced_->Exchange(advanced, exchange);
+  if (actions.OutputName.empty())
+    LogProblem({Setting::kOutputName, SettingRule::kOutputNameEmpty}, session_.log);
+  if (!exchange.Report(this)) return;
   run_actions_ = actions;
+  SaveMemory();
   BeginRun(advanced);
 }
 
@@ -425,6 +512,8 @@ void MainWindow::LockControls(bool locked, RunStopButton* run) {
       locked_controls_.emplace_back(w, w->isEnabled());
       w->setEnabled(false);
     }
+    open_->setEnabled(false);
+    recent_menu_->setEnabled(false);
     sheet_->setCursor(Qt::BusyCursor);
     run->setCursor(Qt::ArrowCursor);
     run->SetStopping(true);
@@ -432,6 +521,9 @@ void MainWindow::LockControls(bool locked, RunStopButton* run) {
   }
   for (const auto& [w, enabled] : locked_controls_) w->setEnabled(enabled);
   locked_controls_.clear();
+  EnablePlotButtons();
+  open_->setEnabled(true);
+  ShowRecentFiles();
   sheet_->unsetCursor();
   run->unsetCursor();
   run->SetStopping(false);
@@ -599,7 +691,8 @@ void MainWindow::FinishDiversity(const DiversityResult& result, const DiversityR
   }
   // A table that cannot be written is named in the log; the picture still
   // shows what was computed.
-  ReportDiversity(result, out, session_.log);
+  if (ReportDiversity(result, out, session_.log))
+    LogTablesWritten(TablesOf(result), out, session_.log);
   ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), picture, curve,
                 session_.Data().InputPath);
   LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
@@ -614,7 +707,8 @@ void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r, const Divers
     LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
     return;
   }
-  ReportPerSampleDiversity(r, out, session_.log);
+  if (ReportPerSampleDiversity(r, out, session_.log))
+    LogTablesWritten(TablesOf(r), out, session_.log);
   if (page.estimates)
     ShowSampleEstimates(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, {}, {},
                         *page.estimates, page.shownOrder, session_.Data().InputPath);
@@ -732,6 +826,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  SaveMemory();
   event->accept();
 }
 

@@ -27,6 +27,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,6 +42,8 @@
 #include "tavo/session.h"
 
 class QAction;
+class QMenu;
+class QSettings;
 class QFileDialog;
 class QProgressBar;
 class QPushButton;
@@ -84,6 +87,12 @@ class MainWindow : public QMainWindow {
   void PlotDiversity();
   bool DiversityWorking() const { return diversity_working_; }
   void ShowAbout();
+  // Remembers the pages' values, the last folder and the recent files in
+  // store from now on, and shows what it remembered from before.
+  void RememberIn(std::unique_ptr<QSettings> store);
+  QStringList RecentFiles() const { return recent_files_; }
+  QAction* OpenAction() const { return open_; }
+  QMenu* RecentMenu() const { return recent_menu_; }
 
   // The open-file dialog of LoadInputFile, configured but not shown.
   std::unique_ptr<QFileDialog> MakeOpenDialog();
@@ -158,6 +167,10 @@ class MainWindow : public QMainWindow {
   void ShowRunResults();
   // The window's plot for the Graphing page's commands.
   PlotTarget Target();
+  void EnablePlotButtons();
+  void NoteLoadedFile(const QString& path);
+  void ShowRecentFiles();
+  void SaveMemory();
   void CopyPlot();
   void SavePlot();
 
@@ -186,6 +199,13 @@ class MainWindow : public QMainWindow {
   QPushButton* copy_ = nullptr;
   QPushButton* save_ = nullptr;
   QAction* quit_ = nullptr;
+  QAction* open_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
+
+  // Where the window remembers between sessions (none: nothing is kept),
+  // and the recent files, newest first.
+  std::unique_ptr<QSettings> memory_;
+  QStringList recent_files_;
 
   // The thread of a Run or a diversity analysis, with its stop request and
   // its progress; which of the two works; the page values a Run reads and

@@ -1,10 +1,11 @@
 // tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized]
-// [--groups METADATA]: opens the main window (maximised if asked), loads
+// [--groups METADATA] [--start]: opens the main window (maximised if asked), loads
 // FILE, sets 50 runs with shuffled sample order, presses Run, waits for the
 // Run to end, with --groups draws every sample's Shannon diversity by the
 // first column of METADATA (boxes per group), shows the page named PAGE
 // (default "Actions"), with the light theme and the legend outside the
-// frame if asked, and saves a picture of the window. Makes the README's screenshots
+// frame if asked, and saves a picture of the window. With --start it loads
+// nothing and runs nothing: the window as it opens. Makes the README's screenshots
 // under Xvfb (scripts/screenshot.sh).
 
 #include <QApplication>
@@ -33,6 +34,7 @@ struct Request {
   bool light = false;
   bool outside = false;
   bool maximized = false;
+  bool start = false;
 };
 
 bool Parse(const QStringList& args, Request& r) {
@@ -47,6 +49,8 @@ bool Parse(const QStringList& args, Request& r) {
       r.outside = true;
     else if (*a == QStringLiteral("--maximized"))
       r.maximized = true;
+    else if (*a == QStringLiteral("--start"))
+      r.start = true;
     else
       plain << *a;
   }
@@ -89,7 +93,7 @@ int main(int argc, char* argv[]) {
   if (!Parse(QApplication::arguments(), r)) {
     std::fprintf(stderr,
                  "usage: tavo-screenshot FILE OUT.png [PAGE] [--light] [--outside] [--maximized] "
-                 "[--groups METADATA]\n");
+                 "[--groups METADATA] [--start]\n");
     return 2;
   }
   tavo::MainWindow window;
@@ -99,6 +103,10 @@ int main(int argc, char* argv[]) {
     window.showMaximized();
   } else {
     window.show();
+  }
+  if (r.start) {
+    QTimer::singleShot(300, [&] { app.exit(window.grab().save(r.output) ? 0 : 1); });
+    return app.exec();
   }
   window.LoadFile(r.input);
   window.Actions()->RunsBox()->setText(QStringLiteral("50"));

@@ -18,6 +18,8 @@ void BeginPicture(Plot& plot, const std::string& x_title, const std::string& y_t
   plot.ClearSeries();
   plot.SetXAxisTitle(x_title);
   plot.SetYAxisTitle(y_title);
+  plot.SetWholeNumberX(false);
+  plot.SetEmptyHint({});  // the window's start-up hint is for a plot of nothing
   plot.SetBackgroundColour(kDisplayLook.background);
   plot.SetForegroundColour(kDisplayLook.foreground);
 }

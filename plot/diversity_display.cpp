@@ -251,6 +251,7 @@ std::vector<DiversityTrace> SampleTraces(const PerSampleDiversity& r, DiversityC
 void ShowDiversityTraces(Plot& plot, PlotKind& kind, const GraphingOptions& options,
                          const std::vector<DiversityTrace>& traces, const DiversityFrame& frame) {
   BeginPicture(plot, XTitle(frame), YTitle(frame));
+  plot.SetWholeNumberX(frame.kind != DiversityCurveKind::kCoverage);
   FitAxes(plot, traces, frame.kind);
   plot.SetPlotTitle(frame.title);
   plot.ShowLegendAt(LegendPlace(options, InsidePlace(frame)));

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace tavo {
@@ -190,6 +191,13 @@ void DrawAlignedText(QPainter& painter, int x, int y, const QString& text, HAlig
   painter.setBackgroundMode(Qt::TransparentMode);
   painter.drawText(QPoint(left, baseline), text);
   painter.setBackgroundMode(mode);
+}
+
+int BandAlpha(int bands) {
+  constexpr int kManyBands = 6;
+  if (bands <= kManyBands) return kBandAlpha;
+  const double clear = 1.0 - kBandAlpha / 255.0;
+  return static_cast<int>(std::lround(255.0 * (1.0 - std::pow(clear, 4.0 / bands))));
 }
 
 }  // namespace tavo

@@ -51,8 +51,12 @@ void FillPolygon(QPainter& painter, const std::vector<QPoint>& points, const QCo
 void FillDisc(QPainter& painter, QPoint centre, int radius, const QColor& colour);
 
 // The see-through tint in which a band is shaded: overlapping bands stay
-// visible through each other.
-inline QColor BandColour(Colour c) { return QColor(c.r, c.g, c.b, 64); }
+// visible through each other. Beyond six bands (the samples of a survey
+// each with its interval) the tints turn to mud, so each gets lighter: all
+// of them stacked cover about as much as four of the usual tint.
+inline constexpr int kBandAlpha = 64;
+int BandAlpha(int bands);
+inline QColor BandColour(Colour c, int alpha = kBandAlpha) { return QColor(c.r, c.g, c.b, alpha); }
 
 enum class HAlign { kLeft, kCenter, kRight };
 enum class VAlign { kTop, kBottom, kBaseline };

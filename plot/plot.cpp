@@ -43,6 +43,7 @@ void Plot::SetXCategories(std::vector<AxisCategory> categories) {
 
 void Plot::SetXAxisTitle(const std::string& text) { model_.xAxisTitle = text; }
 void Plot::SetYAxisTitle(const std::string& text) { model_.yAxisTitle = text; }
+void Plot::SetWholeNumberX(bool whole) { model_.xWholeNumbers = whole; }
 void Plot::SetBackgroundColour(Colour colour) { model_.backgroundColour = colour; }
 void Plot::SetForegroundColour(Colour colour) { model_.foregroundColour = colour; }
 void Plot::SetPenColour(Colour colour) { model_.penColour = colour; }
@@ -65,6 +66,7 @@ void Plot::ExtendRangesToData(const std::vector<double>& x, const std::vector<do
 }
 
 void Plot::SetPlotTitle(const std::string& text) { model_.plotTitle = text; }
+void Plot::SetEmptyHint(const std::string& text) { model_.emptyHint = text; }
 
 void Plot::ShowLegendAt(LegendPosition position) {
   model_.legendVisible = true;

@@ -49,6 +49,8 @@ class Plot {
   void SetTheme(PlotTheme theme);
   void SetXAxisTitle(const std::string& text);
   void SetYAxisTitle(const std::string& text);
+  // Ticks of the x axis on whole numbers only (an axis of counts).
+  void SetWholeNumberX(bool whole);
   void SetBackgroundColour(Colour colour);
   void SetForegroundColour(Colour colour);
   void SetPenColour(Colour colour);
@@ -62,6 +64,7 @@ class Plot {
   void ExtendRangesToData(const std::vector<double>& x, const std::vector<double>& y);
 
   void SetPlotTitle(const std::string& text);
+  void SetEmptyHint(const std::string& text);
   // The x axis names these places instead of numbering its ticks.
   void SetXCategories(std::vector<AxisCategory> categories);
   void ShowLegendAt(LegendPosition position);

@@ -21,9 +21,14 @@ void PlotModel::SetRanges(double x_min, double x_max, double y_min, double y_max
 void PlotModel::AutoScale() {
   NiceRange(xMin, xMax, xStep);
   NiceRange(yMin, yMax, yStep);
+  if (xWholeNumbers && xStep < 1.0) {
+    xStep = 1.0;
+    xMin = std::floor(xMin);
+    xMax = std::ceil(xMax);
+  }
   xRange = xMax - xMin;
   yRange = yMax - yMin;
-  xDecimals = AxisDecimals(xRange);
+  xDecimals = xWholeNumbers ? 0 : AxisDecimals(xRange);
   yDecimals = AxisDecimals(yRange);
 }
 

@@ -68,7 +68,13 @@ class PlotModel {
   std::string xAxisTitle;
   std::string yAxisTitle;
   std::string plotTitle;
+  // Shown in an empty frame while there are no series and no texts (the
+  // window before anything is loaded): axes of nothing say nothing.
+  std::string emptyHint;
   bool autoScaleOnAdd = true;
+  // The x axis counts (samples pooled, individuals): its ticks fall on
+  // whole numbers, labelled without decimals.
+  bool xWholeNumbers = false;
   int xDecimals = 5;
   int yDecimals = 4;
   Colour backgroundColour{0, 0, 64};

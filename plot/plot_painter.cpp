@@ -66,7 +66,10 @@ PlotPainter::PlotPainter(const PlotModel& model, QPainter& painter)
     : model_(model),
       painter_(painter),
       geometry_(ComputeGeometry(model, painter.device()->width(), painter.device()->height())),
-      places_(PaletteSlots(model)) {
+      places_(PaletteSlots(model)),
+      band_alpha_(BandAlpha(static_cast<int>(
+          std::count_if(model.series.begin(), model.series.end(),
+                        [](const PlotSeries& s) { return s.visible && s.band; })))) {
   painter_.setRenderHint(QPainter::Antialiasing, model_.theme == PlotTheme::kLight);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   // Hatched brushes fill between their lines with the background colour.
@@ -75,6 +78,10 @@ PlotPainter::PlotPainter(const PlotModel& model, QPainter& painter)
 }
 
 void PlotPainter::RedrawAll() {
+  if (model_.series.empty() && model_.texts.empty() && !model_.emptyHint.empty()) {
+    DrawEmptyFrame();
+    return;
+  }
   DrawFrame();
   DrawSeries();
   DrawTexts();
@@ -88,14 +95,7 @@ void PlotPainter::DrawFrame() {
   painter_.fillRect(QRect(client.left, client.top, client.Width(), client.Height()), Background());
 
   const PixelRect& r = geometry_.plotRect;
-  painter_.setPen(MakePen(
-      PenSpec{PenStyle::kSolid, 0, ThemeForeground(model_.theme, model_.foregroundColour)}));
-  painter_.setBrush(Qt::NoBrush);
-  DrawPolyline(painter_, {{r.left, r.top},
-                          {r.right, r.top},
-                          {r.right, r.bottom},
-                          {r.left, r.bottom},
-                          {r.left, r.top}});
+  DrawBorder();
   if (model_.yMin < 0 && model_.yMax > 0) {
     const int y0 = geometry_.ToPixelY(0);
     DrawLine(painter_, {r.left, y0}, {r.right, y0});
@@ -111,6 +111,28 @@ void PlotPainter::DrawFrame() {
                   HAlign::kCenter, VAlign::kBottom, Background());
   DrawYTicks();
   DrawYAxisTitle();
+}
+
+void PlotPainter::DrawBorder() {
+  const PixelRect& r = geometry_.plotRect;
+  painter_.setPen(MakePen(
+      PenSpec{PenStyle::kSolid, 0, ThemeForeground(model_.theme, model_.foregroundColour)}));
+  painter_.setBrush(Qt::NoBrush);
+  DrawPolyline(painter_, {{r.left, r.top},
+                          {r.right, r.top},
+                          {r.right, r.bottom},
+                          {r.left, r.bottom},
+                          {r.left, r.top}});
+}
+
+void PlotPainter::DrawEmptyFrame() {
+  const PixelRect& client = geometry_.clientRect;
+  painter_.fillRect(QRect(client.left, client.top, client.Width(), client.Height()), Background());
+  const PixelRect& r = geometry_.plotRect;
+  DrawBorder();
+  painter_.setFont(PlotFont(kLabelWeight));
+  DrawAlignedText(painter_, (r.left + r.right) / 2, (r.top + r.bottom) / 2,
+                  ToQString(model_.emptyHint), HAlign::kCenter, VAlign::kBaseline, Background());
 }
 
 // Every tick gets its line; labels that would run into each other are
@@ -249,7 +271,7 @@ void PlotPainter::DrawBand(const PlotSeries& s, const SeriesLook& look) {
     outline.emplace_back(geometry_.ToPixelX(s.x[i]), geometry_.ToPixelY(s.upper[i]));
   for (std::size_t i = n; i-- > 0;)
     outline.emplace_back(geometry_.ToPixelX(s.x[i]), geometry_.ToPixelY(s.y[i]));
-  FillPolygon(painter_, outline, BandColour(look.colour));
+  FillPolygon(painter_, outline, BandColour(look.colour, band_alpha_));
 }
 
 std::vector<QPoint> CurveVertices(const PlotGeometry& geometry, const PlotSeries& s) {
@@ -401,7 +423,8 @@ void PlotPainter::DrawLegendName(const std::string& name, int x, int y,
 
 void PlotPainter::DrawLegendSample(const PlotSeries& s, const SeriesLook& look, int sx, int sy) {
   if (s.band) {
-    painter_.fillRect(QRect(sx, sy + 1, kLegendSampleWidth, 11), BandColour(look.colour));
+    painter_.fillRect(QRect(sx, sy + 1, kLegendSampleWidth, 11),
+                      BandColour(look.colour, band_alpha_));
     return;
   }
   if (IsBars(s.style)) {

@@ -39,6 +39,9 @@ class PlotPainter {
   void RedrawAll();
   // Background, frame, zero lines, ticks, labels and axis titles.
   void DrawFrame();
+  // The frame alone, the empty hint centred in it.
+  void DrawEmptyFrame();
+  void DrawBorder();
   void DrawSeries();
   void DrawTexts();
   void DrawLegend();
@@ -76,6 +79,8 @@ class PlotPainter {
   const PlotGeometry geometry_;
   // Each series' place in the theme's palette (see PaletteSlots).
   const std::vector<int> places_;
+  // The tint of every band, lighter where there are many.
+  const int band_alpha_;
 };
 
 }  // namespace tavo

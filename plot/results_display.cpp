@@ -189,6 +189,7 @@ void ShowResults(Plot& plot, PlotKind& kind, const GraphingOptions& options,
   if (overlaid) TagUntagged(plot, subject.shownRunTag);
   if (!overlaid) {
     BeginPicture(plot, "number of quadrats pooled", "# Species");
+    plot.SetWholeNumberX(true);
     plot.SetRanges(0, n <= 2 ? 1.9 : static_cast<double>(n), 0, 1.5 * subject.sobsTotal);
     plot.AutoScale();
   }

@@ -21,6 +21,7 @@ shoot() {  # OUT.png, then options of tavo-screenshot
   echo "wrote docs/$out"
 }
 shoot screenshot.png
+shoot screenshot-start.png --start
 shoot screenshot-maximized.png --maximized
 shoot screenshot-light.png --light --outside
 shoot screenshot-light-maximized.png --light --outside --maximized

@@ -25,21 +25,17 @@
 #include "compare/comparison.h"  // CompareResult, MeasureRow
 #include "compare/measure.h"     // Measure, MeasureSet
 #include "core/message_log.h"
+#include "core/sample_groups.h"  // SampleGroup, SampleGrouping
 #include "tavo/data_set.h"
 
 namespace tavo {
 
-// Samples (rows of the data set, from 0) taken as one assemblage.
-struct SampleGroup {
-  std::string name;
-  std::vector<std::int32_t> samples;
-};
-
-// Every sample alone, named as the data set names it, else by its number
+// The groups are those of a metadata column (tavo/metadata.h), or:
+// every sample alone, named as the data set names it, else by its number
 // from 1.
 std::vector<SampleGroup> EachSampleAlone(const DataSet& data);
 
-// The assemblages of the groups, in their order.
+// The assemblages of the groups, in their order, named by their values.
 AssemblageSet AssemblagesOf(const DataSet& data, DataKind kind,
                             const std::vector<SampleGroup>& groups);
 

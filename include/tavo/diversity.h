@@ -62,9 +62,11 @@ struct PerSampleOutcome {
 };
 
 // The samples of data pooled as kind; the bootstrap replicates come from a
-// generator seeded with seed.
+// generator seeded with seed. watch follows the replicates and may stop the
+// work between them: result.stopped, and no tables.
 DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
-                                 const DiversityOptions& options, std::uint32_t seed);
+                                 const DiversityOptions& options, std::uint32_t seed,
+                                 const DiversityWatch& watch = {});
 
 // Every sample of data as abundance data of its own; with commonCoverage
 // every sample is also evaluated at the least of their coverages at twice

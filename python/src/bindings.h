@@ -9,5 +9,7 @@ namespace tavo::python {
 void BindDataSet(pybind11::module_& m);
 void BindDiversity(pybind11::module_& m);
 void BindAccumulate(pybind11::module_& m);
+void BindCompare(pybind11::module_& m);
+void BindCsvBlocks(pybind11::module_& m);
 
 }  // namespace tavo::python

@@ -1,7 +1,7 @@
 // Diversity with bootstrap intervals, pooled or per sample, as a dict of
 // tavo's CSV texts, its refusals and the summary figures. The computation
-// runs without the GIL; Ctrl+C stops a per-sample analysis between samples
-// (a pooled one has no such point and is waited for).
+// runs without the GIL; Ctrl+C stops a pooled analysis between bootstrap
+// replicates and a per-sample one between samples.
 
 #include <pybind11/stl.h>
 
@@ -90,10 +90,12 @@ py::dict Common(const Outcome& outcome, double seconds) {
 
 py::dict Pooled(const DataSet& data, const DiversityCall& call) {
   const DataKind kind = call.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  std::atomic<bool> stop{false};  // nothing in a pooled analysis to watch it
+  std::atomic<bool> stop{false};
+  DiversityWatch watch;
+  watch.stopRequested = [&stop] { return stop.load(); };
   const auto start = Clock::now();
-  const DiversityOutcome outcome =
-      RunInterruptibly([&] { return PooledDiversity(data, kind, call.options, call.seed); }, stop);
+  const DiversityOutcome outcome = RunInterruptibly(
+      [&] { return PooledDiversity(data, kind, call.options, call.seed, watch); }, stop);
   py::dict d = Common(outcome, std::chrono::duration<double>(Clock::now() - start).count());
   const DiversityResult& r = outcome.result;
   d["n"] = r.profile.size;

@@ -11,4 +11,6 @@ PYBIND11_MODULE(_tavo, m) {
   tavo::python::BindDataSet(m);
   tavo::python::BindDiversity(m);
   tavo::python::BindAccumulate(m);
+  tavo::python::BindCompare(m);
+  tavo::python::BindCsvBlocks(m);
 }

@@ -13,9 +13,10 @@ on as many threads as asked.
 
 from . import _tavo
 from ._accumulate import AccumulationReport, AccumulationResult, accumulate
+from ._compare import CompareResult, compare, measure_names
 from ._data import read_table
 from ._diversity import DiversityResult, diversity
 
 __version__ = _tavo.version
-__all__ = ["AccumulationReport", "AccumulationResult", "DiversityResult", "accumulate",
-           "diversity", "read_table"]
+__all__ = ["AccumulationReport", "AccumulationResult", "CompareResult", "DiversityResult",
+           "accumulate", "compare", "diversity", "measure_names", "read_table"]

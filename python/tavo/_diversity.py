@@ -2,14 +2,24 @@
 
 from __future__ import annotations
 
-import io
 from functools import cached_property
 from typing import Any, Optional, Sequence
 
+import numpy as np
 import pandas as pd
 
 from . import _tavo
 from ._data import as_data_set
+
+# Blocks handed to pandas as they are cost half of what a dict of columns
+# does; make_block is pandas' interface for libraries that build frames so.
+# Without it, the columns one by one.
+try:
+    from pandas.core.internals import BlockManager
+    from pandas.core.internals.api import make_block
+except ImportError:
+    make_block = None
+_NO_TABLE = pd.DataFrame()
 
 # The words of tavo-cli for an option it refuses, named by the argument.
 _OPTION_MESSAGES = {
@@ -33,15 +43,35 @@ def refusal(line: str) -> str:
     return line[len("Error: "):] if line.startswith("Error: ") else line
 
 
+def csv_frame(text: str, text_columns: Sequence[str] = (),
+              blanks_missing: bool = False) -> pd.DataFrame:
+    """One of tavo's CSV tables as a DataFrame, its numbers as the file prints them.
+
+    Columns are int64, float64 or text (object), typed as pandas.read_csv
+    types them; the extension splits and reads the text in one pass and
+    hands over each type's columns as one block.
+    """
+    names, rows, blocks = _tavo.csv_blocks(text, list(text_columns), blanks_missing)
+    if not names:
+        return _NO_TABLE.copy()
+    arrays = [(places, values if isinstance(values, np.ndarray)
+               else np.array(values, dtype=object).reshape(len(places), rows))
+              for places, values in blocks]
+    columns = pd.Index(np.array(names, dtype=object), dtype=object, copy=False)
+    if make_block is None:
+        by_place = {}
+        for places, values in arrays:
+            by_place.update((places[j], values[j]) for j in range(len(places)))
+        return pd.DataFrame({names[c]: by_place[c] for c in range(len(names))}, copy=False)
+    made = [make_block(values, placement=places, ndim=2) for places, values in arrays]
+    return pd.DataFrame(BlockManager(made, [columns, pd.RangeIndex(rows)]))
+
+
 def _frame(text: str, per_sample: bool) -> pd.DataFrame:
     # The frames hold the numbers as the CSV files print them, so that a
     # frame written back with to_csv(float_format="%.15g", na_rep="NA")
     # is tavo-cli's file, byte for byte.
-    if not text:
-        return pd.DataFrame()
-    return pd.read_csv(io.StringIO(text), float_precision="round_trip",
-                       dtype={"assemblage": str} if per_sample else None,
-                       keep_default_na=False, na_values=["NA"])
+    return csv_frame(text, ("assemblage",) if per_sample else ())
 
 
 class DiversityResult:
@@ -206,8 +236,8 @@ def diversity(data: Any, datatype: str = "abundance", orders: Sequence[int] = (0
     OSError
         When a path cannot be read.
     KeyboardInterrupt
-        Ctrl+C stops a per-sample analysis between samples (a pooled one
-        when it ends).
+        Ctrl+C stops a pooled analysis between bootstrap replicates and a
+        per-sample one between samples.
 
     Example
     -------

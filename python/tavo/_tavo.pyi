@@ -1,6 +1,6 @@
 """Types of the extension tavo._tavo, the binding of tavo's C++ API."""
 
-from typing import Optional, Sequence
+from typing import Any, Optional, Sequence
 
 from enum import Enum
 
@@ -32,6 +32,13 @@ def diversity(data: DataSet, kind: str, orders: Sequence[int], knots: int,
               sizes: Sequence[int], endpoint: Optional[int], coverage_levels: Sequence[float],
               bootstrap: int, level: float, seed: int, per_sample: bool,
               common_coverage: bool, threads: int) -> dict: ...
+def compare(data: DataSet, kind: str, measures: Sequence[str], bootstrap: Optional[int],
+            level: float, seed: int, observed: bool, threads: int,
+            metadata_path: Optional[str], metadata_text: Optional[str],
+            assemblage_by: Optional[str]) -> dict: ...
+def measure_names() -> list[str]: ...
+def csv_blocks(csv: str, text_columns: Sequence[str],
+               blanks_missing: bool) -> tuple[list[str], int, list[tuple[list[int], Any]]]: ...
 
 class ShuffleMethod(Enum):
     retain: int

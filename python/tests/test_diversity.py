@@ -129,3 +129,27 @@ def test_a_single_assemblage_is_a_table_of_one_sample():
     for single in (counts, pd.Series(counts)):
         assert tavo.diversity(single, bootstrap=10, seed=2).csv("asymptotic") == \
             as_table.csv("asymptotic")
+
+
+# The extension's reading of a table is read_csv's (round trip, "NA" the
+# only missing value), cell type by cell type.
+TYPED_TABLES = {
+    "whole, numbers, words": "order,m,method,estimate\n0,1,observed,1.5\n2,10,extrapolation,3\n",
+    "missing and spelled-out numbers": "a,b,c\nNA,inf,1\n2.25,-inf,NA\n",
+    "blank and nan stay text": "a,b,c\n,nan,1e-300\n1,2,0.1\n",
+    "quoted names": 'assemblage,n\n"plot, north",3\n"say ""hi""",4\n',
+    "header only": "order,estimate\n",
+}
+
+
+@pytest.mark.parametrize("blocks", [True, False], ids=["pandas blocks", "columns"])
+@pytest.mark.parametrize("text", TYPED_TABLES.values(), ids=TYPED_TABLES.keys())
+def test_frames_are_typed_as_read_csv_types_them(text, blocks, monkeypatch):
+    import io
+    from tavo import _diversity
+    if not blocks:  # a pandas without the interface for building from blocks
+        monkeypatch.setattr(_diversity, "make_block", None)
+    expected = pd.read_csv(io.StringIO(text), float_precision="round_trip",
+                           keep_default_na=False, na_values=["NA"])
+    pd.testing.assert_frame_equal(_diversity.csv_frame(text), expected, check_exact=True,
+                                  check_index_type=False)

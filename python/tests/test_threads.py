@@ -36,7 +36,9 @@ def test_another_thread_runs_while_tavo_computes(long_survey):
     assert still_running
 
 
+# Each call would run for minutes: Ctrl+C must end it, not wait for it.
 LONG_CALLS = {
+    "diversity pooled": lambda survey: tavo.diversity(survey, bootstrap=200000, threads=1),
     "diversity per sample": lambda survey: tavo.diversity(survey, per_sample=True, bootstrap=20,
                                                           threads=1),
     "accumulation runs": lambda survey: tavo.accumulate(survey, runs=1000,

@@ -5,6 +5,14 @@ tavo_accumulate_cpp <- function(input, title, settings, threads, writeFiles) {
     .Call(`_tavo_tavo_accumulate_cpp`, input, title, settings, threads, writeFiles)
 }
 
+tavo_compare_cpp <- function(input, datatype, measures, nboot, conf, seed, observed, threads, metadataPath, metadataText, assemblageBy) {
+    .Call(`_tavo_tavo_compare_cpp`, input, datatype, measures, nboot, conf, seed, observed, threads, metadataPath, metadataText, assemblageBy)
+}
+
+tavo_measure_names_cpp <- function() {
+    .Call(`_tavo_tavo_measure_names_cpp`)
+}
+
 tavo_diversity_cpp <- function(inputs, datatype, perSample, commonCoverage, options, seed) {
     .Call(`_tavo_tavo_diversity_cpp`, inputs, datatype, perSample, commonCoverage, options, seed)
 }

@@ -25,6 +25,37 @@ BEGIN_RCPP
     return rcpp_result_gen;
 END_RCPP
 }
+// tavo_compare_cpp
+Rcpp::List tavo_compare_cpp(SEXP input, std::string datatype, std::vector<std::string> measures, SEXP nboot, double conf, double seed, bool observed, SEXP threads, SEXP metadataPath, SEXP metadataText, SEXP assemblageBy);
+RcppExport SEXP _tavo_tavo_compare_cpp(SEXP inputSEXP, SEXP datatypeSEXP, SEXP measuresSEXP, SEXP nbootSEXP, SEXP confSEXP, SEXP seedSEXP, SEXP observedSEXP, SEXP threadsSEXP, SEXP metadataPathSEXP, SEXP metadataTextSEXP, SEXP assemblageBySEXP) {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    Rcpp::traits::input_parameter< SEXP >::type input(inputSEXP);
+    Rcpp::traits::input_parameter< std::string >::type datatype(datatypeSEXP);
+    Rcpp::traits::input_parameter< std::vector<std::string> >::type measures(measuresSEXP);
+    Rcpp::traits::input_parameter< SEXP >::type nboot(nbootSEXP);
+    Rcpp::traits::input_parameter< double >::type conf(confSEXP);
+    Rcpp::traits::input_parameter< double >::type seed(seedSEXP);
+    Rcpp::traits::input_parameter< bool >::type observed(observedSEXP);
+    Rcpp::traits::input_parameter< SEXP >::type threads(threadsSEXP);
+    Rcpp::traits::input_parameter< SEXP >::type metadataPath(metadataPathSEXP);
+    Rcpp::traits::input_parameter< SEXP >::type metadataText(metadataTextSEXP);
+    Rcpp::traits::input_parameter< SEXP >::type assemblageBy(assemblageBySEXP);
+    rcpp_result_gen = Rcpp::wrap(tavo_compare_cpp(input, datatype, measures, nboot, conf, seed, observed, threads, metadataPath, metadataText, assemblageBy));
+    return rcpp_result_gen;
+END_RCPP
+}
+// tavo_measure_names_cpp
+std::vector<std::string> tavo_measure_names_cpp();
+RcppExport SEXP _tavo_tavo_measure_names_cpp() {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    rcpp_result_gen = Rcpp::wrap(tavo_measure_names_cpp());
+    return rcpp_result_gen;
+END_RCPP
+}
 // tavo_diversity_cpp
 Rcpp::List tavo_diversity_cpp(Rcpp::List inputs, std::string datatype, bool perSample, bool commonCoverage, Rcpp::List options, double seed);
 RcppExport SEXP _tavo_tavo_diversity_cpp(SEXP inputsSEXP, SEXP datatypeSEXP, SEXP perSampleSEXP, SEXP commonCoverageSEXP, SEXP optionsSEXP, SEXP seedSEXP) {
@@ -57,6 +88,8 @@ END_RCPP
 
 static const R_CallMethodDef CallEntries[] = {
     {"_tavo_tavo_accumulate_cpp", (DL_FUNC) &_tavo_tavo_accumulate_cpp, 5},
+    {"_tavo_tavo_compare_cpp", (DL_FUNC) &_tavo_tavo_compare_cpp, 11},
+    {"_tavo_tavo_measure_names_cpp", (DL_FUNC) &_tavo_tavo_measure_names_cpp, 0},
     {"_tavo_tavo_diversity_cpp", (DL_FUNC) &_tavo_tavo_diversity_cpp, 6},
     {"_tavo_tavo_read_table_cpp", (DL_FUNC) &_tavo_tavo_read_table_cpp, 3},
     {NULL, NULL, 0}

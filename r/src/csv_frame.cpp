@@ -87,7 +87,7 @@ Rcpp::DataFrame CsvFrame(const std::string& csv) {
   const Row& header = rows.front();
   Rcpp::List columns(header.size());
   for (std::size_t c = 0; c < header.size(); ++c)
-    columns[c] = Column(rows, c, header[c] == "assemblage" || !AllNumbers(rows, c));
+    columns[c] = Column(rows, c, header[c].rfind("assemblage", 0) == 0 || !AllNumbers(rows, c));
   columns.attr("names") = Rcpp::wrap(header);
   columns.attr("class") = "data.frame";
   columns.attr("row.names") =

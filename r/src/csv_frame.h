@@ -11,7 +11,8 @@ namespace tavo_r {
 
 // A header line and rows, fields quoted as RFC 4180 says. A column is
 // numeric when every field is a number ("inf" and "nan" as tavo spells
-// them; an empty field is NA), text otherwise; "assemblage" is always text.
+// them; an empty field is NA), text otherwise; "assemblage" (and
+// "assemblage_1", "assemblage_2") is always text.
 Rcpp::DataFrame CsvFrame(const std::string& csv);
 
 }  // namespace tavo_r

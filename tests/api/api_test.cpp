@@ -100,6 +100,21 @@ TEST_F(ApiTest, PooledDiversityFromMemoryWritesTheGoldenTables) {
   EXPECT_EQ(outcome.result.asymptotic.size(), 3u);
 }
 
+// A watch that asks to stop once a few replicates are done ends the
+// bootstrap there: the outcome says so and carries no tables.
+TEST_F(ApiTest, PooledDiversityStopsBetweenReplicatesWhenItsWatchAsks) {
+  int lastDone = 0;
+  DiversityWatch watch;
+  watch.replicatesDone = [&](int done, int) { lastDone = done; };
+  watch.stopRequested = [&] { return lastDone >= 3; };
+  const DiversityOutcome outcome =
+      PooledDiversity(Load("meadow.prn"), DataKind::kAbundance, {}, 31, watch);
+  EXPECT_TRUE(outcome.result.stopped);
+  EXPECT_LT(lastDone, 200);
+  EXPECT_TRUE(outcome.tables.curves.empty());
+  EXPECT_TRUE(outcome.summary.empty());
+}
+
 // diversity beetles.csv --per-sample --seed 33 --common-coverage --coverage-levels 0.5
 TEST_F(ApiTest, PerSampleDiversityNamesTheSkippedSampleAndWritesTheGoldenTables) {
   DiversityOptions options;

@@ -96,7 +96,7 @@ TEST(ActionsPage, TakesTheValuesTheControlsShow) {
   page.ShuffleIndividualsBox()->click();
   page.MethodRadio(ShuffleMethod::kMakeAggregated)->click();
   page.AggregationBox()->setText(QStringLiteral(" 0.25 "));
-  page.RunsBox()->setText(QStringLiteral("-3"));
+  page.RunsBox()->setText(QStringLiteral("3"));
   page.SeedBox()->setText(QStringLiteral("12345"));
   page.OutputBox()->setText(QStringLiteral("survey"));
 
@@ -107,7 +107,7 @@ TEST(ActionsPage, TakesTheValuesTheControlsShow) {
   EXPECT_EQ(values.Method, ShuffleMethod::kMakeAggregated);
   EXPECT_DOUBLE_EQ(values.AggregNB_k, 0.25);
   EXPECT_TRUE(values.SampleWithReplacement);
-  EXPECT_EQ(values.Runs, -3);  // validation makes it 1; the page takes what it shows
+  EXPECT_EQ(values.Runs, 3);
   EXPECT_EQ(values.SeedText, "12345");
   EXPECT_EQ(values.OutputName, "survey");
 }

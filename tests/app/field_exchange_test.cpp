@@ -26,6 +26,8 @@ QLineEdit* Force(ActionsPage&, AdvancedPage& o) { return o.ForceIndsBox(); }
 QLineEdit* Patchiness(ActionsPage& a, AdvancedPage&) { return a.PatchinessBox(); }
 QLineEdit* NbK(ActionsPage& a, AdvancedPage&) { return a.AggregationBox(); }
 QLineEdit* Runs(ActionsPage& a, AdvancedPage&) { return a.RunsBox(); }
+QLineEdit* Seed(ActionsPage& a, AdvancedPage&) { return a.SeedBox(); }
+QLineEdit* Output(ActionsPage& a, AdvancedPage&) { return a.OutputBox(); }
 
 // Each message names the field it refuses.
 constexpr const char* kCutoffMessage =
@@ -35,7 +37,16 @@ constexpr const char* kPatchinessMessage =
 constexpr const char* kNbKMessage =
     "Make aggregated w/neg. binom. k=: Please enter a number between 1e-07 and 1e+308.";
 constexpr const char* kForceMessage = "Force # Inds: Please enter an integer.";
-constexpr const char* kRunsMessage = "# Runs: Please enter an integer.";
+constexpr const char* kRunsMessage = "# Runs: Please enter an integer between 1 and 2147483647.";
+constexpr const char* kSeedMessage =
+    "Random Seed: Please enter a whole number between 0 and 4294967295.";
+constexpr const char* kOutputNameMessage =
+    "Output File: Please enter a file name of 1 to 256 characters.";
+constexpr const char* kOutputFolderMessage =
+    "Output File: The folder /no-such-folder/runs does not exist; please enter a name in a "
+    "folder that does.";
+
+const std::string kLongName(257, 'a');
 
 class RangeChecks : public ::testing::TestWithParam<ExchangeCase> {};
 
@@ -77,8 +88,40 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"NbKExponent", false, NbK, "1e-7", ""},
         ExchangeCase{"NbKInfinite", false, NbK, "inf", kNbKMessage},
         ExchangeCase{"RunsNotANumber", false, Runs, "many", kRunsMessage},
-        ExchangeCase{"RunsTrailingText", false, Runs, "10x", kRunsMessage}),
+        ExchangeCase{"RunsTrailingText", false, Runs, "10x", kRunsMessage},
+        ExchangeCase{"RunsZero", false, Runs, "0", kRunsMessage},
+        ExchangeCase{"RunsBeyond32Bits", false, Runs, "99999999999", kRunsMessage},
+        ExchangeCase{"RunsOne", false, Runs, "1", ""},
+        ExchangeCase{"SeedLargest", false, Seed, "4294967295", ""},
+        ExchangeCase{"SeedBeyond32Bits", false, Seed, "4294967296", kSeedMessage},
+        ExchangeCase{"SeedNegative", false, Seed, "-5", kSeedMessage},
+        ExchangeCase{"OutputEmpty", false, Output, "", kOutputNameMessage},
+        ExchangeCase{"OutputTooLong", false, Output, kLongName.c_str(), kOutputNameMessage},
+        ExchangeCase{"OutputInMissingFolder", false, Output, "/no-such-folder/runs/temp",
+                     kOutputFolderMessage},
+        ExchangeCase{"OutputInExistingFolder", false, Output, "/tmp/temp", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A refusal names every bad box at once, takes nothing, and leaves the
+// focus in the first bad box.
+TEST(FieldExchange, NamesEveryBadBoxInOneMessageAndTakesNothing) {
+  ActionsPage page;
+  page.RunsBox()->setText(QStringLiteral("0"));
+  page.SeedBox()->setText(QStringLiteral("4294967296"));
+  page.OutputBox()->setText(QString());
+  QString shown;
+  testing::AnswerNextMessageBox(&shown);
+  ActionsPageValues values;
+  values.Runs = 7;
+  values.SeedText = "42";
+  EXPECT_FALSE(page.TakeValues(values));
+  EXPECT_EQ(shown.toStdString(),
+            std::string(kRunsMessage) + "\n" + kSeedMessage + "\n" + kOutputNameMessage);
+  EXPECT_EQ(values.Runs, 7);
+  EXPECT_EQ(values.SeedText, "42");
+  EXPECT_EQ(values.OutputName, "temp");
+  EXPECT_EQ(page.RunsBox()->selectedText(), QStringLiteral("0"));
+}
 
 TEST(FieldExchange, StopsAtTheBadBoxAndLeavesLaterValuesUntaken) {
   ActionsPage page;

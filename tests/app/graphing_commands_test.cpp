@@ -50,7 +50,7 @@ struct GraphingCommands : ::testing::Test {
 
 TEST_F(GraphingCommands, RawSadWritesTheTablesThenDrawsThem) {
   EXPECT_TRUE(OnRawSad(session, Target(), sad_path));
-  EXPECT_EQ(session.log.Text(), "");
+  EXPECT_EQ(session.log.Text(), "Wrote " + sad_path + "\n");
   EXPECT_EQ(kind, kPlotSad);
   EXPECT_EQ(plot.Model().plotTitle, "Species-abundance distribution: five.prn");
   const std::vector<std::string> lines = Lines(ReadFile(sad_path));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,17 +10,21 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/about_box.h"
@@ -27,6 +32,7 @@
 #include "app/advanced_page.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
+#include "app/window_memory.h"
 #include "plot/plot_window.h"
 #include "tests/app/qt_test_support.h"
 
@@ -120,6 +126,25 @@ TEST(MainWindowStartUp, ChecksTheEstimatorBoxesAsTheGraphingPageStarts) {
   }
 }
 
+// Every control of the three pages says in a short tip what it means.
+TEST(MainWindowStartUp, EveryControlHasATip) {
+  MainWindow window;
+  for (QWidget* page :
+       {static_cast<QWidget*>(window.Actions()), static_cast<QWidget*>(window.Advanced()),
+        static_cast<QWidget*>(window.Graphing())}) {
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                           (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent()));
+      if (!control) continue;
+      EXPECT_FALSE(w->toolTip().isEmpty())
+          << w->metaObject()->className() << " " << w->accessibleName().toStdString();
+    }
+  }
+  EXPECT_EQ(window.Actions()->PatchinessBox()->toolTip(),
+            QStringLiteral(
+                "Patchy placement: p (0 to 1) is how strongly a species clumps in few samples"));
+}
+
 // A refusal changes no setting: the seed typed stays.
 TEST(MainWindowCommands, RunBeforeLoadOnlyLogsWhy) {
   MainWindow window;
@@ -157,12 +182,13 @@ TEST(MainWindowCommands, OpenDialogOffersAllSupportedFilesFirstFromHome) {
   MainWindow window;
   const auto dialog = window.MakeOpenDialog();
   EXPECT_EQ(dialog->nameFilters(),
-            QStringList({QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
-                         QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
-                         QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-                         QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
-                         QStringLiteral("Microbiome Tables (*.biom *.qza)"),
-                         QStringLiteral("All Files (*.*)")}));
+            QStringList(
+                {QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
+                 QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
+                 QStringLiteral("Microbiome Tables (*.biom *.qza)"),
+                 QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
+                 QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
+                 QStringLiteral("All Files (*.*)")}));
   EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());
@@ -192,6 +218,61 @@ TEST(MainWindowCommands, LoadShowsTheStatusAndOpensTheDialogThereNextTime) {
   EXPECT_EQ(window.State(), LoadState::kNotLoaded);
   EXPECT_TRUE(window.Actions()->StatusLabel()->text().isEmpty());
   EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+}
+
+// A window given a store remembers the pages' values, the last folder and
+// the recent files from one session to the next (here a temporary store,
+// never the user's); File > Open Recent loads them again.
+TEST(MainWindowMemory, RemembersThePagesTheFolderAndTheRecentFiles) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString store = dir.filePath(QStringLiteral("memory.ini"));
+  const QString survey = WriteSurvey(dir, "three.prn");
+  {
+    MainWindow window;
+    window.RememberIn(std::make_unique<QSettings>(store, QSettings::IniFormat));
+    window.show();
+    ActionsPage& a = *window.Actions();
+    a.RunsBox()->setText(QStringLiteral("25"));
+    a.SeedBox()->setText(QStringLiteral("99"));
+    a.ShuffleIndividualsBox()->click();
+    a.MethodRadio(ShuffleMethod::kMakePatchy)->click();
+    a.PatchinessBox()->setText(QStringLiteral("0.3"));
+    window.Advanced()->CutoffBox()->setText(QStringLiteral("12"));
+    ASSERT_TRUE(window.LoadFile(survey));
+    EXPECT_TRUE(window.close());
+  }
+  MainWindow window;
+  EXPECT_EQ(window.Actions()->RunsBox()->text(), QStringLiteral("1"));  // no store, no memory
+  window.RememberIn(std::make_unique<QSettings>(store, QSettings::IniFormat));
+  const ActionsPage& a = *window.Actions();
+  EXPECT_EQ(a.RunsBox()->text(), QStringLiteral("25"));
+  EXPECT_EQ(a.SeedBox()->text(), QStringLiteral("99"));
+  EXPECT_TRUE(a.MethodRadio(ShuffleMethod::kMakePatchy)->isChecked());
+  EXPECT_TRUE(a.PatchinessBox()->isEnabled());
+  EXPECT_EQ(a.PatchinessBox()->text(), QStringLiteral("0.3"));
+  EXPECT_FALSE(a.ReplacementBox()->isEnabled());
+  EXPECT_EQ(window.Advanced()->CutoffBox()->text(), QStringLiteral("12"));
+  EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(window.RecentFiles(), QStringList{QFileInfo(survey).absoluteFilePath()});
+
+  EXPECT_EQ(window.OpenAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  ASSERT_EQ(window.RecentMenu()->actions().size(), 1);
+  QAction* recent = window.RecentMenu()->actions().front();
+  EXPECT_EQ(recent->text(), QStringLiteral("three.prn"));
+  recent->trigger();
+  EXPECT_EQ(window.State(), LoadState::kLoaded);
+}
+
+TEST(WindowMemory, RecentFilesNewestFirstWithoutRepeats) {
+  QStringList recent;
+  for (int i = 0; i < kRecentFiles + 2; ++i)
+    recent = WithRecentFile(recent, QStringLiteral("/s/%1.prn").arg(i));
+  recent = WithRecentFile(recent, QStringLiteral("/s/5.prn"));
+  EXPECT_EQ(recent.size(), kRecentFiles);
+  EXPECT_EQ(recent.front(), QStringLiteral("/s/5.prn"));
+  EXPECT_EQ(recent.count(QStringLiteral("/s/5.prn")), 1);
+  EXPECT_EQ(recent.back(), QStringLiteral("/s/2.prn"));
 }
 
 struct SizingCase {
@@ -277,6 +358,9 @@ TEST(MainWindowAbout, ShowsNameAndVersionAndClosesWithOK) {
   about->trigger();
   EXPECT_EQ(title, QStringLiteral("About tavo"));
   EXPECT_TRUE(texts.contains(QStringLiteral("tavo Version 3.2")));
+  // What tavo is and where to read how to use it.
+  EXPECT_TRUE(texts.filter(QStringLiteral("species-accumulation curves")).size() == 1);
+  EXPECT_TRUE(texts.filter(QStringLiteral("README.md")).size() == 1);
   EXPECT_TRUE(closed);
 }
 

@@ -355,14 +355,82 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"pooled0.out", "pooled0.sum"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RunFlow, BadSeedTextStopsTheRunAndKeepsTheBox) {
+// Every box is checked before the Run starts; a refusal shows one message
+// box, keeps every box as typed, runs nothing and writes nothing. An empty
+// output name also leaves its line in the log.
+TEST_F(RunFlow, BadEntriesRefuseTheRunInOneMessageAndChangeNothing) {
+  struct Entry {
+    QLineEdit* (ActionsPage::*box)() const;
+    const char* text;
+    const char* message;
+  };
+  const Entry entries[] = {
+      {&ActionsPage::RunsBox, "99999999999",
+       "# Runs: Please enter an integer between 1 and 2147483647."},
+      {&ActionsPage::RunsBox, "0", "# Runs: Please enter an integer between 1 and 2147483647."},
+      {&ActionsPage::SeedBox, "-5",
+       "Random Seed: Please enter a whole number between 0 and 4294967295."},
+      {&ActionsPage::OutputBox, "",
+       "Output File: Please enter a file name of 1 to 256 characters."},
+      {&ActionsPage::OutputBox, "missing/temp",
+       "Output File: The folder %1/missing does not exist; please enter a name in a folder that "
+       "does."},
+  };
   MainWindow window;
   ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
-  window.Actions()->SeedBox()->setText(QStringLiteral("-5"));
-  RunAndWait(window);
-  EXPECT_EQ(window.State(), LoadState::kLoaded);
-  EXPECT_EQ(window.Actions()->SeedBox()->text(), QStringLiteral("-5"));
-  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp0.out")));
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.text);
+    ActionsPage& page = *window.Actions();
+    page.SeedBox()->setText(QStringLiteral("12345"));
+    page.RunsBox()->setText(QStringLiteral("3"));
+    page.OutputBox()->setText(QStringLiteral("temp"));
+    (page.*e.box)()->setText(QString::fromUtf8(e.text));
+    QString message;
+    testing::AnswerNextMessageBox(&message);
+    RunAndWait(window);
+    EXPECT_EQ(message, QString::fromUtf8(e.message).arg(QDir::currentPath()));
+    EXPECT_EQ((page.*e.box)()->text(), QString::fromUtf8(e.text));
+    if (page.SeedBox() != (page.*e.box)()) {
+      EXPECT_EQ(page.SeedBox()->text(), "12345");
+    }
+    EXPECT_EQ(window.State(), LoadState::kLoaded);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp0.out")));
+  }
+  EXPECT_EQ(Occurrences(window.Messages().Text(), "Error: Must have output file name.\n"), 1u);
+  EXPECT_EQ(Occurrences(window.Messages().Text(), "Starting run"), 0u);
+}
+
+// Before anything is drawn the plot is an empty frame with a hint, no
+// axes of nothing, and Copy and Save... have nothing to give; a picture
+// enables them, a load that clears it disables them again.
+TEST_F(RunFlow, EmptyPlotShowsAHintAndCopySaveWaitForAPicture) {
+  MainWindow window;
+  window.show();
+  testing::Settle();
+  const Plot& plot = window.PlotArea()->GetPlot();
+  EXPECT_FALSE(plot.Model().emptyHint.empty());
+  const QImage image = plot.Image();
+  const int frameLeft = plot.Model().Geometry().plotRect.left;
+  ASSERT_GT(frameLeft, 0);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < frameLeft; ++x) {
+      ASSERT_EQ(image.pixel(x, y), image.pixel(0, 0)) << "a tick label at " << x << "," << y;
+    }
+  }
+  EXPECT_FALSE(window.CopyButton()->isEnabled());
+  EXPECT_FALSE(window.SaveButton()->isEnabled());
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  EXPECT_FALSE(window.CopyButton()->isEnabled());
+  window.Graphing()->RawSadButton()->click();
+  EXPECT_EQ(window.ShownPlot(), kPlotSad);
+  EXPECT_TRUE(window.CopyButton()->isEnabled());
+  EXPECT_TRUE(window.SaveButton()->isEnabled());
+  EXPECT_TRUE(Logged(
+      window,
+      "Wrote " + QFileInfo(QStringLiteral("tavo_SAD.txt")).absoluteFilePath().toStdString()));
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  EXPECT_FALSE(window.CopyButton()->isEnabled());
+  EXPECT_FALSE(window.SaveButton()->isEnabled());
 }
 
 // The analysis works off the window's thread with every control locked,
@@ -392,6 +460,10 @@ TEST_F(RunFlow, DiversityEntryPlotsWritesTheTablesAndLogsTheSummary) {
   EXPECT_TRUE(Logged(window, "  Individuals (n): 22"));
   EXPECT_TRUE(Logged(window, "  f1..f10: 0 1 0 1 1 0 0 0 0 0"));
   EXPECT_TRUE(Logged(window, "Done plotting diversity of survey.prn"));
+  EXPECT_TRUE(Logged(
+      window, "Wrote " +
+                  QFileInfo(QStringLiteral("div_curves.csv")).absoluteFilePath().toStdString() +
+                  ", div_asymptotic.csv"));
   EXPECT_EQ(window.ShownPlot(), kPlotDiversity);
   const PlotModel& plot = window.PlotArea()->GetPlot().Model();
   EXPECT_EQ(plot.yAxisTitle, "Sample coverage");

@@ -57,6 +57,25 @@ TEST(FitRangesToData, EmptyArraysWithZeroForcedGiveTheTinyRange) {
   EXPECT_EQ(fitted.xDecimals, AxisDecimals(fitted.xRange));
 }
 
+// An axis of counts ticks on whole numbers only, whatever its range; a
+// range of many counts keeps its tidy step.
+TEST(AutoScale, WholeNumberAxisTicksOnWholeNumbersWithoutDecimals) {
+  const struct {
+    double lo, hi;
+    double min, max, step;
+  } cases[] = {{1, 8, 1, 8, 1}, {0, 1.9, 0, 2, 1}, {0, 3, 0, 3, 1}, {0, 225, 0, 250, 50}};
+  for (const auto& c : cases) {
+    PlotModel m;
+    m.xWholeNumbers = true;
+    m.SetRanges(c.lo, c.hi, 0, 1);
+    m.AutoScale();
+    EXPECT_EQ(m.xMin, c.min) << c.hi;
+    EXPECT_EQ(m.xMax, c.max) << c.hi;
+    EXPECT_EQ(m.xStep, c.step) << c.hi;
+    EXPECT_EQ(m.xDecimals, 0) << c.hi;
+  }
+}
+
 TEST(ExtendRangesToData, OnlyWidens) {
   PlotModel m;
   m.SetRanges(0, 20, 0, 40);

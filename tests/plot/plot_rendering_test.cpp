@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "gui_application.h"
@@ -374,6 +375,34 @@ TEST(Plot, DrawingWithoutASizeDoesNothing) {
   plot.Redraw();
   EXPECT_FALSE(plot.HasImage());
   EXPECT_EQ(plot.Model().series.size(), 1u);
+}
+
+// Bands of many samples stacked on white: beyond six each is lighter, so
+// twelve cover the picture no more than six do and it does not turn to mud.
+TEST(BandTint, ManyBandsStayNoDarkerThanSix) {
+  testing::EnsureGuiApplication();
+  const auto centreDarkness = [](int bands) {
+    Plot plot(300, 200);
+    plot.SetTheme(PlotTheme::kLight);
+    for (int b = 0; b < bands; ++b) {
+      PlotSeries s;
+      s.name = "band " + std::to_string(b);
+      s.band = true;
+      s.x = {0, 10};
+      s.y = {0, 0};
+      s.upper = {10, 10};
+      plot.AddSeries(s);
+    }
+    plot.Redraw();
+    const QImage& image = plot.Image();
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    return 3 * 255 - (c.red() + c.green() + c.blue());
+  };
+  const int six = centreDarkness(6);
+  EXPECT_GT(centreDarkness(1), 0);
+  EXPECT_LE(centreDarkness(12), six);
+  EXPECT_LE(centreDarkness(40), six);
+  EXPECT_LT(BandAlpha(12), BandAlpha(6));
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ TEST_F(ResultsFixture, OverlayKeepsSeriesAndOnlyChangesWhatIsDrawn) {
   EXPECT_EQ(Names().back(), "Sobs\t8.00");
 }
 
+// The x axis counts samples: whole-number ticks without decimals.
 TEST_F(ResultsFixture, TwoSamplesAndNothingShownGiveTheRoundedDefaultAxis) {
   subject.samples = 2;
   options = GraphingOptions{};
@@ -144,7 +145,8 @@ TEST_F(ResultsFixture, TwoSamplesAndNothingShownGiveTheRoundedDefaultAxis) {
   ShowResults(plot, kind, options, stats, subject);
   EXPECT_EQ(plot.Model().xMin, 0);
   EXPECT_NEAR(plot.Model().xMax, 2, 1e-12);
-  EXPECT_NEAR(plot.Model().xStep, 0.2, 1e-12);
+  EXPECT_EQ(plot.Model().xStep, 1);
+  EXPECT_EQ(plot.Model().xDecimals, 0);
   EXPECT_EQ(plot.Model().yMax, 16);  // 1.5 x zeta rounded: 0..15 -> 0..16 by 2
 }
 

@@ -15,7 +15,7 @@ run_cli <- function(args) {
   on.exit(setwd(old))
   status <- system2(cli, args, stdout = TRUE, stderr = TRUE)
   expect_null(attr(status, "status"))
-  files <- list.files(dir, pattern = "[.](csv|out|sum)$")
+  files <- list.files(dir, pattern = "[.](csv|out|sum|tsv)$")
   texts <- lapply(files, function(f) readChar(f, file.size(f), useBytes = TRUE))
   stats::setNames(texts, files)
 }
