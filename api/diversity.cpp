@@ -8,6 +8,7 @@
 #include "random/random_generator.h"
 #include "runs/biom_assemblages.h"
 #include "runs/diversity_job.h"
+#include "runs/per_sample_files.h"
 
 namespace tavo {
 namespace {
@@ -68,26 +69,66 @@ DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
 
 namespace {
 
-// The analysis of assemblages read by `read`, which logs into the log it is
-// handed; refused is the status when it reads none.
+// The assemblages read by `read`, which logs into the log it is handed, and
+// the analysis of them (analyse(assemblages, log)); refused is the status
+// when it reads none.
+template <class Outcome, class Read, class Analyse>
+Outcome AnalyseWhatIsRead(Read&& read, DiversityStatus refused, const DiversityOptions& options,
+                          bool commonCoverage, Analyse&& analyse) {
+  MessageLog log;
+  if (const OptionsCheck check = CheckOptions(options); check != OptionsCheck::kOk)
+    return Refused<Outcome>(DiversityStatus::kBadOptions, log, check);
+  const std::optional<std::vector<SampleAssemblage>> assemblages = read(log);
+  if (!assemblages) return Refused<Outcome>(refused, log);
+  if (!PerSampleDiversityFitsInMemory(*assemblages, options, commonCoverage, log))
+    return Refused<Outcome>(DiversityStatus::kNotEnoughMemory, log);
+  return analyse(*assemblages, log);
+}
+
 template <class Read>
 PerSampleOutcome AnalyseEachSample(Read&& read, DiversityStatus refused,
                                    const DiversityOptions& options, bool commonCoverage,
                                    std::uint32_t seed, const PerSampleWatch& watch) {
-  MessageLog log;
-  if (const OptionsCheck check = CheckOptions(options); check != OptionsCheck::kOk)
-    return Refused<PerSampleOutcome>(DiversityStatus::kBadOptions, log, check);
-  const std::optional<std::vector<SampleAssemblage>> assemblages = read(log);
-  if (!assemblages) return Refused<PerSampleOutcome>(refused, log);
-  if (!PerSampleDiversityFitsInMemory(*assemblages, options, commonCoverage, log))
-    return Refused<PerSampleOutcome>(DiversityStatus::kNotEnoughMemory, log);
-  PerSampleOutcome done;
-  done.messages = log.Lines();
-  done.result = AnalysePerSample(*assemblages, options, commonCoverage, seed, watch);
-  const PerSampleDiversity& r = done.result;
-  done.tables = TablesOf(r);
-  done.summary = PerSampleSummary(r);
-  return done;
+  const auto analyse = [&](const std::vector<SampleAssemblage>& assemblages,
+                           const MessageLog& log) {
+    PerSampleOutcome done;
+    done.messages = log.Lines();
+    done.result = AnalysePerSample(assemblages, options, commonCoverage, seed, watch);
+    done.tables = TablesOf(done.result);
+    done.summary = PerSampleSummary(done.result);
+    return done;
+  };
+  return AnalyseWhatIsRead<PerSampleOutcome>(read, refused, options, commonCoverage, analyse);
+}
+
+// As AnalyseEachSample, each sample's rows written under name as it is
+// analysed.
+template <class Read>
+PerSampleFilesOutcome WriteEachSample(Read&& read, DiversityStatus refused,
+                                      const DiversityOptions& options, bool commonCoverage,
+                                      std::uint32_t seed, const std::string& name,
+                                      const PerSampleWatch& watch) {
+  const auto analyse = [&](const std::vector<SampleAssemblage>& assemblages,
+                           const MessageLog& log) {
+    PerSampleFilesOutcome done;
+    done.messages = log.Lines();
+    const std::optional<CommonCoverage> common =
+        commonCoverage ? CommonCoverageOf(assemblages) : std::nullopt;
+    const std::optional<double> level = common ? std::optional(common->level) : std::nullopt;
+    PerSampleTableFiles files(name);
+    PerSampleSummaryText summary = SampleSummaryText();
+    const auto write = [&](SampleDiversity&& s) {
+      files.Add(s);
+      summary.Add(s);
+    };
+    if (!AnalyseEachSampleInTurn(assemblages, options, level, seed, write, watch)) return done;
+    done.summary = summary.Text(level, common ? common->label : "");
+    MessageLog written;
+    done.written = files.Commit(written);
+    done.writeMessages = written.Lines();
+    return done;
+  };
+  return AnalyseWhatIsRead<PerSampleFilesOutcome>(read, refused, options, commonCoverage, analyse);
 }
 
 }  // namespace
@@ -106,6 +147,26 @@ PerSampleOutcome PerSampleDiversityOfBiom(const std::string& path, const Diversi
                                           const PerSampleWatch& watch) {
   return AnalyseEachSample([&](MessageLog& log) { return BiomAssemblagesOf(path, log); },
                            DiversityStatus::kUnreadableInput, options, commonCoverage, seed, watch);
+}
+
+PerSampleFilesOutcome WritePerSampleDiversity(const DataSet& data, const DiversityOptions& options,
+                                              bool commonCoverage, std::uint32_t seed,
+                                              const std::string& name,
+                                              const PerSampleWatch& watch) {
+  return WriteEachSample(
+      [&](MessageLog& log) { return SampleAssemblagesOf(data, log); },
+      data.IsVectorInput ? DiversityStatus::kNoCounts : DiversityStatus::kNoUsableSample, options,
+      commonCoverage, seed, name, watch);
+}
+
+PerSampleFilesOutcome WritePerSampleDiversityOfBiom(const std::string& path,
+                                                    const DiversityOptions& options,
+                                                    bool commonCoverage, std::uint32_t seed,
+                                                    const std::string& name,
+                                                    const PerSampleWatch& watch) {
+  return WriteEachSample([&](MessageLog& log) { return BiomAssemblagesOf(path, log); },
+                         DiversityStatus::kUnreadableInput, options, commonCoverage, seed, name,
+                         watch);
 }
 
 PerSampleOutcome GroupDiversityOf(const DataSet& data, const SampleGrouping& grouping,

@@ -2,6 +2,7 @@
 
 #include "core/report_file.h"
 #include "diversity/per_sample_report.h"
+#include "runs/biom_assemblages.h"
 #include "runs/diversity_shard.h"
 #include "runs/shard_merge.h"
 
@@ -11,6 +12,29 @@ namespace {
 SampleRows RowsOutcome(const std::optional<std::vector<std::int32_t>>& rows,
                        const MessageLog& log) {
   return {rows.has_value(), log.Lines(), rows.value_or(std::vector<std::int32_t>{})};
+}
+
+std::optional<ShardOutcome> RefusedOptions(const DiversityOptions& options) {
+  ShardOutcome outcome;
+  outcome.optionsCheck = CheckOptions(options);
+  if (outcome.optionsCheck == OptionsCheck::kOk) return std::nullopt;
+  outcome.status = DiversityStatus::kBadOptions;
+  return outcome;
+}
+
+// The outcome of a shard analysed, or refused with status.
+ShardOutcome Reported(const std::optional<DiversityShard>& shard, const MessageLog& log,
+                      DiversityStatus refused) {
+  ShardOutcome outcome;
+  outcome.messages = log.Lines();
+  if (!shard) {
+    outcome.status = refused;
+    return outcome;
+  }
+  outcome.tables = shard->tables;
+  outcome.manifest = ManifestText(shard->manifest);
+  outcome.summary = PerSampleSummary(shard->result);
+  return outcome;
 }
 
 }  // namespace
@@ -47,24 +71,69 @@ ShardOutcome PerSampleShardOf(const DataSet& data, const std::vector<std::int32_
                               const DiversityOptions& options,
                               const std::optional<double>& commonLevel, std::uint32_t seed,
                               const PerSampleWatch& watch) {
+  if (std::optional<ShardOutcome> refused = RefusedOptions(options)) return *refused;
   MessageLog log;
-  ShardOutcome outcome;
-  outcome.optionsCheck = CheckOptions(options);
-  if (outcome.optionsCheck != OptionsCheck::kOk) {
-    outcome.status = DiversityStatus::kBadOptions;
-    return outcome;
-  }
   const std::optional<DiversityShard> shard =
       AnalyseShard(data, rows, options, commonLevel, seed, log, watch);
-  outcome.messages = log.Lines();
-  if (!shard) {
-    outcome.status =
-        data.IsVectorInput ? DiversityStatus::kNoCounts : DiversityStatus::kNotEnoughMemory;
-    return outcome;
+  return Reported(
+      shard, log,
+      data.IsVectorInput ? DiversityStatus::kNoCounts : DiversityStatus::kNotEnoughMemory);
+}
+
+namespace {
+
+std::optional<std::vector<std::int32_t>> SelectedRows(const SampleSelection& selection,
+                                                      const std::vector<std::string>& ids,
+                                                      MessageLog& log) {
+  switch (selection.kind) {
+    case SampleSelection::Kind::kRange:
+      return RowsInRange(static_cast<std::int32_t>(ids.size()), selection.first, selection.last,
+                         log);
+    case SampleSelection::Kind::kNames:
+      return RowsNamed(ids, selection.names, log);
+    case SampleSelection::Kind::kAll:
+      break;
   }
-  outcome.tables = shard->tables;
-  outcome.manifest = ManifestText(shard->manifest);
-  outcome.summary = PerSampleSummary(shard->result);
+  std::vector<std::int32_t> rows(ids.size());
+  for (std::size_t q = 0; q < ids.size(); ++q) rows[q] = static_cast<std::int32_t>(q);
+  return rows;
+}
+
+}  // namespace
+
+ShardOutcome PerSampleShardOfBiom(const std::string& path, const SampleSelection& selection,
+                                  const DiversityOptions& options,
+                                  const std::optional<double>& commonLevel, std::uint32_t seed,
+                                  const PerSampleWatch& watch) {
+  if (std::optional<ShardOutcome> refused = RefusedOptions(options)) return *refused;
+  MessageLog log;
+  const RowSelection select = [&](const std::vector<std::string>& ids, MessageLog& read) {
+    return SelectedRows(selection, ids, read);
+  };
+  const std::optional<ShardSamples> samples = BiomShardSamplesOf(path, select, log);
+  const std::optional<DiversityShard> shard =
+      samples ? AnalyseShardSamples(*samples, options, commonLevel, seed, log, watch)
+              : std::nullopt;
+  return Reported(shard, log,
+                  samples ? DiversityStatus::kNotEnoughMemory : DiversityStatus::kUnreadableInput);
+}
+
+CommonCoverageOutcome CommonCoverageOfBiom(const std::string& path, std::int32_t& samples) {
+  MessageLog log;
+  CommonCoverageOutcome outcome;
+  const RowSelection all = [&](const std::vector<std::string>& ids, MessageLog& read) {
+    samples = static_cast<std::int32_t>(ids.size());
+    return SelectedRows(SampleSelection{}, ids, read);
+  };
+  const std::optional<ShardSamples> read = BiomShardSamplesOf(path, all, log);
+  const auto common = read ? CommonCoverageOf(read->split.usable) : std::nullopt;
+  if (common) {
+    outcome.common = *common;
+  } else {
+    if (read) LogPrintf(log, "Error: no sample has 2 or more individuals.\n");
+    outcome.status = read ? DiversityStatus::kNoUsableSample : DiversityStatus::kUnreadableInput;
+  }
+  outcome.messages = log.Lines();
   return outcome;
 }
 

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <fstream>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "cli/exit_status.h"
@@ -97,6 +99,15 @@ bool Report(const Outcome& outcome, const std::string& name, MessageLog& log) {
   return WriteDiversityTables(outcome.tables, name, log);
 }
 
+// The same for a job whose tables went to disk as it went.
+bool Report(const PerSampleFilesOutcome& outcome, MessageLog& log) {
+  LogEachLine(log, outcome.messages);
+  if (outcome.status != DiversityStatus::kOk) return false;
+  LogEachLine(log, outcome.summary);
+  LogEachLine(log, outcome.writeMessages);
+  return outcome.written;
+}
+
 int NoPictures(const DiversityCommand& job, MessageLog& log) {
   LogPrintf(log, "Can't save plot to %s: this program draws no pictures.\n", job.plotFile.c_str());
   return kExitFailure;
@@ -134,27 +145,45 @@ std::optional<std::vector<std::string>> ReadNames(const std::string& path, Messa
   return names;
 }
 
-// The rows --samples or --sample-ids select; none, with the reason in the
-// log.
-std::optional<std::vector<std::int32_t>> SelectedRows(const DiversityCommand& job,
+// FIRST:LAST of --samples; none, with the reason in the log.
+std::optional<std::pair<std::int64_t, std::int64_t>> SampleRange(const std::string& text,
+                                                                 MessageLog& log) {
+  const std::size_t colon = text.find(':');
+  const auto first = ParseWhole<std::int64_t>(text.substr(0, colon));
+  const auto last =
+      colon == std::string::npos ? std::nullopt : ParseWhole<std::int64_t>(text.substr(colon + 1));
+  if (first && last) return std::pair(*first, *last);
+  LogPrintf(log, "Error: --samples takes FIRST:LAST, two whole numbers from 1.\n");
+  return std::nullopt;
+}
+
+// The samples --samples or --sample-ids select, before the table is read;
+// none, with the reason in the log.
+std::optional<SampleSelection> Selection(const DiversityCommand& job, MessageLog& log) {
+  SampleSelection selection;
+  if (!job.sampleIds.empty()) {
+    auto names = ReadNames(job.sampleIds, log);
+    if (!names) return std::nullopt;
+    selection.kind = SampleSelection::Kind::kNames;
+    selection.names = std::move(*names);
+  } else if (!job.samples.empty()) {
+    const auto range = SampleRange(job.samples, log);
+    if (!range) return std::nullopt;
+    selection.kind = SampleSelection::Kind::kRange;
+    std::tie(selection.first, selection.last) = *range;
+  }
+  return selection;
+}
+
+// The rows a selection takes of the loaded table; none, with the reason in
+// the log.
+std::optional<std::vector<std::int32_t>> SelectedRows(const SampleSelection& selection,
                                                       Session& session) {
   SampleRows selected;
-  if (!job.sampleIds.empty()) {
-    const auto names = ReadNames(job.sampleIds, session.log);
-    if (!names) return std::nullopt;
-    selected = SamplesNamed(session.Data(), *names);
-  } else {
-    const std::size_t colon = job.samples.find(':');
-    const auto first = ParseWhole<std::int64_t>(job.samples.substr(0, colon));
-    const auto last = colon == std::string::npos
-                          ? std::nullopt
-                          : ParseWhole<std::int64_t>(job.samples.substr(colon + 1));
-    if (!first || !last) {
-      LogPrintf(session.log, "Error: --samples takes FIRST:LAST, two whole numbers from 1.\n");
-      return std::nullopt;
-    }
-    selected = SamplesInRange(session.Data(), *first, *last);
-  }
+  if (selection.kind == SampleSelection::Kind::kNames)
+    selected = SamplesNamed(session.Data(), selection.names);
+  else
+    selected = SamplesInRange(session.Data(), selection.first, selection.last);
   LogEachLine(session.log, selected.messages);
   if (!selected.ok) return std::nullopt;
   return selected.rows;
@@ -172,44 +201,76 @@ std::optional<std::optional<double>> CommonLevel(const DiversityCommand& job, Me
   return std::nullopt;
 }
 
+bool RefuseCommonCoverageInShard(const DiversityCommand& job, MessageLog& log) {
+  if (!job.commonCoverage) return false;
+  LogPrintf(log,
+            "Error: --common-coverage needs every sample of the table; give a shard the "
+            "level of --common-coverage-only with --common-coverage-level.\n");
+  return true;
+}
+
+int ReportShard(const ShardOutcome& shard, const std::string& name, MessageLog& log) {
+  LogEachLine(log, shard.messages);
+  if (shard.status != DiversityStatus::kOk) return kExitFailure;
+  LogEachLine(log, shard.summary);
+  return WriteShard(shard, name, log) ? kExitSuccess : kExitFailure;
+}
+
 // The samples of a selection, or every sample at a level given, written
 // with the manifest a merge reads.
 int AnalyseShard(const DiversityCommand& job, const DiversityOptions& options, std::uint32_t seed,
                  Session& session) {
-  if (job.commonCoverage) {
-    LogPrintf(session.log,
-              "Error: --common-coverage needs every sample of the table; give a shard the "
-              "level of --common-coverage-only with --common-coverage-level.\n");
-    return kExitFailure;
-  }
+  if (RefuseCommonCoverageInShard(job, session.log)) return kExitFailure;
   const auto level = CommonLevel(job, session.log);
   if (!level) return kExitFailure;
+  const auto selection = Selection(job, session.log);
+  if (!selection) return kExitFailure;
   std::vector<std::int32_t> rows;
-  if (IsShard(job)) {
-    const auto selected = SelectedRows(job, session);
+  if (selection->kind != SampleSelection::Kind::kAll) {
+    const auto selected = SelectedRows(*selection, session);
     if (!selected) return kExitFailure;
     rows = *selected;
   } else {
     for (std::int32_t q = 0; q < session.Data().QdMax; ++q) rows.push_back(q);
   }
-  const ShardOutcome shard = PerSampleShardOf(session.Data(), rows, options, *level, seed);
-  LogEachLine(session.log, shard.messages);
-  if (shard.status != DiversityStatus::kOk) return kExitFailure;
-  LogEachLine(session.log, shard.summary);
-  return WriteShard(shard, job.out, session.log) ? kExitSuccess : kExitFailure;
+  return ReportShard(PerSampleShardOf(session.Data(), rows, options, *level, seed), job.out,
+                     session.log);
 }
 
-int PrintCommonCoverage(Session& session, std::FILE* out) {
-  const CommonCoverageOutcome outcome = CommonCoverageOfTable(session.Data());
-  LogEachLine(session.log, outcome.messages);
+int PrintCommonCoverage(const CommonCoverageOutcome& outcome, std::int32_t samples, MessageLog& log,
+                        std::FILE* out) {
+  LogEachLine(log, outcome.messages);
   if (outcome.status != DiversityStatus::kOk) return kExitFailure;
   // To the last bit, so that a shard given this text evaluates its samples
   // at the very number the whole job would.
   std::fprintf(out, "Common coverage: %.17g\n", outcome.common.level);
   std::fprintf(out, "Set by sample: %s (row %d)\n", outcome.common.label.c_str(),
                outcome.common.sample + 1);
-  std::fprintf(out, "Samples in the table: %d\n", session.Data().QdMax);
+  std::fprintf(out, "Samples in the table: %d\n", samples);
   return kExitSuccess;
+}
+
+int PrintCommonCoverage(Session& session, std::FILE* out) {
+  return PrintCommonCoverage(CommonCoverageOfTable(session.Data()), session.Data().QdMax,
+                             session.log, out);
+}
+
+// A shard of a BIOM 2.1 file or artifact, or its common coverage: only the
+// samples it takes are read, one at a time.
+int AnalyseShardOfFile(const DiversityCommand& job, const DiversityOptions& options,
+                       std::uint32_t seed, MessageLog& log, std::FILE* out) {
+  if (job.commonCoverageOnly) {
+    std::int32_t samples = 0;
+    const CommonCoverageOutcome common = CommonCoverageOfBiom(job.input, samples);
+    return PrintCommonCoverage(common, samples, log, out);
+  }
+  if (RefuseCommonCoverageInShard(job, log)) return kExitFailure;
+  const auto level = CommonLevel(job, log);
+  if (!level) return kExitFailure;
+  const auto selection = Selection(job, log);
+  if (!selection) return kExitFailure;
+  return ReportShard(PerSampleShardOfBiom(job.input, *selection, options, *level, seed), job.out,
+                     log);
 }
 
 bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
@@ -224,10 +285,9 @@ bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
 // dense table is never built.
 int AnalyseEachSampleOfFile(const DiversityCommand& job, const DiversityOptions& options,
                             std::uint32_t seed, MessageLog& log) {
-  if (RefuseIncidence(job, log)) return kExitFailure;
-  const PerSampleOutcome outcome =
-      PerSampleDiversityOfBiom(job.input, options, job.commonCoverage, seed);
-  return Report(outcome, job.out, log) ? kExitSuccess : kExitFailure;
+  const PerSampleFilesOutcome outcome =
+      WritePerSampleDiversityOfBiom(job.input, options, job.commonCoverage, seed, job.out);
+  return Report(outcome, log) ? kExitSuccess : kExitFailure;
 }
 
 // The plot order, when a picture of every assemblage is asked for; none
@@ -274,6 +334,13 @@ int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& optio
     return kExitFailure;
   }
   if (shard) return AnalyseShard(job, options, seed, session);
+  // Only a picture or the samples' table needs every result at once; the
+  // tables alone are written as the samples finish.
+  if (job.plotFile.empty() && !job.samplesTable && job.groupBy.empty()) {
+    const PerSampleFilesOutcome outcome =
+        WritePerSampleDiversity(session.Data(), options, job.commonCoverage, seed, job.out);
+    return Report(outcome, session.log) ? kExitSuccess : kExitFailure;
+  }
   std::optional<int> order;  // of the picture, when one is asked for
   if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
   SampleGrouping grouping;
@@ -428,10 +495,13 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   options.threads = static_cast<unsigned>(job.threads);
   // A picture of the samples, and the table of them, are drawn from the
   // loaded data set.
+  const bool shard = IsShard(job) || !job.commonCoverageLevel.empty() || job.commonCoverageOnly;
   if (job.perSample && job.plotFile.empty() && !job.samplesTable && job.groupBy.empty() &&
-      ReadsSampleBySample(job.input) && !IsShard(job) && job.commonCoverageLevel.empty() &&
-      !job.commonCoverageOnly)
-    return AnalyseEachSampleOfFile(job, options, *seed, session.log);
+      ReadsSampleBySample(job.input)) {
+    if (RefuseIncidence(job, session.log)) return kExitFailure;
+    return shard ? AnalyseShardOfFile(job, options, *seed, session.log, out)
+                 : AnalyseEachSampleOfFile(job, options, *seed, session.log);
+  }
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
   if (job.commonCoverageOnly) return PrintCommonCoverage(session, out);
   if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);

@@ -1,6 +1,7 @@
 #include "cli/table_commands.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
@@ -21,6 +22,17 @@ int RunInfo(Session& session, std::FILE* out) {
   const std::string text =
       InfoText(session.Data().Title, SummarizeTable(session.Data(), kMostAbundantShown));
   std::fputs(text.c_str(), out);
+  return kExitSuccess;
+}
+
+// A BIOM 2.1 table or artifact is not loaded: its outline says what info
+// can say without reading its counts.
+int RunOutlineInfo(const std::string& path, BiomFormat format, MessageLog& log, std::FILE* out) {
+  LogPrintf(log, "..Reading the ids and shape of input table...\n");
+  BiomOutline outline;
+  if (!ReadBiomOutline(path, format, outline, log)) return kExitFailure;
+  std::fputs(OutlineInfoText(std::filesystem::path(path).filename().string(), outline).c_str(),
+             out);
   return kExitSuccess;
 }
 
@@ -122,6 +134,9 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertCommand& c) {
 int RunInfoCommand(const InfoCommand& c, std::FILE* out) {
   Session session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
+  if (const BiomFormat format = DetectBiomFormat(c.input);
+      format == BiomFormat::kHdf5 || format == BiomFormat::kArtifact)
+    return RunOutlineInfo(c.input, format, session.log, out);
   if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;
   return RunInfo(session, out);
 }
@@ -136,6 +151,17 @@ int RunConvertCommand(const ConvertCommand& c, std::FILE* out) {
   }
   if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;
   return RunConvert(c, session);
+}
+
+std::string OutlineInfoText(const std::string& title, const BiomOutline& outline) {
+  std::string text = FormatString("Title: %s\n", title.c_str());
+  text += FormatString("Samples: %zu\nSpecies: %zu (observations)\nNonzero counts: %lld\n",
+                       outline.sampleIds.size(), outline.observationIds.size(),
+                       static_cast<long long>(outline.nnz));
+  text +=
+      "Individuals, singletons and doubletons: not read (info reads only the ids and shape of a "
+      "BIOM 2.1 table; sad and convert read its counts)\n";
+  return text;
 }
 
 std::string InfoText(const std::string& title, const TableSummary& s) {

@@ -52,5 +52,8 @@ int RunConvertCommand(const ConvertCommand& command, std::FILE* out);
 
 // The text info prints after the log.
 std::string InfoText(const std::string& title, const TableSummary& summary);
+// The same for a BIOM 2.1 table or artifact, whose counts info does not
+// read.
+std::string OutlineInfoText(const std::string& title, const BiomOutline& outline);
 
 }  // namespace tavo

@@ -127,6 +127,19 @@ std::unique_ptr<BiomSampleReader> BiomSampleReader::Open(const std::string& path
 
 BiomSampleReader::~BiomSampleReader() = default;
 
+bool ReadBiomOutline(const std::string& path, BiomFormat format, BiomOutline& outline,
+                     MessageLog& log) {
+  try {
+    const auto reader = BiomSampleReader::Open(path, format, log);
+    if (!reader) return false;
+    outline = {reader->ObservationIds(), reader->SampleIds(), reader->Nnz()};
+    return true;
+  } catch (const std::bad_alloc&) {
+    LogPrintf(log, "Error: not enough memory for the table.\n");
+    return false;
+  }
+}
+
 const std::vector<std::string>& BiomSampleReader::ObservationIds() const {
   return file_->ObservationIds();
 }

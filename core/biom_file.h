@@ -37,6 +37,13 @@ struct BiomOutline {
   std::int64_t nnz = 0;
 };
 
+// The outline of a BIOM 2.1 file or artifact (kHdf5, kArtifact): its ids,
+// shape and nnz, with the sample pointers read to check the structure, but
+// never its counts, so that a look at a table of millions of counts costs
+// what its ids cost. False (logged) when it cannot be read.
+bool ReadBiomOutline(const std::string& path, BiomFormat format, BiomOutline& outline,
+                     MessageLog& log);
+
 class BiomHdf5File;
 class ArtifactTable;
 

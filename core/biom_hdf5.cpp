@@ -212,10 +212,26 @@ bool BiomHdf5File::ReadTable(BiomTable& table, MessageLog& log) {
   return CheckBiomTable(table, observations, samples, nnz_, log);
 }
 
+// The lists read a sample at a time are there and as long as nnz says,
+// found out before the first sample is read (and without reading them).
+bool BiomHdf5File::CheckSampleLists(MessageLog& log) {
+  Dataset set;
+  const std::int64_t indices = ListLength(file_, "sample/matrix/indices", set, log);
+  if (indices < 0) return false;
+  const std::int64_t values = ListLength(file_, "sample/matrix/data", set, log);
+  if (values < 0) return false;
+  if (indices == nnz_ && values == nnz_) return true;
+  LogPrintf(log, "Error: sample/matrix has %lld values and %lld indices where nnz is %lld.\n",
+            static_cast<long long>(values), static_cast<long long>(indices),
+            static_cast<long long>(nnz_));
+  return false;
+}
+
 bool BiomHdf5File::PrepareSamples(MessageLog& log) {
   return ReadNumbers(file_, "sample/matrix/indptr", H5T_NATIVE_INT64, indptr_, log) &&
          CheckSparsePointers(indptr_, static_cast<std::int64_t>(sampleIds_.size()), nnz_,
-                             "sample/matrix", log);
+                             "sample/matrix", log) &&
+         CheckSampleLists(log);
 }
 
 bool BiomHdf5File::ReadSample(std::size_t q, std::vector<std::int64_t>& indices,

@@ -37,7 +37,8 @@ class BiomHdf5File {
   // ids move into table, so the reader serves no sample after this.
   bool ReadTable(BiomTable& table, MessageLog& log);
 
-  // Reads and checks sample/matrix/indptr, which ReadSample needs.
+  // Reads and checks sample/matrix/indptr, which ReadSample needs, and
+  // checks that the indices and values it points into are there.
   bool PrepareSamples(MessageLog& log);
   // The entries of sample q (from 0): observation indices and values, the
   // indices checked to be in range and not repeated.
@@ -45,6 +46,7 @@ class BiomHdf5File {
                   MessageLog& log);
 
  private:
+  bool CheckSampleLists(MessageLog& log);
   explicit BiomHdf5File(std::int64_t file) : file_(file) {}
   bool ReadHeader(MessageLog& log);
 

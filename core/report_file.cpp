@@ -19,7 +19,7 @@ void GiveUsualPermissions(int fd) {
   fchmod(fd, 0666 & ~mask);
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = write(fd, text.data() + done, text.size() - done);
@@ -31,25 +31,45 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-bool ReplaceFileContents(const std::string& path, const std::string& text, MessageLog& log) {
-  std::string pattern = path + ".XXXXXX";
+StreamedReportFile::StreamedReportFile(std::string path) : path_(std::move(path)) {
+  std::string pattern = path_ + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) {
-    LogPrintf(log, "Error opening file '%s' for writing.\n", path.c_str());
-    log.NoteUnwrittenFile(path);
+  fd_ = mkstemp(name.data());
+  if (fd_ < 0) return;
+  temporary_ = name.data();
+  GiveUsualPermissions(fd_);
+}
+
+StreamedReportFile::~StreamedReportFile() {
+  if (fd_ >= 0) close(fd_);
+  if (!committed_ && !temporary_.empty()) std::remove(temporary_.c_str());
+}
+
+void StreamedReportFile::Append(std::string_view text) {
+  if (fd_ >= 0 && !failed_) failed_ = !WriteAll(fd_, text);
+}
+
+bool StreamedReportFile::Commit(MessageLog& log) {
+  if (fd_ < 0) {
+    LogPrintf(log, "Error opening file '%s' for writing.\n", path_.c_str());
+    log.NoteUnwrittenFile(path_);
     return false;
   }
-  GiveUsualPermissions(fd);
-  const bool written = WriteAll(fd, text);
-  const bool closed = close(fd) == 0;
-  if (!written || !closed || std::rename(name.data(), path.c_str()) != 0) {
-    std::remove(name.data());
-    LogWriteFailure(log, path);
+  const bool closed = close(fd_) == 0;
+  fd_ = -1;
+  if (failed_ || !closed || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    LogWriteFailure(log, path_);
     return false;
   }
+  committed_ = true;
   return true;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& text, MessageLog& log) {
+  StreamedReportFile file(path);
+  file.Append(text);
+  return file.Commit(log);
 }
 
 }  // namespace tavo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "diversity/hill_curve.h"
 #include "diversity/log_tables.h"
@@ -16,14 +17,20 @@ std::int64_t LargestSize(const std::vector<SampleAssemblage>& assemblages) {
   return largest;
 }
 
-void SetCommonCoverage(const std::vector<SampleAssemblage>& assemblages, PerSampleDiversity& r) {
+// How many samples each thread may have analysed ahead of the one whose
+// rows are written next.
+constexpr std::size_t kSamplesInFlightPerThread = 16;
+
+// The index of the assemblage of least coverage at twice its size (the
+// first of the least) and that coverage.
+std::optional<std::pair<std::size_t, double>> LeastCoverage(
+    const std::vector<SampleAssemblage>& assemblages) {
+  std::optional<std::pair<std::size_t, double>> least;
   for (std::size_t i = 0; i < assemblages.size(); ++i) {
     const double coverage = CoverageAtDoubleSize(assemblages[i].profile);
-    if (!r.commonCoverage || coverage < *r.commonCoverage) {
-      r.commonCoverage = coverage;
-      r.commonCoverageSample = i;
-    }
+    if (!least || coverage < least->second) least = {i, coverage};
   }
+  return least;
 }
 
 }  // namespace
@@ -47,6 +54,13 @@ std::optional<CommonCoverage> CommonCoverageOf(const DataSet& data) {
   return least;
 }
 
+std::optional<CommonCoverage> CommonCoverageOf(const std::vector<SampleAssemblage>& assemblages) {
+  const auto least = LeastCoverage(assemblages);
+  if (!least) return std::nullopt;
+  const SampleAssemblage& a = assemblages[least->first];
+  return CommonCoverage{least->second, a.sample, a.label};
+}
+
 std::uint32_t SampleSeed(std::uint32_t seed, std::int32_t sample) {
   // The finaliser of SplitMix64: every input bit reaches every output bit.
   std::uint64_t z =
@@ -64,12 +78,11 @@ double CoverageAtDoubleSize(const SurveyProfile& p) {
 PerSampleDiversity AnalysePerSample(const std::vector<SampleAssemblage>& assemblages,
                                     const DiversityOptions& options, bool commonCoverage,
                                     std::uint32_t seed, const PerSampleWatch& watch) {
-  PerSampleDiversity common;
-  if (commonCoverage) SetCommonCoverage(assemblages, common);
-  PerSampleDiversity r =
-      AnalysePerSampleAt(assemblages, options, common.commonCoverage, seed, watch);
-  r.commonCoverage = common.commonCoverage;
-  r.commonCoverageSample = common.commonCoverageSample;
+  const auto least = commonCoverage ? LeastCoverage(assemblages) : std::nullopt;
+  const std::optional<double> level = least ? std::optional<double>(least->second) : std::nullopt;
+  PerSampleDiversity r = AnalysePerSampleAt(assemblages, options, level, seed, watch);
+  r.commonCoverage = level;
+  if (least) r.commonCoverageSample = least->first;
   return r;
 }
 
@@ -78,21 +91,27 @@ PerSampleDiversity AnalysePerSampleAt(const std::vector<SampleAssemblage>& assem
                                       const std::optional<double>& commonLevel, std::uint32_t seed,
                                       const PerSampleWatch& watch) {
   PerSampleDiversity r;
+  r.samples.reserve(assemblages.size());
+  const auto hold = [&r](SampleDiversity&& s) { r.samples.push_back(std::move(s)); };
+  r.stopped = !AnalyseEachSampleInTurn(assemblages, options, commonLevel, seed, hold, watch);
+  r.samples.resize(assemblages.size());
+  return r;
+}
+
+bool AnalyseEachSampleInTurn(const std::vector<SampleAssemblage>& assemblages,
+                             const DiversityOptions& options,
+                             const std::optional<double>& commonLevel, std::uint32_t seed,
+                             const SampleSink& sink, const PerSampleWatch& watch) {
   const DiversityOptions each = PerSampleOptions(options, commonLevel);
   const LogTables tables(LargestSize(assemblages));
   WorkerPool pool(static_cast<std::int32_t>(options.threads));
-  // Fewer samples than threads: one sample at a time, its replicates on
-  // every thread. Otherwise each thread takes whole samples.
-  const bool bySample = assemblages.size() >= static_cast<std::size_t>(pool.Threads());
-  r.samples.resize(assemblages.size());
   std::atomic<std::size_t> done{0};
   std::atomic<bool> stopped{false};
   const auto stopRequested = [&] {
     if (watch.stopRequested && watch.stopRequested()) stopped = true;
     return stopped.load();
   };
-  // A call writes only the slot of its sample; the assemblages, the options
-  // and the tables are only read.
+  // The assemblages, the options and the tables are only read.
   const auto analyse = [&](std::size_t i, WorkerPool& replicatePool) {
     const SampleAssemblage& a = assemblages[i];
     RandomGenerator rng;
@@ -102,22 +121,33 @@ PerSampleDiversity AnalysePerSampleAt(const std::vector<SampleAssemblage>& assem
     // may take long.
     DiversityWatch replicates;
     replicates.stopRequested = stopRequested;
-    r.samples[i] = {a.sample, a.label, sampleSeed,
-                    AnalyseDiversity(a.profile, each, tables, replicatePool, rng, replicates)};
-    if (stopped) return;
-    if (watch.sampleDone) watch.sampleDone(++done, assemblages.size());
+    SampleDiversity s{a.sample, a.label, sampleSeed,
+                      AnalyseDiversity(a.profile, each, tables, replicatePool, rng, replicates)};
+    if (!stopped && watch.sampleDone) watch.sampleDone(++done, assemblages.size());
+    return s;
   };
-  if (bySample) {
-    pool.ForEach(static_cast<std::int32_t>(assemblages.size()), [&](std::int32_t i, std::int32_t) {
+  // Fewer samples than threads: one sample at a time, its replicates on
+  // every thread.
+  if (assemblages.size() < static_cast<std::size_t>(pool.Threads())) {
+    for (std::size_t i = 0; i < assemblages.size() && !stopRequested(); ++i) sink(analyse(i, pool));
+    return !stopped;
+  }
+  // Otherwise each thread takes whole samples, a window at a time: a call
+  // writes only its slot of the window, which the job's thread hands on
+  // after the phase. The window is wide enough that the wait for its
+  // slowest sample costs little.
+  const std::size_t window = kSamplesInFlightPerThread * static_cast<std::size_t>(pool.Threads());
+  std::vector<SampleDiversity> held(window);
+  for (std::size_t first = 0; first < assemblages.size() && !stopped; first += window) {
+    const std::size_t count = std::min(window, assemblages.size() - first);
+    pool.ForEach(static_cast<std::int32_t>(count), [&](std::int32_t k, std::int32_t) {
       if (stopRequested()) return;
       WorkerPool alone(1);
-      analyse(static_cast<std::size_t>(i), alone);
+      held[static_cast<std::size_t>(k)] = analyse(first + static_cast<std::size_t>(k), alone);
     });
-  } else {
-    for (std::size_t i = 0; i < assemblages.size() && !stopRequested(); ++i) analyse(i, pool);
+    for (std::size_t k = 0; k < count; ++k) sink(std::exchange(held[k], SampleDiversity{}));
   }
-  r.stopped = stopped;
-  return r;
+  return !stopped;
 }
 
 }  // namespace tavo

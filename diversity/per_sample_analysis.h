@@ -70,6 +70,20 @@ PerSampleDiversity AnalysePerSampleAt(const std::vector<SampleAssemblage>& assem
                                       const std::optional<double>& commonLevel, std::uint32_t seed,
                                       const PerSampleWatch& watch = {});
 
+// Called on the job's thread with each sample's analysis, in table order.
+using SampleSink = std::function<void(SampleDiversity&& s)>;
+
+// As AnalysePerSampleAt, handing each sample's analysis to sink in table
+// order instead of holding them all: the threads take the samples a window
+// at a time (a few samples per thread), and the window's analyses go to
+// sink once all of them are done, so that memory holds the window, not the
+// job. False when stopped: the sample left halfway, and the rest of its
+// window, reach sink with empty results; no later sample does.
+bool AnalyseEachSampleInTurn(const std::vector<SampleAssemblage>& assemblages,
+                             const DiversityOptions& options,
+                             const std::optional<double>& commonLevel, std::uint32_t seed,
+                             const SampleSink& sink, const PerSampleWatch& watch = {});
+
 // The options every sample is analysed with: commonLevel, when there is
 // one, joins the coverage targets unless it is one already.
 DiversityOptions PerSampleOptions(DiversityOptions options,
@@ -85,5 +99,8 @@ struct CommonCoverage {
 
 // None when no sample has 2 or more individuals.
 std::optional<CommonCoverage> CommonCoverageOf(const DataSet& data);
+// The same for assemblages already read (sample: the assemblage's row);
+// none when there are none.
+std::optional<CommonCoverage> CommonCoverageOf(const std::vector<SampleAssemblage>& assemblages);
 
 }  // namespace tavo

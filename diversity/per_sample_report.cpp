@@ -7,14 +7,6 @@
 namespace tavo {
 namespace {
 
-using Rows = std::string (*)(const DiversityResult&, const std::string&);
-
-std::string LabelledTable(const PerSampleDiversity& r, const char* header, Rows rows) {
-  std::string text = std::string("assemblage,") + header;
-  for (const SampleDiversity& s : r.samples) text += rows(s.result, CsvText(s.label) + ",");
-  return text;
-}
-
 const char* kOrderHeads[] = {"Richness", "Shannon", "Simpson"};
 
 std::string HeadLine(const DiversityResult& first) {
@@ -34,84 +26,103 @@ std::string SampleLine(const SampleDiversity& s) {
   return SummaryTableLine(s.label, cells);
 }
 
-// What the summary calls one assemblage: a sample, or a group of them.
-std::string TitleLines(const PerSampleDiversity& r, const std::string& title,
-                       const std::string& unit) {
-  const DiversityResult& first = r.samples.front().result;
-  std::string text = title + ": " + std::to_string(r.samples.size()) + " analysed\n";
-  text += first.replicatesUsed > 0
-              ? "Asymptotic estimates per " + unit + " (" + std::to_string(first.replicatesUsed) +
-                    " bootstrap replicates each, drawn from the seed in the last column):\n"
-              : "Asymptotic estimates per " + unit + " (no bootstrap):\n";
+void AddLabel(std::string& labels, const std::string& label) {
+  if (!labels.empty()) labels += ", ";
+  labels += label;
+}
+
+std::string Summary(PerSampleSummaryText text, const PerSampleDiversity& r) {
+  for (const SampleDiversity& s : r.samples) text.Add(s);
+  const std::string common = r.commonCoverage ? r.samples[r.commonCoverageSample].label : "";
+  return text.Text(r.commonCoverage, common);
+}
+
+std::string LabelledTable(const PerSampleDiversity& r, std::string PerSampleRows::*table) {
+  std::string text = PerSampleHeaderRows().*table;
+  for (const SampleDiversity& s : r.samples) text += PerSampleRowsOf(s).*table;
   return text;
-}
-
-std::string CommonCoverageLine(const PerSampleDiversity& r, const std::string& unit) {
-  if (!r.commonCoverage) return "";
-  return "Common coverage: " + ShortNumber(*r.commonCoverage) + ", that of " + unit + " " +
-         r.samples[r.commonCoverageSample].label + " at twice its size; every " + unit +
-         " is evaluated at it in the coverage table.\n";
-}
-
-// The labels of the samples for which flagged holds, comma-separated.
-template <class Flag>
-std::string LabelsWhere(const PerSampleDiversity& r, Flag flagged) {
-  std::string labels;
-  for (const SampleDiversity& s : r.samples) {
-    if (!flagged(s.result)) continue;
-    if (!labels.empty()) labels += ", ";
-    labels += s.label;
-  }
-  return labels;
-}
-
-std::string WarningLines(const PerSampleDiversity& r) {
-  std::string text;
-  const std::string far =
-      LabelsWhere(r, [](const DiversityResult& d) { return d.richnessBeyondDoubleSize; });
-  if (!far.empty()) {
-    text +=
-        "Warning: species richness extrapolated beyond twice the reference sample may be "
-        "badly biased (" +
-        far + ").\n";
-  }
-  const DiversityResult& first = r.samples.front().result;
-  const std::size_t orders = first.asymptotic.size();
-  for (std::size_t t = 0; orders > 0 && t < first.coverageBased.size(); t += orders) {
-    const std::string missed =
-        LabelsWhere(r, [t](const DiversityResult& d) { return !d.coverageBased[t].reachable; });
-    if (!missed.empty()) {
-      text += "Coverage " + SpelledNumber(first.coverageBased[t].target, "%g") +
-              " is not reachable for " + missed + ".\n";
-    }
-  }
-  return text;
-}
-
-std::string Summary(const PerSampleDiversity& r, const std::string& title,
-                    const std::string& unit) {
-  if (r.samples.empty()) return "";
-  std::string text = TitleLines(r, title, unit) + HeadLine(r.samples.front().result);
-  for (const SampleDiversity& s : r.samples) text += SampleLine(s);
-  return text + CommonCoverageLine(r, unit) + WarningLines(r);
 }
 
 }  // namespace
 
+PerSampleRows PerSampleHeaderRows() {
+  return {std::string("assemblage,") + kCurvesHeader,
+          std::string("assemblage,") + kAsymptoticHeader,
+          std::string("assemblage,") + kCoverageHeader};
+}
+
+PerSampleRows PerSampleRowsOf(const SampleDiversity& s) {
+  const std::string lead = CsvText(s.label) + ",";
+  return {CurvesRows(s.result, lead), AsymptoticRows(s.result, lead), CoverageRows(s.result, lead)};
+}
+
 std::string PerSampleCurvesCsv(const PerSampleDiversity& r) {
-  return LabelledTable(r, kCurvesHeader, CurvesRows);
+  return LabelledTable(r, &PerSampleRows::curves);
 }
 
 std::string PerSampleAsymptoticCsv(const PerSampleDiversity& r) {
-  return LabelledTable(r, kAsymptoticHeader, AsymptoticRows);
+  return LabelledTable(r, &PerSampleRows::asymptotic);
 }
 
 std::string PerSampleCoverageCsv(const PerSampleDiversity& r) {
-  return LabelledTable(r, kCoverageHeader, CoverageRows);
+  return LabelledTable(r, &PerSampleRows::coverage);
+}
+
+PerSampleSummaryText::PerSampleSummaryText(std::string title, std::string unit)
+    : title_(std::move(title)), unit_(std::move(unit)) {}
+
+void PerSampleSummaryText::Add(const SampleDiversity& s) {
+  const DiversityResult& d = s.result;
+  if (samples_++ == 0) {
+    replicatesUsed_ = d.replicatesUsed;
+    head_ = HeadLine(d);
+    // Each level's rows come once per order; the first row of each names it.
+    const std::size_t orders = d.asymptotic.size();
+    for (std::size_t t = 0; orders > 0 && t < d.coverageBased.size(); t += orders)
+      targets_.push_back(d.coverageBased[t].target);
+    missedLabels_.resize(targets_.size());
+  }
+  lines_ += SampleLine(s);
+  if (d.richnessBeyondDoubleSize) AddLabel(farLabels_, s.label);
+  const std::size_t orders = d.asymptotic.size();
+  for (std::size_t k = 0; k < targets_.size() && k * orders < d.coverageBased.size(); ++k)
+    if (!d.coverageBased[k * orders].reachable) AddLabel(missedLabels_[k], s.label);
+}
+
+std::string PerSampleSummaryText::Text(const std::optional<double>& commonCoverage,
+                                       const std::string& commonLabel) const {
+  if (samples_ == 0) return "";
+  std::string text = title_ + ": " + std::to_string(samples_) + " analysed\n";
+  text += replicatesUsed_ > 0
+              ? "Asymptotic estimates per " + unit_ + " (" + std::to_string(replicatesUsed_) +
+                    " bootstrap replicates each, drawn from the seed in the last column):\n"
+              : "Asymptotic estimates per " + unit_ + " (no bootstrap):\n";
+  text += head_ + lines_;
+  if (commonCoverage) {
+    text += "Common coverage: " + ShortNumber(*commonCoverage) + ", that of " + unit_ + " " +
+            commonLabel + " at twice its size; every " + unit_ +
+            " is evaluated at it in the coverage table.\n";
+  }
+  if (!farLabels_.empty()) {
+    text +=
+        "Warning: species richness extrapolated beyond twice the reference sample may be "
+        "badly biased (" +
+        farLabels_ + ").\n";
+  }
+  for (std::size_t k = 0; k < targets_.size(); ++k) {
+    if (missedLabels_[k].empty()) continue;
+    text += "Coverage " + SpelledNumber(targets_[k], "%g") + " is not reachable for " +
+            missedLabels_[k] + ".\n";
+  }
+  return text;
+}
+
+PerSampleSummaryText SampleSummaryText() {
+  return PerSampleSummaryText("Abundance data, each sample its own assemblage", "sample");
 }
 
 std::string PerSampleSummary(const PerSampleDiversity& r) {
-  return Summary(r, "Abundance data, each sample its own assemblage", "sample");
+  return Summary(SampleSummaryText(), r);
 }
 
 std::string GroupSummary(const PerSampleDiversity& r, DataKind kind, const std::string& column) {
@@ -120,7 +131,7 @@ std::string GroupSummary(const PerSampleDiversity& r, DataKind kind, const std::
           ? "Abundance data, each value of " + column + " one assemblage of its samples pooled"
           : "Incidence data, each value of " + column +
                 " one assemblage with its samples as sampling units";
-  return Summary(r, title, "assemblage");
+  return Summary(PerSampleSummaryText(title, "assemblage"), r);
 }
 
 }  // namespace tavo

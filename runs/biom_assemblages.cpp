@@ -3,6 +3,36 @@
 #include <new>
 
 namespace tavo {
+namespace {
+
+std::unique_ptr<BiomSampleReader> OpenSampleBySample(const std::string& path, MessageLog& log) {
+  LogPrintf(log, "..Reading input table one sample at a time...\n");
+  auto reader = BiomSampleReader::Open(path, DetectBiomFormat(path), log);
+  if (!reader) return nullptr;
+  LogPrintf(log, "......%zu samples, %zu species (observations), %lld nonzero counts.\n",
+            reader->SampleIds().size(), reader->ObservationIds().size(),
+            static_cast<long long>(reader->Nnz()));
+  return reader;
+}
+
+// The samples in rows, each into usable or tooSmall; false (logged) when
+// one cannot be read.
+bool ReadAssemblages(BiomSampleReader& reader, const std::vector<std::int32_t>& rows,
+                     SampleAssemblages& split, MessageLog& log) {
+  std::vector<std::int64_t> observations;
+  std::vector<std::int32_t> counts;
+  std::vector<std::int64_t> wide;
+  for (const std::int32_t q : rows) {
+    if (!reader.ReadSample(static_cast<std::size_t>(q), observations, counts, log)) return false;
+    wide.assign(counts.begin(), counts.end());
+    SampleAssemblage a{q, reader.SampleIds()[static_cast<std::size_t>(q)],
+                       MakeProfile(wide, DataKind::kAbundance)};
+    (a.profile.size >= 2 ? split.usable : split.tooSmall).push_back(std::move(a));
+  }
+  return true;
+}
+
+}  // namespace
 
 bool ReadsSampleBySample(const std::string& path) {
   const BiomFormat format = DetectBiomFormat(path);
@@ -11,32 +41,36 @@ bool ReadsSampleBySample(const std::string& path) {
 
 std::optional<std::vector<SampleAssemblage>> BiomAssemblagesOf(const std::string& path,
                                                                MessageLog& log) {
-  LogPrintf(log, "..Reading input table one sample at a time...\n");
+  const RowSelection all = [](const std::vector<std::string>& ids, MessageLog&) {
+    std::vector<std::int32_t> rows(ids.size());
+    for (std::size_t q = 0; q < ids.size(); ++q) rows[q] = static_cast<std::int32_t>(q);
+    return std::optional(rows);
+  };
+  std::optional<ShardSamples> read = BiomShardSamplesOf(path, all, log);
+  if (!read) return std::nullopt;
+  // Named in table order, as SampleAssemblagesOf names them.
+  for (const SampleAssemblage& a : read->split.tooSmall)
+    LogPrintf(log, "Sample %s has fewer than 2 individuals; skipped.\n", a.label.c_str());
+  if (read->split.usable.empty()) {
+    LogPrintf(log, "Error: no sample has 2 or more individuals.\n");
+    return std::nullopt;
+  }
+  return std::move(read->split.usable);
+}
+
+std::optional<ShardSamples> BiomShardSamplesOf(const std::string& path, const RowSelection& select,
+                                               MessageLog& log) {
   try {
-    const auto reader = BiomSampleReader::Open(path, DetectBiomFormat(path), log);
+    const auto reader = OpenSampleBySample(path, log);
     if (!reader) return std::nullopt;
     const std::vector<std::string>& ids = reader->SampleIds();
-    LogPrintf(log, "......%zu samples, %zu species (observations), %lld nonzero counts.\n",
-              ids.size(), reader->ObservationIds().size(), static_cast<long long>(reader->Nnz()));
-    std::vector<SampleAssemblage> usable;
-    std::vector<std::int64_t> observations;
-    std::vector<std::int32_t> counts;
-    std::vector<std::int64_t> wide;
-    for (std::size_t q = 0; q < ids.size(); ++q) {
-      if (!reader->ReadSample(q, observations, counts, log)) return std::nullopt;
-      wide.assign(counts.begin(), counts.end());
-      SampleAssemblage a{static_cast<std::int32_t>(q), ids[q],
-                         MakeProfile(wide, DataKind::kAbundance)};
-      if (a.profile.size >= 2)
-        usable.push_back(std::move(a));
-      else
-        LogPrintf(log, "Sample %s has fewer than 2 individuals; skipped.\n", ids[q].c_str());
-    }
-    if (usable.empty()) {
-      LogPrintf(log, "Error: no sample has 2 or more individuals.\n");
-      return std::nullopt;
-    }
-    return usable;
+    const auto rows = select(ids, log);
+    if (!rows) return std::nullopt;
+    ShardSamples samples{OutlineFingerprint(reader->ObservationIds(), ids, reader->Nnz()),
+                         static_cast<std::int32_t>(ids.size()),
+                         {}};
+    if (!ReadAssemblages(*reader, *rows, samples.split, log)) return std::nullopt;
+    return samples;
   } catch (const std::bad_alloc&) {
     LogPrintf(log, "Error: not enough memory for the table.\n");
     return std::nullopt;

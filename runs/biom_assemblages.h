@@ -5,6 +5,7 @@
 // memory of a per-sample job grows with the largest sample's nonzero
 // features, not with samples x features. The dense table is never built.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/biom_file.h"
 #include "core/message_log.h"
 #include "diversity/sample_assemblages.h"
+#include "runs/diversity_shard.h"
 
 namespace tavo {
 
@@ -25,5 +27,18 @@ bool ReadsSampleBySample(const std::string& path);
 // is no count, or no sample is left.
 std::optional<std::vector<SampleAssemblage>> BiomAssemblagesOf(const std::string& path,
                                                                MessageLog& log);
+
+// The rows (from 0, in table order) a shard takes of a table whose sample
+// ids are given; none, with the reason in the log, when the selection is
+// refused.
+using RowSelection = std::function<std::optional<std::vector<std::int32_t>>(
+    const std::vector<std::string>& sampleIds, MessageLog& log)>;
+
+// The samples a shard selects, and only those, read one at a time; those
+// with fewer than 2 individuals are in split.tooSmall (the shard names
+// them). None, with the reason in the log, when the file cannot be read,
+// the selection is refused or a value is no count.
+std::optional<ShardSamples> BiomShardSamplesOf(const std::string& path, const RowSelection& select,
+                                               MessageLog& log);
 
 }  // namespace tavo

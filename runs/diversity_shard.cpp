@@ -90,6 +90,15 @@ std::string TableFingerprint(const DataSet& data) {
   return f.Hex();
 }
 
+std::string OutlineFingerprint(const std::vector<std::string>& observationIds,
+                               const std::vector<std::string>& sampleIds, std::int64_t nnz) {
+  Fingerprint f;
+  f.Add(&nnz, sizeof nnz);
+  for (const std::string& id : sampleIds) f.Add(id);
+  for (const std::string& id : observationIds) f.Add(id);
+  return f.Hex();
+}
+
 std::string JobFingerprint(const DiversityOptions& o, std::uint32_t seed,
                            const std::optional<double>& commonLevel) {
   const auto whole = [](auto v) { return std::to_string(v); };
@@ -138,6 +147,25 @@ std::optional<ShardManifest> ParseManifest(const std::string& text) {
   return m;
 }
 
+std::optional<DiversityShard> AnalyseShardSamples(const ShardSamples& samples,
+                                                  const DiversityOptions& options,
+                                                  const std::optional<double>& commonLevel,
+                                                  std::uint32_t seed, MessageLog& log,
+                                                  const PerSampleWatch& watch) {
+  const SampleAssemblages& split = samples.split;
+  for (const SampleAssemblage& a : split.tooSmall)
+    LogPrintf(log, "Sample %s has fewer than 2 individuals; skipped.\n", a.label.c_str());
+  if (!PerSampleDiversityFitsInMemory(split.usable, options, commonLevel.has_value(), log))
+    return std::nullopt;
+  DiversityShard shard;
+  shard.result = AnalysePerSampleAt(split.usable, options, commonLevel, seed, watch);
+  const bool coverage = !PerSampleOptions(options, commonLevel).coverageTargets.empty();
+  shard.tables = ShardTables(shard.result, coverage);
+  shard.manifest = {samples.table, samples.samples, JobFingerprint(options, seed, commonLevel),
+                    coverage, SampleRows(shard.result, split.tooSmall)};
+  return shard;
+}
+
 std::optional<DiversityShard> AnalyseShard(const DataSet& g, const std::vector<std::int32_t>& rows,
                                            const DiversityOptions& options,
                                            const std::optional<double>& commonLevel,
@@ -147,30 +175,25 @@ std::optional<DiversityShard> AnalyseShard(const DataSet& g, const std::vector<s
     LogPrintf(log, "%s", ProfileMessage(ProfileCheck::kVectorInput));
     return std::nullopt;
   }
-  const SampleAssemblages split = SplitIntoAssemblages(g, rows);
-  for (const SampleAssemblage& a : split.tooSmall)
-    LogPrintf(log, "Sample %s has fewer than 2 individuals; skipped.\n", a.label.c_str());
-  if (!PerSampleDiversityFitsInMemory(split.usable, options, commonLevel.has_value(), log))
-    return std::nullopt;
-  DiversityShard shard;
-  shard.result = AnalysePerSampleAt(split.usable, options, commonLevel, seed, watch);
-  const bool coverage = !PerSampleOptions(options, commonLevel).coverageTargets.empty();
-  shard.tables = ShardTables(shard.result, coverage);
-  shard.manifest = {TableFingerprint(g), g.QdMax, JobFingerprint(options, seed, commonLevel),
-                    coverage, SampleRows(shard.result, split.tooSmall)};
-  return shard;
+  const ShardSamples samples{TableFingerprint(g), g.QdMax, SplitIntoAssemblages(g, rows)};
+  return AnalyseShardSamples(samples, options, commonLevel, seed, log, watch);
 }
 
 std::optional<std::vector<std::int32_t>> RowsInRange(const DataSet& g, std::int64_t first,
+                                                     std::int64_t last, MessageLog& log) {
+  return RowsInRange(g.QdMax, first, last, log);
+}
+
+std::optional<std::vector<std::int32_t>> RowsInRange(std::int32_t samples, std::int64_t first,
                                                      std::int64_t last, MessageLog& log) {
   if (first > last) {
     LogPrintf(log, "Error: the selection %lld:%lld holds no sample.\n",
               static_cast<long long>(first), static_cast<long long>(last));
     return std::nullopt;
   }
-  if (first < 1 || last > g.QdMax) {
+  if (first < 1 || last > samples) {
     LogPrintf(log, "Error: samples %lld to %lld are not all in the table, which holds %d.\n",
-              static_cast<long long>(first), static_cast<long long>(last), g.QdMax);
+              static_cast<long long>(first), static_cast<long long>(last), samples);
     return std::nullopt;
   }
   std::vector<std::int32_t> rows;
@@ -181,12 +204,18 @@ std::optional<std::vector<std::int32_t>> RowsInRange(const DataSet& g, std::int6
 std::optional<std::vector<std::int32_t>> RowsNamed(const DataSet& g,
                                                    const std::vector<std::string>& names,
                                                    MessageLog& log) {
+  std::vector<std::string> labels;
+  for (std::size_t q = 0; q < g.Matrix.size(); ++q) labels.push_back(AssemblageLabel(g, q));
+  return RowsNamed(labels, names, log);
+}
+
+std::optional<std::vector<std::int32_t>> RowsNamed(const std::vector<std::string>& labels,
+                                                   const std::vector<std::string>& names,
+                                                   MessageLog& log) {
   if (names.empty()) {
     LogPrintf(log, "Error: the selection holds no sample.\n");
     return std::nullopt;
   }
-  std::vector<std::string> labels;
-  for (std::size_t q = 0; q < g.Matrix.size(); ++q) labels.push_back(AssemblageLabel(g, q));
   std::vector<std::int32_t> rows;
   bool allFound = true;
   for (const std::string& name : names) {

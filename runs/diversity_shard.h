@@ -41,6 +41,10 @@ struct ShardManifest {
 // The counts and names of data, as 16 hex digits: shards of one table
 // share it.
 std::string TableFingerprint(const DataSet& data);
+// The same for a table whose shards read only their own samples (BIOM 2.1):
+// its ids and nnz, which every shard reads whole.
+std::string OutlineFingerprint(const std::vector<std::string>& observationIds,
+                               const std::vector<std::string>& sampleIds, std::int64_t nnz);
 
 // Everything that shapes the tables' bytes: the options (not the threads),
 // the seed and the common coverage level.
@@ -56,6 +60,21 @@ struct DiversityShard {
   DiversityTables tables;
   ShardManifest manifest;
 };
+
+// The samples of a shard, read: the fingerprint of their table, its number
+// of samples, and each of them as an assemblage, in table order.
+struct ShardSamples {
+  std::string table;
+  std::int32_t samples = 0;
+  SampleAssemblages split;
+};
+
+// The shard of those samples, as AnalyseShard below makes it.
+std::optional<DiversityShard> AnalyseShardSamples(const ShardSamples& samples,
+                                                  const DiversityOptions& options,
+                                                  const std::optional<double>& commonLevel,
+                                                  std::uint32_t seed, MessageLog& log,
+                                                  const PerSampleWatch& watch = {});
 
 // The samples of g in rows (from 0, in table order), as the whole job with
 // options, seed and, when given, the whole table's common coverage level
@@ -73,10 +92,17 @@ std::optional<DiversityShard> AnalyseShard(const DataSet& g, const std::vector<s
 // none, with the reason in the log, when that is empty or leaves the table.
 std::optional<std::vector<std::int32_t>> RowsInRange(const DataSet& g, std::int64_t first,
                                                      std::int64_t last, MessageLog& log);
+// The same in a table of so many samples.
+std::optional<std::vector<std::int32_t>> RowsInRange(std::int32_t samples, std::int64_t first,
+                                                     std::int64_t last, MessageLog& log);
 
 // The rows of the samples named, in table order; none, with the reason in
 // the log, when no name is given or one is not in the table.
 std::optional<std::vector<std::int32_t>> RowsNamed(const DataSet& g,
+                                                   const std::vector<std::string>& names,
+                                                   MessageLog& log);
+// The same among the labels of a table's samples.
+std::optional<std::vector<std::int32_t>> RowsNamed(const std::vector<std::string>& labels,
                                                    const std::vector<std::string>& names,
                                                    MessageLog& log);
 

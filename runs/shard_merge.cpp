@@ -113,6 +113,15 @@ bool EachSampleOnce(const std::vector<Shard>& shards, const std::multimap<int, B
   return twice.empty() && missing.empty() && !outside;
 }
 
+// The whole job refuses a table of which no sample can be analysed, and so
+// does the merge of its shards, though each shard alone may hold none.
+bool SomeSampleAnalysed(const std::multimap<int, Block>& blocks, MessageLog& log) {
+  for (const auto& [row, b] : blocks)
+    if (b.sample->analysed) return true;
+  LogPrintf(log, "Error: no sample has 2 or more individuals.\n");
+  return false;
+}
+
 DiversityTables Joined(const std::vector<Shard>& shards, const std::multimap<int, Block>& blocks) {
   const DiversityTables& head = shards.front().files->tables;
   DiversityTables whole{head.curves.substr(0, HeaderLength(head.curves)),
@@ -164,7 +173,7 @@ std::optional<DiversityTables> MergeShards(const std::vector<ShardFiles>& files,
     if (!SameJob(shards.front(), shards[k], log) || !AddBlocks(shards, k, blocks, log))
       return std::nullopt;
   }
-  if (!EachSampleOnce(shards, blocks, log)) return std::nullopt;
+  if (!EachSampleOnce(shards, blocks, log) || !SomeSampleAnalysed(blocks, log)) return std::nullopt;
   return Joined(shards, blocks);
 }
 

@@ -96,4 +96,35 @@ PerSampleOutcome PerSampleDiversityOfBiom(const std::string& path, const Diversi
                                           bool commonCoverage, std::uint32_t seed,
                                           const PerSampleWatch& watch = {});
 
+// A per-sample job whose tables went to disk as its samples finished
+// (WritePerSampleDiversity): no result and no tables are held, only what
+// tavo logs of it.
+struct PerSampleFilesOutcome {
+  DiversityStatus status = DiversityStatus::kOk;
+  OptionsCheck optionsCheck = OptionsCheck::kOk;
+  std::vector<std::string> messages;  // as PerSampleOutcome's
+  std::string summary;
+  // With kOk: whether every table reached its file, and, when one did not,
+  // what tavo logs after the summary, a line each. A stopped job writes no
+  // file and says nothing.
+  bool written = false;
+  std::vector<std::string> writeMessages;
+};
+
+// As PerSampleDiversityOf (of data) and PerSampleDiversityOfBiom (of the
+// file at path), with the tables written under the base name name as the
+// samples finish, in table order, instead of held: memory holds the
+// samples' profiles and the few analyses in flight, not every sample's
+// results. The files are the bytes WriteDiversityTables writes of the held
+// result and replace earlier ones only once every sample is written.
+PerSampleFilesOutcome WritePerSampleDiversity(const DataSet& data, const DiversityOptions& options,
+                                              bool commonCoverage, std::uint32_t seed,
+                                              const std::string& name,
+                                              const PerSampleWatch& watch = {});
+PerSampleFilesOutcome WritePerSampleDiversityOfBiom(const std::string& path,
+                                                    const DiversityOptions& options,
+                                                    bool commonCoverage, std::uint32_t seed,
+                                                    const std::string& name,
+                                                    const PerSampleWatch& watch = {});
+
 }  // namespace tavo

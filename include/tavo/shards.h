@@ -57,6 +57,28 @@ ShardOutcome PerSampleShardOf(const DataSet& data, const std::vector<std::int32_
                               const std::optional<double>& commonLevel, std::uint32_t seed,
                               const PerSampleWatch& watch = {});
 
+// Which samples a shard takes, before the table is read: every sample,
+// samples first to last (from 1, both included), or those named.
+struct SampleSelection {
+  enum class Kind { kAll, kRange, kNames } kind = Kind::kAll;
+  std::int64_t first = 0, last = 0;
+  std::vector<std::string> names;
+};
+
+// As PerSampleShardOf, for a BIOM 2.1 file or artifact at path
+// (ReadsSampleBySample) of which only the selected samples are read, one at
+// a time. The shards of one file, made so, merge with each other (not with
+// shards of the same table loaded whole). kUnreadableInput when the file
+// cannot be read or the selection is refused (messages say why).
+ShardOutcome PerSampleShardOfBiom(const std::string& path, const SampleSelection& selection,
+                                  const DiversityOptions& options,
+                                  const std::optional<double>& commonLevel, std::uint32_t seed,
+                                  const PerSampleWatch& watch = {});
+
+// As CommonCoverageOfTable, for a BIOM 2.1 file or artifact read one
+// sample at a time; also the number of samples in it.
+CommonCoverageOutcome CommonCoverageOfBiom(const std::string& path, std::int32_t& samples);
+
 // The tables under the base name and the manifest as NAME_shard.txt; false,
 // with each file named in the log, when one could not be written.
 bool WriteShard(const ShardOutcome& shard, const std::string& name, MessageLog& log);

@@ -6,6 +6,7 @@
 // into another. The texts are tavo's own; writing one
 // replaces the file in one step.
 
+#include "core/biom_file.h"      // ReadBiomOutline, BiomOutline, DetectBiomFormat
 #include "core/biom_hdf5.h"      // WriteBiomHdf5
 #include "core/input_syntax.h"   // FileEnding
 #include "core/report_file.h"    // ReplaceFileContents

@@ -134,6 +134,59 @@ TEST_F(ApiTest, PerSampleDiversityNamesTheSkippedSampleAndWritesTheGoldenTables)
   EXPECT_TRUE(outcome.result.commonCoverage.has_value());
 }
 
+// A survey of many samples, more than the threads take at once, with a
+// few samples too small to analyse among them.
+DataSet ManySamples(std::int32_t samples) {
+  std::vector<std::int64_t> cells;
+  std::uint32_t state = 2024;
+  for (std::int32_t q = 0; q < samples; ++q) {
+    for (int s = 0; s < 12; ++s) {
+      state = state * 1664525u + 1013904223u;
+      cells.push_back(q % 17 == 5 ? (s == 0) : (state >> 24) % 9 / (s % 3 + 1));
+    }
+  }
+  return DataSetFromCounts(cells, static_cast<std::size_t>(samples), 12).data;
+}
+
+// The tables written as the samples finish are the bytes of the held
+// result, whatever the threads (1; 2 and 3 take the samples a window at a
+// time, here several windows and a part of one).
+TEST_F(ApiTest, PerSampleTablesWrittenAsTheSamplesFinishAreTheHeldTables) {
+  const DataSet data = ManySamples(75);
+  DiversityOptions options;
+  options.coverageTargets = {0.9};
+  options.replicates = 10;
+  options.knots = 8;
+  options.threads = 1;
+  const PerSampleOutcome held = PerSampleDiversityOf(data, options, true, 5);
+  ASSERT_EQ(held.status, DiversityStatus::kOk);
+  ASSERT_EQ(held.messages.size(), 5u);
+  for (const unsigned threads : {1u, 2u, 3u}) {
+    options.threads = threads;
+    const PerSampleFilesOutcome written = WritePerSampleDiversity(data, options, true, 5, "ps");
+    ASSERT_EQ(written.status, DiversityStatus::kOk);
+    EXPECT_TRUE(written.written);
+    EXPECT_TRUE(written.writeMessages.empty());
+    EXPECT_EQ(written.messages, held.messages);
+    EXPECT_EQ(written.summary, held.summary) << threads << " threads";
+    EXPECT_EQ(ReadFile("ps_curves.csv"), held.tables.curves) << threads << " threads";
+    EXPECT_EQ(ReadFile("ps_asymptotic.csv"), held.tables.asymptotic) << threads << " threads";
+    EXPECT_EQ(ReadFile("ps_coverage.csv"), held.tables.coverage) << threads << " threads";
+  }
+}
+
+TEST_F(ApiTest, PerSampleTablesThatCannotBeWrittenAreNamedAfterTheSummary) {
+  const PerSampleFilesOutcome outcome =
+      WritePerSampleDiversity(ManySamples(20), DiversityOptions{}, false, 5, "gone/ps");
+  ASSERT_EQ(outcome.status, DiversityStatus::kOk);
+  EXPECT_FALSE(outcome.written);
+  EXPECT_FALSE(outcome.summary.empty());
+  EXPECT_EQ(outcome.writeMessages,
+            (std::vector<std::string>{"Error opening file 'gone/ps_curves.csv' for writing.",
+                                      "Error opening file 'gone/ps_asymptotic.csv' for writing."}));
+  EXPECT_FALSE(std::filesystem::exists("gone"));
+}
+
 TEST_F(ApiTest, DiversityRefusalsAreStatusesWithTheLoggedReason) {
   const DataSet vector = Load("meadow.vec");
   const CountsDataSet single = DataSetFromCounts(std::vector<std::int64_t>{1, 0}, 1, 2);

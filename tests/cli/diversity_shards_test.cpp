@@ -94,6 +94,54 @@ TEST_F(DiversityShardsTest, MergedShardsAndAnyThreadsEqualTheWholeJob) {
   }
 }
 
+// Shards of a BIOM 2.1 table read only their own samples, and merge into
+// the whole job's bytes as the shards of the same table as CSV do.
+TEST_F(DiversityShardsTest, ShardsOfABiomTableMergeIntoTheWholeJob) {
+  ASSERT_EQ(Run("convert plots.csv plots.biom").status, 0);
+  ASSERT_EQ(Run("diversity plots.csv --common-coverage --out whole" + std::string(kOptions)).status,
+            0);
+  const CliResult common = Run("diversity plots.biom --per-sample --common-coverage-only");
+  ASSERT_EQ(common.status, 0) << common.out;
+  EXPECT_NE(common.out.find("Common coverage: " + CommonLevel() +
+                            "\nSet by sample: copse (row 8)\nSamples in the table: 9\n"),
+            std::string::npos)
+      << common.out;
+  dir.Write("middle.txt", "ridge\nwest\n");
+  for (const char* shard : {"--samples 1:4 --out a", "--sample-ids middle.txt --out b",
+                            "--samples 7:9 --out c --threads 2"}) {
+    const CliResult r = Run("diversity plots.biom" + std::string(kOptions) +
+                            " --common-coverage-level " + CommonLevel() + " " + shard);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("one sample at a time"), std::string::npos) << r.out;
+  }
+  ASSERT_EQ(Run("merge c a b --out merged").status, 0);
+  ExpectSameTables("whole", "merged");
+  const CliResult outside = Run("diversity plots.biom" + std::string(kOptions) +
+                                " --common-coverage-level 0.9 --samples 8:10 --out d");
+  EXPECT_EQ(outside.status, 1);
+  EXPECT_NE(outside.out.find("Error: samples 8 to 10 are not all in the table, which holds 9.\n"),
+            std::string::npos)
+      << outside.out;
+}
+
+// What the whole job refuses, the merge of its shards refuses in the same
+// words, though each shard alone succeeds.
+TEST_F(DiversityShardsTest, MergeRefusesWhatTheWholeJobRefuses) {
+  dir.Write("bare.csv", "sample,a,b\none,1,0\ntwo,0,0\nthree,0,1\n");
+  const std::string message = "Error: no sample has 2 or more individuals.\n";
+  const CliResult whole = Run("diversity bare.csv --per-sample --out w");
+  EXPECT_EQ(whole.status, 1);
+  EXPECT_NE(whole.out.find(message), std::string::npos) << whole.out;
+  for (const char* shard : {"--samples 1:2 --out x", "--samples 3:3 --out y"})
+    ASSERT_EQ(
+        Run("diversity bare.csv --per-sample --common-coverage-level 0.5 " + std::string(shard))
+            .status,
+        0);
+  const CliResult merged = Run("merge x y --out m");
+  EXPECT_EQ(merged.status, 1);
+  EXPECT_NE(merged.out.find(message), std::string::npos) << merged.out;
+}
+
 TEST_F(DiversityShardsTest, MergeRefusesShardsThatAreNotOneJob) {
   Shard("a", "--samples 1:4");
   Shard("b", "--samples 5:9");

@@ -151,6 +151,9 @@ TEST_F(TableInputTest, DamagedMicrobiomeTablesExitWithOneAndLoadNothing) {
                            "relative_frequency.qza", "no_table.qza", "truncated.qza"}) {
     fs::copy_file(fs::path(TAVO_BIOM_DATA_DIR) / name, dir.Path() / name);
     for (const char* command : {"run", "info", "diversity --per-sample"}) {
+      // info reads no counts, so a count that is no whole number is left
+      // to the commands that read them (InfoOfABiomTableReadsItsOutline).
+      if (std::string(command) == "info" && std::string(name) == "relative.biom") continue;
       const CliResult r = Run(std::string(command) + " " + name);
       EXPECT_EQ(r.status, 1) << command << " " << name << "\n" << r.out;
       EXPECT_EQ(r.out.rfind("Error: "), r.out.rfind('\n', r.out.size() - 2) + 1) << r.out;
@@ -207,6 +210,24 @@ TEST_F(TableInputTest, InfoListsTheTableByName) {
             "         2  Harpalus affinis\n"
             "         1  Bembidion lampros\n"
             "         1  Agonum muelleri\n");
+}
+
+// A BIOM 2.1 table or artifact of any size is looked at through its ids and
+// shape; its counts are not read, not even to refuse them.
+TEST_F(TableInputTest, InfoOfABiomTableReadsItsOutline) {
+  for (const char* name : {"survey.biom", "survey.qza", "relative.biom"}) {
+    fs::copy_file(fs::path(TAVO_BIOM_DATA_DIR) / name, dir.Path() / name,
+                  fs::copy_options::skip_existing);
+    const CliResult r = Run(std::string("info ") + name);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, std::string("..Reading the ids and shape of input table...\n"
+                                 "Title: ") +
+                         name +
+                         "\nSamples: 6\nSpecies: 8 (observations)\nNonzero counts: 15\n"
+                         "Individuals, singletons and doubletons: not read (info reads only "
+                         "the ids and shape of a BIOM 2.1 table; sad and convert read its "
+                         "counts)\n");
+  }
 }
 
 struct BadTableCase {

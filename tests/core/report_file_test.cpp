@@ -60,5 +60,35 @@ TEST_F(ReplaceFileContentsTest, FailedReplaceLeavesTargetAndNoTemporaryFile) {
   EXPECT_EQ(EntriesInDir(), 1u);
 }
 
+// A report written in pieces shows nothing at its path until it is whole:
+// the file of an earlier job stays as it was while the pieces come, and
+// for good when the job ends without committing.
+TEST_F(ReplaceFileContentsTest, StreamedReportAppearsOnlyWhenCommitted) {
+  const fs::path target = dir / "ps_curves.csv";
+  ASSERT_TRUE(ReplaceFileContents(target.string(), "earlier job\n", log));
+  {
+    StreamedReportFile abandoned(target.string());
+    abandoned.Append("half of a ");
+  }
+  EXPECT_EQ(ReadFile(target), "earlier job\n");
+  EXPECT_EQ(EntriesInDir(), 1u);
+  StreamedReportFile file(target.string());
+  for (const char* piece : {"head\n", "row 1\n", "", "row 2\n"}) file.Append(piece);
+  EXPECT_EQ(ReadFile(target), "earlier job\n");
+  ASSERT_TRUE(file.Commit(log));
+  EXPECT_EQ(ReadFile(target), "head\nrow 1\nrow 2\n");
+  EXPECT_EQ(EntriesInDir(), 1u);
+  EXPECT_TRUE(log.Text().empty());
+}
+
+TEST_F(ReplaceFileContentsTest, StreamedReportThatCannotBeOpenedIsNamedAtCommit) {
+  const std::string target = (dir / "no_such_dir" / "ps_curves.csv").string();
+  StreamedReportFile file(target);
+  file.Append("row\n");
+  EXPECT_TRUE(log.Text().empty());
+  EXPECT_FALSE(file.Commit(log));
+  EXPECT_EQ(log.Text(), "Error opening file '" + target + "' for writing.\n");
+}
+
 }  // namespace
 }  // namespace tavo

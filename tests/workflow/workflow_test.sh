@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Snakemake workflow with 1, 3 and 7 shards writes the very bytes of the
-# single command, run from the table's folder, from another folder with
+# single command (and so do more shards than samples, on a small table), run from the table's folder, from another folder with
 # --directory, and from another folder with paths relative to it, in
 # folders and files whose names hold blanks and a quote.
 # Usage: workflow_test.sh TAVO_CLI
@@ -31,6 +31,17 @@ PATH="$(dirname "$tavo"):$PATH" workflow --directory "$data" \
   --config table="my plots.csv" shards=3 out=three "${options[@]}"
 workflow --config table="it's a folder/my plots.csv" shards=7 out="it's a folder/seven" \
   "${options[@]}" tavo="$tavo"
+
+# Five samples in eight shards: three shards take no sample.
+head -6 "$data/my plots.csv" >"$data/five.csv"
+(cd "$data" && "$tavo" diversity five.csv --per-sample --common-coverage --seed 24 \
+  --bootstrap 40 --out whole_five >/dev/null)
+workflow --directory "$data" --config table=five.csv shards=8 out=eight "${options[@]}" \
+  tavo="$tavo"
+for table in curves asymptotic coverage; do
+  cmp "$data/whole_five_$table.csv" "$data/eight_$table.csv" ||
+    { echo "workflow (8 shards of 5 samples) differs in its $table table"; exit 1; }
+done
 
 status=0
 for run in one three seven; do
