@@ -171,7 +171,8 @@ PerSampleFilesOutcome WritePerSampleDiversityOfBiom(const std::string& path,
 
 PerSampleOutcome GroupDiversityOf(const DataSet& data, const SampleGrouping& grouping,
                                   DataKind kind, const DiversityOptions& options,
-                                  bool commonCoverage, std::uint32_t seed) {
+                                  bool commonCoverage, std::uint32_t seed,
+                                  const PerSampleWatch& watch) {
   MessageLog log;
   if (const OptionsCheck check = CheckOptions(options); check != OptionsCheck::kOk)
     return Refused<PerSampleOutcome>(DiversityStatus::kBadOptions, log, check);
@@ -191,7 +192,8 @@ PerSampleOutcome GroupDiversityOf(const DataSet& data, const SampleGrouping& gro
     return Refused<PerSampleOutcome>(DiversityStatus::kNotEnoughMemory, log);
   PerSampleOutcome done;
   done.messages = log.Lines();
-  done.result = AnalyseGroups(split.usable, options, commonCoverage, seed);
+  done.result = AnalyseGroups(split.usable, options, commonCoverage, seed, watch);
+  if (done.result.stopped) return done;
   done.tables = TablesOf(done.result);
   done.summary = GroupSummary(done.result, kind, grouping.column);
   return done;

@@ -66,7 +66,7 @@ PerSampleOutcome AnalyseByMetadata(const MetadataJob& job, const PerSampleWatch&
   const DiversityPageValues& page = job.page;
   if (!page.everySample)
     return GroupDiversityOf(job.data, job.grouping, page.data, page.options, page.commonCoverage,
-                            job.seed);
+                            job.seed, watch);
   PerSampleOutcome outcome =
       PerSampleDiversityOf(job.data, page.options, page.commonCoverage, job.seed, watch);
   if (outcome.status == DiversityStatus::kOk && !outcome.result.stopped)

@@ -37,7 +37,7 @@ SampleAssemblages GroupAssemblages(const DataSet& data, const SampleGrouping& gr
 
 PerSampleDiversity AnalyseGroups(const std::vector<SampleAssemblage>& groups,
                                  const DiversityOptions& options, bool commonCoverage,
-                                 std::uint32_t seed) {
+                                 std::uint32_t seed, const PerSampleWatch& watch) {
   PerSampleDiversity r;
   for (std::size_t i = 0; commonCoverage && i < groups.size(); ++i) {
     const double coverage = CoverageAtDoubleSize(groups[i].profile);
@@ -51,10 +51,17 @@ PerSampleDiversity AnalyseGroups(const std::vector<SampleAssemblage>& groups,
   if (r.commonCoverage &&
       std::find(targets.begin(), targets.end(), *r.commonCoverage) == targets.end())
     each.coverageTargets.push_back(*r.commonCoverage);
+  const DiversityWatch replicates{nullptr, watch.stopRequested};
   for (const SampleAssemblage& a : groups) {
     RandomGenerator rng;
     rng.SeedGenerator(seed);
-    r.samples.push_back({a.sample, a.label, seed, AnalyseDiversity(a.profile, each, rng)});
+    r.samples.push_back(
+        {a.sample, a.label, seed, AnalyseDiversity(a.profile, each, rng, replicates)});
+    if (r.samples.back().result.stopped) {
+      r.stopped = true;
+      break;
+    }
+    if (watch.sampleDone) watch.sampleDone(r.samples.size(), groups.size());
   }
   return r;
 }

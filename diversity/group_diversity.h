@@ -24,8 +24,10 @@ SampleAssemblages GroupAssemblages(const DataSet& data, const SampleGrouping& gr
                                    DataKind kind);
 
 // Every group analysed with options, one after the other on options.threads.
+// watch hears each group done; a stop it asks for is seen between the
+// replicates of a group, and leaves the result stopped.
 PerSampleDiversity AnalyseGroups(const std::vector<SampleAssemblage>& groups,
                                  const DiversityOptions& options, bool commonCoverage,
-                                 std::uint32_t seed);
+                                 std::uint32_t seed, const PerSampleWatch& watch = {});
 
 }  // namespace tavo

@@ -81,10 +81,12 @@ PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOption
 // groups too small to analyse are named in messages and left out. With
 // commonCoverage every group is also evaluated at the least of their
 // coverages at twice their size. The tables' "assemblage" column holds the
-// group's value.
+// group's value. watch follows the groups and may stop the work between
+// the replicates of a group: result.stopped, and no tables.
 PerSampleOutcome GroupDiversityOf(const DataSet& data, const SampleGrouping& grouping,
                                   DataKind kind, const DiversityOptions& options,
-                                  bool commonCoverage, std::uint32_t seed);
+                                  bool commonCoverage, std::uint32_t seed,
+                                  const PerSampleWatch& watch = {});
 
 // As PerSampleDiversityOf, for a BIOM 2.1 file or .qza artifact at path
 // read one sample at a time (runs/biom_assemblages.h): memory grows with

@@ -115,6 +115,25 @@ TEST_F(ApiTest, PooledDiversityStopsBetweenReplicatesWhenItsWatchAsks) {
   EXPECT_TRUE(outcome.summary.empty());
 }
 
+// Groups too: a stop asked for during the second group ends the job there,
+// after the first group was heard done; no tables.
+TEST_F(ApiTest, GroupDiversityStopsWhenItsWatchAsks) {
+  SampleGrouping grouping;
+  grouping.column = "half";
+  grouping.groups = {{"first", {}}, {"second", {}}};
+  for (std::int32_t q = 0; q < 40; ++q) grouping.groups[q < 20 ? 0 : 1].samples.push_back(q);
+  std::size_t groupsDone = 0;
+  PerSampleWatch watch;
+  watch.sampleDone = [&](std::size_t done, std::size_t) { groupsDone = done; };
+  watch.stopRequested = [&] { return groupsDone >= 1; };
+  const PerSampleOutcome outcome =
+      GroupDiversityOf(Load("meadow.prn"), grouping, DataKind::kAbundance, {}, false, 31, watch);
+  EXPECT_TRUE(outcome.result.stopped);
+  EXPECT_EQ(groupsDone, 1u);
+  EXPECT_TRUE(outcome.tables.curves.empty());
+  EXPECT_TRUE(outcome.summary.empty());
+}
+
 // diversity beetles.csv --per-sample --seed 33 --common-coverage --coverage-levels 0.5
 TEST_F(ApiTest, PerSampleDiversityNamesTheSkippedSampleAndWritesTheGoldenTables) {
   DiversityOptions options;
