@@ -106,8 +106,38 @@ DiversityGroup::DiversityGroup(QWidget* parent) : QGroupBox(QStringLiteral("Dive
   rows->addLayout(
       Row({every_sample_}, {Label(QStringLiteral("Order shown"), shown_order_), shown_order_}));
   rows->addLayout(Row({curve_}, {plot_}));
+  rows->addLayout(MakeCompareRow());
   connect(plot_, &RunStopButton::StartClicked, this, &DiversityGroup::DiversityRequested);
   connect(plot_, &RunStopButton::StopClicked, this, &DiversityGroup::StopRequested);
+}
+
+// The similarity drawn, the heat map's order and the button.
+QLayout* DiversityGroup::MakeCompareRow() {
+  measure_ = new QComboBox;
+  for (Measure m : kAllMeasures)
+    if (IsSimilarity(m))
+      measure_->addItem(QString::fromStdString(std::string(MeasureName(m))), Index(m));
+  measure_->setCurrentIndex(measure_->findData(Index(Measure::kMorisitaHorn)));
+  // The longest names would widen the sheet: the list shows them whole.
+  measure_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  measure_->setMinimumContentsLength(13);
+  measure_->setToolTip(
+      QStringLiteral("The similarity whose distance matrix is written and drawn as a heat map"));
+  heat_map_order_ = new QComboBox;
+  heat_map_order_->addItems({QStringLiteral("Input order"), QStringLiteral("Clustered")});
+  heat_map_order_->setToolTip(QStringLiteral(
+      "The heat map's rows and columns in input order, or alike assemblages side by side"));
+  compare_ = new RunStopButton(QStringLiteral("Compare"), QStringLiteral("Stop"));
+  compare_->setToolTip(QStringLiteral(
+      "Compare the samples, or the metadata groups, of the loaded survey: shared species and "
+      "similarities go to the output file name with _beta.csv and _MEASURE.dist.tsv"));
+  connect(compare_, &RunStopButton::StartClicked, this, &DiversityGroup::CompareRequested);
+  connect(compare_, &RunStopButton::StopClicked, this, &DiversityGroup::StopRequested);
+  // Two rows: one would widen the sheet.
+  auto* rows = new QVBoxLayout;
+  rows->addLayout(Row({Label(QStringLiteral("Measure"), measure_), measure_}, {heat_map_order_}));
+  rows->addLayout(Row({}, {compare_}));
+  return rows;
 }
 
 // The metadata file, its column, and what a group is.
@@ -233,6 +263,19 @@ bool DiversityGroup::CheckChoices(const DiversityPageValues& values) {
   if (problem.isEmpty()) return true;
   QMessageBox::warning(this, QStringLiteral("tavo"), problem);
   return false;
+}
+
+bool DiversityGroup::TakeCompareValues(ComparePageValues& values) {
+  values.data = data_->currentIndex() == 1 ? DataKind::kIncidence : DataKind::kAbundance;
+  values.measure = static_cast<Measure>(measure_->currentData().toInt());
+  values.clustered = heat_map_order_->currentIndex() == 1;
+  DiversityPageValues metadata;
+  if (!TakeMetadata(metadata)) return false;
+  values.metadataPath = metadata.metadataPath;
+  values.groupColumn = metadata.groupColumn;
+  FieldExchange exchange;
+  exchange.Int(replicates_, values.replicates, 0, kMaxReplicates);
+  return exchange.Report(this);
 }
 
 bool DiversityGroup::TakeValues(DiversityPageValues& values) {

@@ -3,7 +3,10 @@
 // the loaded survey takes from the window (data kind, orders, endpoint,
 // bootstrap replicates, every sample on its own, the samples' groups from a
 // metadata file), which picture of it to draw, and the button that starts
-// it. The seed and the output name are the Actions page's.
+// it; and the comparison of the samples or groups (a similarity measure,
+// the heat map's order, the Compare button), with the same data kind,
+// replicates and groups. The seed and the output name are the Actions
+// page's.
 
 #include <QGroupBox>
 #include <array>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/compare_entry.h"
 #include "app/run_stop_button.h"
 #include "plot/diversity_display.h"
 #include "plot/estimates_display.h"
@@ -56,6 +60,7 @@ class DiversityGroup : public QGroupBox {
   // The data exchange: false after the message box of a bad entry (a range
   // message, or no order checked).
   bool TakeValues(DiversityPageValues& values);
+  bool TakeCompareValues(ComparePageValues& values);
 
   QComboBox* DataBox() const { return data_; }
   QCheckBox* OrderBox(int order) const { return orders_.at(order); }
@@ -75,9 +80,16 @@ class DiversityGroup : public QGroupBox {
   void SetColumns(const std::vector<std::string>& columns);
   // "Plot Diversity", and Stop while the analysis it started works.
   RunStopButton* PlotButton() const { return plot_; }
+  // The similarities by tavo-cli's names, Morisita-Horn first chosen.
+  QComboBox* MeasureBox() const { return measure_; }
+  // "Input order" or "Clustered".
+  QComboBox* HeatMapOrderBox() const { return heat_map_order_; }
+  // "Compare", and Stop while the comparison it started works.
+  RunStopButton* CompareButton() const { return compare_; }
 
  signals:
   void DiversityRequested();
+  void CompareRequested();
   void StopRequested();
   // A metadata file was named (typed, or chosen with "..."): its columns
   // are wanted.
@@ -85,6 +97,7 @@ class DiversityGroup : public QGroupBox {
 
  private:
   QLayout* MakeMetadataRows();
+  QLayout* MakeCompareRow();
   void ChooseMetadataFile();
   void FollowMetadata();
   bool CheckChoices(const DiversityPageValues& values);
@@ -104,6 +117,9 @@ class DiversityGroup : public QGroupBox {
   QComboBox* grouping_;
   QString read_path_;  // the metadata file whose columns were last asked for
   RunStopButton* plot_;
+  QComboBox* measure_;
+  QComboBox* heat_map_order_;
+  RunStopButton* compare_;
 };
 
 }  // namespace tavo

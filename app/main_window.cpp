@@ -254,6 +254,8 @@ void MainWindow::ConnectPages() {
   connect(graphing_, &GraphingPage::JaccardRequested, this, &MainWindow::ShowJaccardDisplay);
   connect(graphing_->Diversity(), &DiversityGroup::DiversityRequested, this,
           &MainWindow::PlotDiversity);
+  connect(graphing_->Diversity(), &DiversityGroup::CompareRequested, this,
+          &MainWindow::PlotComparison);
   connect(graphing_->Diversity(), &DiversityGroup::MetadataChosen, this,
           &MainWindow::ReadMetadataColumns);
 }
@@ -784,6 +786,56 @@ void MainWindow::FinishMetadataDiversity(const PerSampleOutcome& outcome, const 
   ShowByMetadata(plot_->GetPlot(), plot_kind_, graphing_->Options(), outcome, job);
   LogPrintf(session_.log, "Done plotting the diversity of %s by %s\n", job.data.InputPath.c_str(),
             job.page.groupColumn.c_str());
+}
+
+// As PlotDiversity: checks and copies here, a refusal only in the log.
+void MainWindow::PlotComparison() {
+  if (Working()) return;
+  Command command(*this);
+  if (session_.State() < LoadState::kLoaded) {
+    LogPrintf(session_.log, "Can't compare the samples.\n");
+    LogPrintf(session_.log, "Must load input data first\n");
+    return;
+  }
+  ComparePageValues page;
+  ActionsPageValues actions;
+  if (!(graphing_->Diversity()->TakeCompareValues(page) && actions_->TakeValues(actions))) return;
+  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
+  if (!seed) return;
+  std::optional<CompareJob> job = TakeCompareJob(session_.Data(), page, *seed, session_.log);
+  if (!job) return;
+  if (page.metadataPath.empty())
+    LogPrintf(session_.log, "Comparing the samples of %s...\n", session_.Data().InputPath.c_str());
+  else
+    LogPrintf(session_.log, "Comparing the groups of %s by %s...\n",
+              session_.Data().InputPath.c_str(), page.groupColumn.c_str());
+  diversity_working_ = true;
+  LockControls(true, graphing_->Diversity()->CompareButton());
+  ShowProgressOf(QStringLiteral("comparison"), 1);
+  // The worker owns the job, a copy of the data set; the comparison seeds
+  // its own generators, so the Session is not touched until
+  // FinishComparison.
+  job_.Start([this, job = std::move(*job), out = actions.OutputName] {
+    CompareOutcome outcome = CompareOf(job);
+    job_.PostProgress(1);
+    return [this, outcome = std::move(outcome), page = job.page, out] {
+      FinishComparison(outcome, page, out);
+    };
+  });
+}
+
+void MainWindow::FinishComparison(const CompareOutcome& outcome, const ComparePageValues& page,
+                                  const std::string& out) {
+  diversity_working_ = false;
+  LockControls(false, graphing_->Diversity()->CompareButton());
+  Command command(*this);
+  if (job_.StopRequested()) {
+    LogPrintf(session_.log, "Stopped the comparison; no files written.\n");
+    return;
+  }
+  if (!ReportComparison(outcome, out, session_.log)) return;
+  ShowComparison(plot_->GetPlot(), plot_kind_, outcome, page);
+  LogPrintf(session_.log, "Done comparing %s\n", session_.Data().InputPath.c_str());
 }
 
 void MainWindow::ShowAbout() {

@@ -86,6 +86,10 @@ class MainWindow : public QMainWindow {
   // the log, its tables and its picture.
   void PlotDiversity();
   bool DiversityWorking() const { return diversity_working_; }
+  // "Compare": the comparison of the samples or the metadata groups, its
+  // summary in the log, its files and its heat map (app/compare_entry.h).
+  // It works as the diversity analysis does; Stop discards it when it ends.
+  void PlotComparison();
   void ShowAbout();
   // Remembers the pages' values, the last folder and the recent files in
   // store from now on, and shows what it remembered from before.
@@ -158,6 +162,8 @@ class MainWindow : public QMainWindow {
   void FinishMetadataDiversity(const PerSampleOutcome& outcome, const MetadataJob& job,
                                const std::string& out);
   void ReadMetadataColumns(const QString& path);
+  void FinishComparison(const CompareOutcome& outcome, const ComparePageValues& page,
+                        const std::string& out);
   bool Working() const { return run_working_ || diversity_working_; }
   // Disables what the worker's task could be disturbed by; the button that
   // started the task stays, as Stop.

@@ -171,8 +171,9 @@ HeatMapLayout LayOutHeatMap(const HeatMap& map) {
   return l;
 }
 
-void PaintHeatMap(QPaintDevice& device, const HeatMap& map, const HeatMapLayout& l) {
-  QPainter p(&device);
+namespace {
+
+void PaintOn(QPainter& p, const HeatMap& map, const HeatMapLayout& l) {
   p.fillRect(QRect(QPoint(0, 0), l.size), Qt::white);
   p.setPen(ToQColor(kInk));
   QFont title = LabelFont(14);
@@ -182,6 +183,26 @@ void PaintHeatMap(QPaintDevice& device, const HeatMap& map, const HeatMapLayout&
   p.drawImage(l.grid, CellImage(map));
   PaintLabels(p, map, l);
   PaintScale(p, l);
+}
+
+}  // namespace
+
+void PaintHeatMap(QPaintDevice& device, const HeatMap& map, const HeatMapLayout& l) {
+  QPainter p(&device);
+  PaintOn(p, map, l);
+}
+
+void FitHeatMap(QPainter& painter, QSize area, const HeatMap& map) {
+  const HeatMapLayout l = LayOutHeatMap(map);
+  painter.fillRect(QRect(QPoint(0, 0), area), Qt::white);
+  const double scale = std::min(static_cast<double>(area.width()) / l.size.width(),
+                                static_cast<double>(area.height()) / l.size.height());
+  painter.save();
+  painter.translate((area.width() - scale * l.size.width()) / 2,
+                    (area.height() - scale * l.size.height()) / 2);
+  painter.scale(scale, scale);
+  PaintOn(painter, map, l);
+  painter.restore();
 }
 
 QImage RenderHeatMap(const HeatMap& map) {

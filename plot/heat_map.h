@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QRect>
 #include <cstddef>
 #include <string>
@@ -54,6 +55,9 @@ Colour HeatColour(double similarity);
 inline constexpr Colour kUndefinedColour{200, 200, 200};
 
 void PaintHeatMap(QPaintDevice& device, const HeatMap& map, const HeatMapLayout& layout);
+// On white, scaled to fit an area of this size (the plot area's image, its
+// PDF page) and centred in it.
+void FitHeatMap(QPainter& painter, QSize area, const HeatMap& map);
 QImage RenderHeatMap(const HeatMap& map);
 
 // As a PNG or a PDF by the file name's ending; false, logged, otherwise.

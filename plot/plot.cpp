@@ -28,10 +28,17 @@ void Plot::Redraw() {
 
 void Plot::Render(QPaintDevice& device) const {
   QPainter painter(&device);
+  if (heat_map_) {
+    FitHeatMap(painter, QSize(device.width(), device.height()), *heat_map_);
+    return;
+  }
   PlotPainter(model_, painter).RedrawAll();
 }
 
+void Plot::ShowHeatMap(HeatMap map) { heat_map_ = std::move(map); }
+
 void Plot::ClearSeries() {
+  heat_map_.reset();
   model_.series.clear();
   model_.texts.clear();
   model_.xCategories.clear();
@@ -165,6 +172,7 @@ void Plot::Reset() {
   const PixelRect client = model_.clientRect;
   const PlotTheme theme = model_.theme;
   model_ = PlotModel{};
+  heat_map_.reset();
   model_.Resize(client.Width(), client.Height());
   model_.theme = theme;
 }

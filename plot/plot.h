@@ -16,9 +16,11 @@
 #include <QPaintDevice>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "plot/heat_map.h"
 #include "plot/plot_model.h"
 
 namespace tavo {
@@ -91,6 +93,11 @@ class Plot {
   // Renames series i in place: its slot, and so its legend row, stays.
   void RenameSeries(std::size_t i, const std::string& name);
 
+  // A heat map instead of the axes and series, scaled to fit the image and
+  // centred; cleared with the series.
+  void ShowHeatMap(HeatMap map);
+  bool ShowsHeatMap() const { return heat_map_.has_value(); }
+
   // A text with its left-bottom corner at a data point, kept until the
   // series are cleared.
   void AddText(double x, double y, const std::string& text);
@@ -103,6 +110,7 @@ class Plot {
   void Store(PlotSeries s, SeriesStyle given_style);
 
   PlotModel model_;
+  std::optional<HeatMap> heat_map_;
   QImage image_;
   std::function<void()> on_change_;
 };

@@ -13,6 +13,7 @@ enum PlotKind : std::int32_t {
   kPlotJaccard = 3,
   kPlotDiversity = 4,
   kPlotEstimates = 5,
+  kPlotHeatMap = 6,
 };
 
 }  // namespace tavo
