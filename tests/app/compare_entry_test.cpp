@@ -90,7 +90,7 @@ TEST_P(CompareEntry, WritesTavoCliFilesAndDrawsTheHeatMap) {
                       c.measure + " --measure " + c.measure + " " + c.flags);
   ASSERT_EQ(cli.status, 0) << cli.out << cli.err;
   for (const std::string& file :
-       {std::string("_beta.csv"), "_" + std::string(c.measure) + ".dist.tsv"}) {
+       {std::string("_beta.csv"), std::string(1, '_').append(c.measure).append(".dist.tsv")}) {
     const std::string ours = ReadFile(dir.Path() / ("win" + file));
     EXPECT_FALSE(ours.empty()) << file;
     EXPECT_EQ(ours, ReadFile(dir.Path() / ("cli" + file))) << file;
