@@ -8,10 +8,6 @@
 namespace tavo {
 namespace {
 
-void LogLines(MessageLog& log, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
-}
-
 // The files land in the working directory: the log says where.
 std::string AbsolutePath(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
@@ -32,7 +28,7 @@ std::optional<CompareJob> TakeCompareJob(const DataSet& data, const ComparePageV
       GroupSamplesByMetadata(data, page.metadataPath, page.groupColumn, grouping, reasons);
   LogPrintf(log, "%s", grouped ? "" : "Can't compare the groups of the metadata.\n");
   // The reasons, or the notes on rows ignored and samples left out.
-  LogLines(log, reasons.Lines());
+  AppendLines(log, reasons.Lines());
   if (!grouped) return std::nullopt;
   job.groups = std::move(grouping.groups);
   return job;
@@ -46,7 +42,7 @@ CompareOutcome CompareOf(const CompareJob& job) {
 }
 
 bool ReportComparison(const CompareOutcome& outcome, const std::string& out, MessageLog& log) {
-  LogLines(log, outcome.messages);
+  AppendLines(log, outcome.messages);
   if (outcome.status != CompareStatus::kOk) return false;
   LogPrintf(log, "%s", outcome.summary.c_str());
   const BetaFiles files = WriteCompareFiles(outcome, out, false, log);

@@ -28,15 +28,11 @@ std::string AbsolutePath(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
 }
 
-void LogLines(MessageLog& log, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
-}
-
 // The tables, written to sad_path (a file that cannot be written does not
 // keep the plot from the screen), then drawn.
 bool WriteAndShow(const SadOutcome& sad, bool shuffled, Session& session, const PlotTarget& target,
                   const std::string& sad_path) {
-  LogLines(session.log, sad.messages);
+  AppendLines(session.log, sad.messages);
   if (!sad.ok) return false;
   // The file lands in the working directory: the log says where.
   if (WriteSadFile(sad.tables, sad_path, session.log))
@@ -103,7 +99,7 @@ bool OnJaccard(bool incidence, Session& session, const PlotTarget& target) {
   }
   const JaccardOutcome jaccard = JaccardSummary(
       session.Data(), incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
-  LogLines(session.log, jaccard.messages);
+  AppendLines(session.log, jaccard.messages);
   if (!jaccard.ok) return false;
   ShowJaccard(target.plot, target.kind, target.options, jaccard.classCounts, incidence,
               session.Data().InputPath);

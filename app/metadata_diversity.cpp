@@ -1,24 +1,12 @@
 #include "app/metadata_diversity.h"
 
-#include <sstream>
-
 namespace tavo {
 namespace {
-
-void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
-}
-
-// The summary's text, a log line each.
-void LogEachLine(MessageLog& log, const std::string& text) {
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) LogPrintf(log, "%s\n", line.c_str());
-}
 
 // The reader's own lines follow the window's lead line.
 void LogRefusal(const char* lead, const MessageLog& reasons, MessageLog& log) {
   LogPrintf(log, "%s\n", lead);
-  LogEachLine(log, reasons.Lines());
+  AppendLines(log, reasons.Lines());
 }
 
 std::string Listed(const std::vector<std::string>& names) {
@@ -58,7 +46,7 @@ std::optional<MetadataJob> TakeMetadataJob(const DataSet& data, const DiversityP
     return std::nullopt;
   }
   // The notes on rows ignored and samples left out.
-  LogEachLine(log, reasons.Lines());
+  AppendLines(log, reasons.Lines());
   return job;
 }
 
@@ -75,9 +63,9 @@ PerSampleOutcome AnalyseByMetadata(const MetadataJob& job, const PerSampleWatch&
 }
 
 bool ReportByMetadata(const PerSampleOutcome& outcome, const std::string& out, MessageLog& log) {
-  LogEachLine(log, outcome.messages);
+  AppendLines(log, outcome.messages);
   if (outcome.status != DiversityStatus::kOk) return false;
-  LogEachLine(log, outcome.summary);
+  AppendLines(log, outcome.summary);
   WriteDiversityTables(outcome.tables, out, log);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <cmath>
 
+#include "core/formatted_text.h"
 #include "estimators/histogram_bins.h"
 #include "estimators/jaccard.h"
 #include "plot/jaccard_display.h"

@@ -67,10 +67,6 @@ bool ReadRequest(const CompareCommand& job, CompareRequest& request, MessageLog&
   return true;
 }
 
-void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
-}
-
 // The measure of the heat map: --measure, which must be a similarity
 // among --measures, else the first similarity of --measures. None, logged,
 // when there is no such measure.
@@ -169,7 +165,7 @@ int RunCompareCommand(const CompareCommand& job, std::FILE* out, Pictures* pictu
   std::vector<SampleGroup> groups;
   if (!AssemblagesAsked(job, session, groups)) return kExitFailure;
   const CompareOutcome outcome = CompareSamples(session.Data(), kind, groups, request, *seed);
-  LogEachLine(session.log, outcome.messages);
+  AppendLines(session.log, outcome.messages);
   if (outcome.status != CompareStatus::kOk) return kExitFailure;
   LogPrintf(session.log, "%s", outcome.summary.c_str());
   const BetaFiles files = WriteCompareFiles(outcome, job.out, job.observed, session.log);

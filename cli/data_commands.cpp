@@ -11,14 +11,10 @@
 namespace tavo {
 namespace {
 
-void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
-}
-
 int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
   if (!c.plotFile.empty() && pictures == nullptr) return RefusePicture(session.log);
   const SadOutcome sad = SpeciesAbundanceDistribution(session.Data(), ParseLogBase(c.base));
-  LogEachLine(session.log, sad.messages);
+  AppendLines(session.log, sad.messages);
   if (!sad.ok) return kExitFailure;
   WriteSadFile(sad.tables, kSadFileName, session.log);
   if (c.plotFile.empty()) return kExitSuccess;
@@ -29,7 +25,7 @@ int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
 int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
   const JaccardOutcome jaccard = JaccardSummary(
       session.Data(), c.incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
-  LogEachLine(session.log, jaccard.messages);
+  AppendLines(session.log, jaccard.messages);
   if (!jaccard.ok) return kExitFailure;
   if (!c.plotFile.empty()) {
     if (pictures == nullptr) return RefusePicture(session.log);
@@ -60,7 +56,7 @@ int RefusePicture(MessageLog& log) {
 bool ShuffledSad(const RunPlotRequests& r, Session& session, Pictures* pictures) {
   if (!r.shuffledSad) return true;
   const SadOutcome sad = ShuffledAbundanceDistribution(session.lastShuffle, ParseLogBase(r.base));
-  LogEachLine(session.log, sad.messages);
+  AppendLines(session.log, sad.messages);
   if (!sad.ok) return false;
   // A file that cannot be written (the log says why) still leaves the
   // tables to draw.

@@ -75,36 +75,22 @@ OptionsCheck ReadOptions(const DiversityCommand& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
-// The log takes one line a message.
-void LogEachLine(MessageLog& log, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) LogPrintf(log, "%s\n", line.c_str());
-}
-
-void LogEachLine(MessageLog& log, const std::string& text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    LogPrintf(log, "%s\n", text.substr(start, end - start).c_str());
-    start = end + 1;
-  }
-}
-
 // The outcome's lines, then its summary and tables, as the analysis
 // reached them.
 template <class Outcome>
 bool Report(const Outcome& outcome, const std::string& name, MessageLog& log) {
-  LogEachLine(log, outcome.messages);
+  AppendLines(log, outcome.messages);
   if (outcome.status != DiversityStatus::kOk) return false;
-  LogEachLine(log, outcome.summary);
+  AppendLines(log, outcome.summary);
   return WriteDiversityTables(outcome.tables, name, log);
 }
 
 // The same for a job whose tables went to disk as it went.
 bool Report(const PerSampleFilesOutcome& outcome, MessageLog& log) {
-  LogEachLine(log, outcome.messages);
+  AppendLines(log, outcome.messages);
   if (outcome.status != DiversityStatus::kOk) return false;
-  LogEachLine(log, outcome.summary);
-  LogEachLine(log, outcome.writeMessages);
+  AppendLines(log, outcome.summary);
+  AppendLines(log, outcome.writeMessages);
   return outcome.written;
 }
 
@@ -184,7 +170,7 @@ std::optional<std::vector<std::int32_t>> SelectedRows(const SampleSelection& sel
     selected = SamplesNamed(session.Data(), selection.names);
   else
     selected = SamplesInRange(session.Data(), selection.first, selection.last);
-  LogEachLine(session.log, selected.messages);
+  AppendLines(session.log, selected.messages);
   if (!selected.ok) return std::nullopt;
   return selected.rows;
 }
@@ -210,9 +196,9 @@ bool RefuseCommonCoverageInShard(const DiversityCommand& job, MessageLog& log) {
 }
 
 int ReportShard(const ShardOutcome& shard, const std::string& name, MessageLog& log) {
-  LogEachLine(log, shard.messages);
+  AppendLines(log, shard.messages);
   if (shard.status != DiversityStatus::kOk) return kExitFailure;
-  LogEachLine(log, shard.summary);
+  AppendLines(log, shard.summary);
   return WriteShard(shard, name, log) ? kExitSuccess : kExitFailure;
 }
 
@@ -239,7 +225,7 @@ int AnalyseShard(const DiversityCommand& job, const DiversityOptions& options, s
 
 int PrintCommonCoverage(const CommonCoverageOutcome& outcome, std::int32_t samples, MessageLog& log,
                         std::FILE* out) {
-  LogEachLine(log, outcome.messages);
+  AppendLines(log, outcome.messages);
   if (outcome.status != DiversityStatus::kOk) return kExitFailure;
   // To the last bit, so that a shard given this text evaluates its samples
   // at the very number the whole job would.

@@ -21,7 +21,7 @@ int RunMergeCommand(const MergeCommand& job, std::FILE* out) {
   MessageLog log;
   log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   const MergeOutcome merged = MergeShardFiles(job.shards);
-  for (const std::string& line : merged.messages) LogPrintf(log, "%s\n", line.c_str());
+  AppendLines(log, merged.messages);
   if (!merged.ok) return kExitFailure;
   if (!WriteDiversityTables(merged.tables, job.out, log)) return kExitFailure;
   LogPrintf(log, "Merged %zu shards into %s_curves.csv, %s_asymptotic.csv%s.\n", job.shards.size(),

@@ -19,6 +19,13 @@ function(tavo_include_folders target)
   else()
     set(scope PUBLIC)
   endif()
+  # The public headers of include/tavo/ that hold only the API's own types
+  # (the log, the observer, the shape of a job) are the vocabulary every
+  # layer speaks, so every library sees include/. A public header that rests
+  # on a layer compiles only in that layer and above: its includes keep the
+  # order.
+  target_include_directories(${target} ${scope} $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+                                                $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>)
   foreach(folder IN LISTS ARGN)
     tavo_folder_view(${folder} view)
     target_include_directories(${target} ${scope} $<BUILD_INTERFACE:${view}>)

@@ -50,4 +50,13 @@ int LogPrintf(MessageLog& log, const char* format, ...) {
   return produced;
 }
 
+void AppendLines(MessageLog& log, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) log.Append(line + '\n');
+}
+
+void AppendLines(MessageLog& log, const std::string& text) {
+  log.Append(text);
+  if (!text.empty() && text.back() != '\n') log.Append("\n");
+}
+
 }  // namespace tavo

@@ -1,5 +1,7 @@
 #include "plot/axis_scaling.h"
 
+#include "core/formatted_text.h"
+
 #include <cmath>
 
 #include "tavo/message_log.h"

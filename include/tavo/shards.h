@@ -15,6 +15,7 @@
 #include "diversity/per_sample_analysis.h"  // CommonCoverage, PerSampleWatch
 #include "tavo/data_set.h"
 #include "tavo/diversity.h"
+#include "tavo/job.h"  // SampleSelection
 
 namespace tavo {
 
@@ -56,14 +57,6 @@ ShardOutcome PerSampleShardOf(const DataSet& data, const std::vector<std::int32_
                               const DiversityOptions& options,
                               const std::optional<double>& commonLevel, std::uint32_t seed,
                               const PerSampleWatch& watch = {});
-
-// Which samples a shard takes, before the table is read: every sample,
-// samples first to last (from 1, both included), or those named.
-struct SampleSelection {
-  enum class Kind { kAll, kRange, kNames } kind = Kind::kAll;
-  std::int64_t first = 0, last = 0;
-  std::vector<std::string> names;
-};
 
 // As PerSampleShardOf, for a BIOM 2.1 file or artifact at path
 // (ReadsSampleBySample) of which only the selected samples are read, one at

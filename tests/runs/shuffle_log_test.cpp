@@ -30,7 +30,7 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
       {"Rprime_TooLarge",
        ShuffleMethod::kRetainSampleSizes,
        true,
-       {.sampleTooLarge = true},
+       {.countdown = {}, .sampleTooLarge = true},
        "....shuffling: making quadrats independent.\n......shuffling incidences only.\n"
        "Warning: a sample is larger than the number of species\n"
        "..available to it; it keeps one individual of each.\n"},
@@ -42,7 +42,7 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
       {"P_EmptyPool",
        ShuffleMethod::kMakePatchy,
        false,
-       {.emptyPool = true},
+       {.countdown = {}, .emptyPool = true},
        "....shuffling: making quadrats iid with patchiness.\n"
        "Error: no individuals to shuffle: every species\n"
        "..rounds to 0 individuals; the samples are left empty.\n"},
