@@ -5,7 +5,7 @@
 
 namespace tavo {
 
-JobThread::JobThread(QObject* receiver, std::function<void(int)> showProgress)
+JobThread::JobThread(QObject* receiver, std::function<void(const Progress&)> showProgress)
     : receiver_(receiver), show_progress_(std::move(showProgress)) {}
 
 void JobThread::Start(std::function<std::function<void()>()> job) {
@@ -39,12 +39,20 @@ void JobThread::Ask(const std::function<void()>& call) const {
   QMetaObject::invokeMethod(receiver_, call, Qt::BlockingQueuedConnection);
 }
 
-void JobThread::PostProgress(int position) {
-  progress_position_ = position;
-  if (progress_posted_.exchange(true)) return;
+void JobThread::PostProgress(const Progress& progress) {
+  {
+    std::lock_guard lock(progress_mutex_);
+    progress_ = progress;
+    if (std::exchange(progress_posted_, true)) return;
+  }
   Post([this] {
-    progress_posted_ = false;
-    show_progress_(progress_position_);
+    Progress newest;
+    {
+      std::lock_guard lock(progress_mutex_);
+      newest = progress_;
+      progress_posted_ = false;
+    }
+    show_progress_(newest);
   });
 }
 

@@ -8,97 +8,43 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTreeView>
 #include <algorithm>
 
 #include "app/about_box.h"
 #include "app/actions_page.h"
 #include "app/advanced_page.h"
+#include "app/comparison_job.h"
 #include "app/control_tips.h"
-#include "app/dialog_units.h"
+#include "app/diversity_group.h"
+#include "app/diversity_job.h"
 #include "app/field_exchange.h"
-#include "app/graphing_commands.h"
 #include "app/graphing_page.h"
 #include "app/log_box.h"
+#include "app/metadata_diversity.h"
 #include "app/page_values.h"
 #include "app/program_icon.h"
 #include "app/window_memory.h"
-#include "plot/diversity_display.h"
+#include "app/window_menus.h"
 #include "plot/plot_window.h"
 #include "plot/results_display.h"
-#include "tavo/diversity.h"
 #include "tavo/load.h"
-#include "tavo/run.h"
-#include "tavo/session.h"
 #include "tavo/settings.h"
 
 namespace tavo {
 namespace {
 
-// A page taller than the other pages: where the window is too short to
-// show it whole it scrolls, instead of making the window's least height
-// more than a laptop screen; the sheet grows to show it whole where the
-// window has the room (LayOutClient). Its width always keeps room for the
-// scroll bar, so that nothing moves sideways when the bar comes.
-class ScrollingPage : public QScrollArea {
- public:
-  explicit ScrollingPage(QWidget* page) {
-    setWidget(page);
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  }
-  QSize sizeHint() const override { return widget()->sizeHint() + QSize(BarWidth(), 0); }
-  QSize minimumSizeHint() const override {
-    return QSize(widget()->minimumSizeHint().width() + BarWidth(), 0);
-  }
-
- private:
-  int BarWidth() const { return verticalScrollBar()->sizeHint().width(); }
-};
-
-// The window's client area and the left column's elements, in dialog units.
-constexpr int kClientWidth = 524;
-constexpr int kClientHeight = 350;
-// Pixels kept free right of the plot, between the plot and its buttons, and
-// below the buttons.
-constexpr int kPlotRightGap = 10;
-constexpr int kButtonGap = 4;
-constexpr int kBottomGap = 6;
 // What the window's frame may take above the client area and the menu.
 constexpr int kTitleBarAllowance = 48;
-// Below this the plot has no room for its labels and a legend.
-constexpr int kMinPlotWidth = 260;
-constexpr int kMinPlotHeight = 220;
-// The log's longest lines, in characters of its fixed-pitch font: the
-// widest table of the diversity summary (121), its margins and scroll bar.
-constexpr int kLogColumns = 128;
 
 constexpr const char* kEmptyPlotHint = "Load a survey to see its curves here";
-
-// The dialog opens on every file the program reads: on "*.prn" alone the
-// community tables were hidden. "All Files" comes last.
-const QStringList& InputFileFilters() {
-  static const QStringList filters = {
-      QStringLiteral("All supported files (*.prn *.vec *.csv *.tsv *.txt *.biom *.qza)"),
-      QStringLiteral("Community Tables (*.csv *.tsv *.txt)"),
-      QStringLiteral("Microbiome Tables (*.biom *.qza)"),
-      QStringLiteral("Species x Quadrat Matrix Files (*.prn)"),
-      QStringLiteral("Vector of Quadrat Sizes and Species Abundances (*.vec)"),
-      QStringLiteral("All Files (*.*)")};
-  return filters;
-}
 
 // The Actions page's status line of a loaded data set: its name, then its
 // size on a second line.
@@ -134,25 +80,22 @@ class MainWindow::Command {
 };
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), job_(this, [this](int position) { progress_->setValue(position); }) {
+    : QMainWindow(parent),
+      job_(this, [this](const tavo::Progress& progress) { ShowProgress(progress); }) {
   setWindowTitle(QStringLiteral("tavo"));
   setWindowIcon(ProgramIcon());
   BuildClientArea();
   BuildMenu();
   ConnectPages();
   session_.log.SetListener([this](const std::string& piece) { log_box_->Append(piece); });
-  SetMinimumClientSize();
-  const DialogUnits du(font());
-  QSize initial = QSize(du.X(kClientWidth), du.Y(kClientHeight)).expandedTo(client_->minimumSize());
-  // Tall enough to show every page whole, where the screen has the room.
+  client_->setMinimumSize(Layout().MinimumClientSize());
   const int menu = menuBar()->sizeHint().height();
   const int screen_room = screen()->availableGeometry().height() - menu - kTitleBarAllowance;
-  initial.setHeight(std::max(initial.height(),
-                             std::min(screen_room, LeftColumnHeight(sheet_->sizeHint().height()))));
+  const QSize initial = Layout().InitialClientSize(screen_room);
   resize(initial.width(), initial.height() + menu);
 }
 
-// A Run still working is stopped, and waited for on this thread, whose
+// A job still working is stopped, and waited for on this thread, whose
 // queued calls it may be waiting on.
 MainWindow::~MainWindow() {
   if (Working()) {
@@ -188,6 +131,10 @@ void MainWindow::BuildClientArea() {
   EnablePlotButtons();
 }
 
+WindowLayout MainWindow::Layout() const {
+  return WindowLayout({client_, sheet_, log_box_, progress_, plot_, copy_, save_});
+}
+
 // Copy and Save... have nothing to give before a picture is drawn, nor
 // while a task works.
 void MainWindow::EnablePlotButtons() {
@@ -208,30 +155,18 @@ void MainWindow::BuildSheet() {
   ApplyControlTips(*sheet_);
 }
 
-// Linux desktops offer no system menu that a program may extend, so Quit and
-// About live in menus of the window; the program ends by the close button
-// or Ctrl+Q, never by Escape or Enter.
 void MainWindow::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  open_ = file->addAction(QStringLiteral("&Open\u2026"));
-  open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  open_->setToolTip(QStringLiteral("Load a survey: a matrix, vector or community table file"));
+  const WindowMenus menus = BuildMenus(*menuBar());
+  open_ = menus.open;
+  recent_menu_ = menus.recent;
+  quit_ = menus.quit;
   connect(open_, &QAction::triggered, this, &MainWindow::LoadInputFile);
-  addAction(open_);
-  recent_menu_ = file->addMenu(QStringLiteral("Open &Recent"));
-  ShowRecentFiles();
-  file->addSeparator();
-  quit_ = file->addAction(QStringLiteral("&Quit"));
-  // Spelled out: the standard Quit key is Ctrl+Q on Linux desktops, but
-  // platforms without a desktop theme (Xvfb, offscreen) bind none.
-  quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  quit_->setMenuRole(QAction::QuitRole);
   connect(quit_, &QAction::triggered, this, &QWidget::close);
-  addAction(quit_);  // the shortcut works also where the menu bar is not the window's
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  QAction* about = help->addAction(QStringLiteral("&About tavo..."));
-  about->setMenuRole(QAction::AboutRole);
-  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
+  connect(menus.about, &QAction::triggered, this, &MainWindow::ShowAbout);
+  // The shortcuts work also where the menu bar is not the window's.
+  addAction(open_);
+  addAction(quit_);
+  ShowRecentFiles();
 }
 
 void MainWindow::ConnectPages() {
@@ -260,93 +195,8 @@ void MainWindow::ConnectPages() {
           &MainWindow::ReadMetadataColumns);
 }
 
-QSize MainWindow::MinimumSheetSize() const {
-  return DialogUnits(font()).Rect(7, 7, 180, 237).size().expandedTo(sheet_->minimumSizeHint());
-}
-
-int MainWindow::LeftColumnHeight(int sheet_height) const {
-  const DialogUnits du(font());
-  return du.Y(7) + sheet_height + du.Y(12) + du.Y(87) + du.Y(7);
-}
-
-// Small enough for a laptop screen, large enough that no page is cut off (the
-// Graphing page scrolls) and the plot keeps room for its labels, its legend
-// and the buttons below it.
-void MainWindow::SetMinimumClientSize() {
-  const DialogUnits du(font());
-  const QSize sheet = MinimumSheetSize();
-  const int buttons = std::max(copy_->sizeHint().height(), save_->sizeHint().height());
-  const int left_column = LeftColumnHeight(sheet.height());
-  const int right_column = du.Y(7) + kMinPlotHeight + kButtonGap + buttons + kBottomGap;
-  const int width = du.X(7) + sheet.width() + du.X(17) + kMinPlotWidth + kPlotRightGap;
-  client_->setMinimumSize(width, std::max(left_column, right_column));
-}
-
-// The left column's width: its least, and half of what the window has beyond
-// its described width, so that a log of wide tables (the diversity
-// summaries) shows a row on one line in a wide window; never more than the
-// log's longest lines need, the plot taking the rest.
-int MainWindow::LeftColumnWidth(int least) const {
-  const DialogUnits du(font());
-  const int gained = std::max(0, client_->width() - du.X(kClientWidth));
-  const int widest =
-      log_box_->fontMetrics().horizontalAdvance(QString(kLogColumns, QLatin1Char('0')));
-  return std::max(least, std::min(least + gained / 2, widest));
-}
-
-// The left column keeps its place: the sheet at least at its described size
-// and never smaller than its pages need, taller where the window has room
-// until the Graphing page shows whole, the log and the progress bar below
-// it taking what height is left; the column shares the width the window
-// gains with the plot. The plot takes all other room, its Copy and Save...
-// buttons centred below it at every size.
-void MainWindow::LayOutClient() {
-  const DialogUnits du(font());
-  QSize sheet = MinimumSheetSize();
-  const int room = client_->height() - (LeftColumnHeight(sheet.height()) - sheet.height());
-  sheet.setHeight(std::max(sheet.height(), std::min(room, sheet_->sizeHint().height())));
-  sheet.setWidth(LeftColumnWidth(sheet.width()));
-  sheet_->setGeometry(QRect(QPoint(du.X(7), du.Y(7)), sheet));
-
-  // The progress bar lies under the log, wide enough for its text.
-  const int log_top = sheet_->geometry().bottom() + 1 + du.Y(12);
-  const int column_height = std::max(du.Y(87), client_->height() - du.Y(7) - log_top);
-  const int bar_height = progress_->sizeHint().height();
-  const int log_height = column_height - du.Y(2) - bar_height;
-  log_box_->setGeometry(du.X(7), log_top, sheet.width(), log_height);
-  progress_->setGeometry(du.X(7), log_top + log_height + du.Y(2), sheet.width(), bar_height);
-
-  const QSize copy = copy_->sizeHint(), save = save_->sizeHint();
-  const int buttons = std::max(copy.height(), save.height());
-  const int plot_left = sheet_->geometry().right() + 1 + du.X(17);
-  const int plot_top = du.Y(7);
-  const int plot_bottom = client_->height() - kBottomGap - buttons - kButtonGap;
-  plot_->setGeometry(plot_left, plot_top, std::max(0, client_->width() - kPlotRightGap - plot_left),
-                     std::max(0, plot_bottom - plot_top));
-
-  const int row_width = copy.width() + du.X(4) + save.width();
-  const int row_left = plot_->geometry().center().x() - row_width / 2;
-  const int row_top = plot_bottom + kButtonGap;
-  copy_->setGeometry(row_left, row_top, copy.width(), buttons);
-  save_->setGeometry(row_left + copy.width() + du.X(4), row_top, save.width(), buttons);
-}
-
 std::unique_ptr<QFileDialog> MainWindow::MakeOpenDialog() {
-  auto dialog = std::make_unique<QFileDialog>(this, QStringLiteral("Open"), InitialDirectory());
-  dialog->setAcceptMode(QFileDialog::AcceptOpen);
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  dialog->setNameFilters(InputFileFilters());
-  dialog->selectNameFilter(InputFileFilters().front());
-  // Qt's own dialog (where the desktop offers none) opened with its name
-  // column cut short: the names get the room, the other columns their text.
-  dialog->setViewMode(QFileDialog::Detail);
-  const DialogUnits du(font());
-  dialog->resize(dialog->sizeHint().expandedTo(QSize(du.X(400), du.Y(240))));
-  if (auto* view = dialog->findChild<QTreeView*>()) {
-    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-  }
-  return dialog;
+  return tavo::MakeOpenDialog(this, InitialDirectory());
 }
 
 QString MainWindow::InitialDirectory() const {
@@ -407,12 +257,8 @@ void MainWindow::NoteLoadedFile(const QString& path) {
 }
 
 void MainWindow::ShowRecentFiles() {
-  recent_menu_->clear();
-  for (const QString& path : recent_files_) {
-    QAction* item = recent_menu_->addAction(QFileInfo(path).fileName());
-    item->setToolTip(path);
-    connect(item, &QAction::triggered, this, [this, path] { LoadFile(path); });
-  }
+  tavo::ShowRecentFiles(*recent_menu_, recent_files_,
+                        [this](const QString& path) { LoadFile(path); });
   recent_menu_->setEnabled(!recent_files_.isEmpty() && !Working());
 }
 
@@ -448,70 +294,116 @@ void MainWindow::ClearShownResults() {
   progress_->setTextVisible(false);
 }
 
-// "run 120 of 500": the bar says what it counts.
-void MainWindow::ShowProgressOf(const QString& unit, int total) {
-  progress_->setRange(0, std::max(total, 1));
-  progress_->setValue(0);
-  progress_->setFormat(QStringLiteral("%1 %v of %m").arg(unit));
-  progress_->setTextVisible(true);
-}
-
 // The pages' values are exchanged only when a data set is loaded: without
 // one, the Run refuses before it looks at them (and needs no thread), and
 // changes no page: a refusal never costs the user a setting.
 void MainWindow::StartRun() {
   if (Working()) return;
   Command command(*this);
-  ActionsPageValues actions;
-  AdvancedPageValues advanced;
   if (session_.State() < LoadState::kLoaded) {
-    tavo::StartRun(session_, session_.settings, actions.SeedText);
+    RefuseRunBeforeLoad(session_);
     return;
   }
   // Every box of both pages is checked before anything starts, and all
   // their problems are named in one message box; the empty output name
   // also leaves its line in the log, as tavo-cli's refusal does.
+  ActionsPageValues actions;
+  AdvancedPageValues advanced;
   FieldExchange exchange;
   actions_->Exchange(actions, exchange);
   advanced_->Exchange(advanced, exchange);
   if (actions.OutputName.empty())
     LogProblem({Setting::kOutputName, SettingRule::kOutputNameEmpty}, session_.log);
   if (!exchange.Report(this)) return;
-  run_actions_ = actions;
   SaveMemory();
-  BeginRun(advanced);
+  run_tag_ = QStringLiteral("#%1, seed %2")
+                 .arg(++runs_started_)
+                 .arg(QString::fromStdString(actions.SeedText).trimmed())
+                 .toStdString();
+  Begin(RunJob(session_, actions, advanced, run_tag_, RunHooksOnThisThread()));
+}
+
+// The hooks wait for this thread: the box is answered, and the tables are
+// drawn while the Run holds still.
+RunHooks MainWindow::RunHooksOnThisThread() {
+  RunHooks hooks;
+  hooks.confirm = [this] {
+    bool confirmed = false;
+    job_.Ask([this, &confirmed] {
+      confirmed = QMessageBox::question(this, QStringLiteral("tavo"),
+                                        QString::fromLatin1(kShuffleOnlyPooledConfirmation),
+                                        QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    });
+    return confirmed;
+  };
+  hooks.tablesWritten = [this](const std::string& tag) {
+    job_.Ask([this, tag] {
+      log_box_->ShowPending();
+      results_tag_ = tag;
+      ShowRunResults();
+    });
+  };
+  hooks.nextSeed = [this](const std::string& seed) {
+    actions_->SetSeedText(QString::fromStdString(seed));
+  };
+  return hooks;
 }
 
 void MainWindow::StopWork() {
   if (Working()) job_.RequestStop();
 }
 
-void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
-  run_working_ = true;
-  run_tag_ = QStringLiteral("#%1, seed %2")
-                 .arg(++runs_started_)
-                 .arg(QString::fromStdString(run_actions_.SeedText).trimmed())
-                 .toStdString();
-  LockControls(true, actions_->RunButton());
-  // The worker gets copies of the pages' values and the observer; the
-  // Session it works on is left alone here until FinishRun.
-  job_.Start([this, advanced, observer = MakeRunObserver()] {
-    const RunSettings requested = RequestedSettings(run_actions_, advanced, session_.settings);
-    const RunOutcome outcome = tavo::StartRun(session_, requested, run_actions_.SeedText, observer,
-                                              [this] { return ConfirmOnThisThread(); });
-    return [this, outcome] { FinishRun(outcome); };
+// The one way a job starts. The worker gets the job's work and the
+// observer; its report comes back here once the worker was joined.
+void MainWindow::Begin(WindowJob job) {
+  working_ = job.kind;
+  LockControls(true, ButtonOf(job.kind));
+  if (job.first) ShowProgress(*job.first);
+  job_.Start([this, kind = job.kind, work = std::move(job.work)] {
+    WindowJob::Report report = work(WorkerObserver());
+    return [this, kind, report = std::move(report)] { Finish(kind, report); };
   });
 }
 
-void MainWindow::FinishRun(const RunOutcome& outcome) {
-  run_working_ = false;
+void MainWindow::Finish(JobKind kind, const WindowJob::Report& report) {
+  working_.reset();
   log_box_->ShowPending();
-  // A stopped Run keeps the seed box as it was; a Run that failed after
-  // writing some batches carries on from the last one written.
-  if (outcome.nextSeed && !job_.StopRequested())
-    actions_->SetSeedText(QString::fromStdString(SeedText(*outcome.nextSeed)));
-  LockControls(false, actions_->RunButton());
-  if (close_pending_) close();
+  LockControls(false, ButtonOf(kind));
+  // A close asked for meanwhile follows the report.
+  Command command(*this);
+  if (report) report();
+}
+
+RunStopButton* MainWindow::ButtonOf(JobKind kind) const {
+  switch (kind) {
+    case JobKind::kRun:
+      break;
+    case JobKind::kDiversity:
+      return graphing_->Diversity()->PlotButton();
+    case JobKind::kComparison:
+      return graphing_->Diversity()->CompareButton();
+  }
+  return actions_->RunButton();
+}
+
+// Called on the worker, or on the job's own threads.
+Observer MainWindow::WorkerObserver() {
+  Observer observer;
+  observer.progressed = [this](const tavo::Progress& progress) { job_.PostProgress(progress); };
+  observer.stopRequested = [this] { return job_.StopRequested(); };
+  return observer;
+}
+
+JobScreen MainWindow::Screen() {
+  return {session_.log, plot_->GetPlot(), plot_kind_, graphing_->Options()};
+}
+
+// "run 120 of 500": the bar says what it counts.
+void MainWindow::ShowProgress(const tavo::Progress& progress) {
+  progress_->setRange(0, static_cast<int>(std::max<std::int64_t>(progress.total, 1)));
+  progress_->setValue(static_cast<int>(progress.done));
+  progress_->setFormat(ProgressFormat(progress.unit));
+  progress_->setTextVisible(true);
 }
 
 // Everything that changes the task's settings, loads, runs or writes to the
@@ -548,39 +440,6 @@ void MainWindow::LockControls(bool locked, RunStopButton* run) {
   run->SetStopping(false);
 }
 
-// Called on the worker's thread; everything it does to widgets is queued to
-// this one.
-RunObserver MainWindow::MakeRunObserver() {
-  RunObserver observer;
-  observer.progress_range = [this](std::int32_t runs) {
-    job_.Post([this, runs] { ShowProgressOf(QStringLiteral("run"), runs); });
-  };
-  observer.progress_position = [this](std::int32_t position) { job_.PostProgress(position); };
-  // The worker waits while its tables are drawn, so they hold still.
-  observer.batch_written = [this](std::int32_t f) {
-    std::string tag = run_tag_;
-    if (session_.settings.SepOutfiles)
-      tag += ", " + ReportFileName(session_.settings.OutputName, f, ".out");
-    job_.Ask([this, tag] {
-      log_box_->ShowPending();
-      results_tag_ = tag;
-      ShowRunResults();
-    });
-  };
-  observer.stop_requested = [this] { return job_.StopRequested(); };
-  return observer;
-}
-
-bool MainWindow::ConfirmOnThisThread() {
-  bool confirmed = false;
-  job_.Ask([this, &confirmed] {
-    confirmed = QMessageBox::question(this, QStringLiteral("tavo"),
-                                      QString::fromLatin1(kShuffleOnlyPooledConfirmation),
-                                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-  });
-  return confirmed;
-}
-
 PlotTarget MainWindow::Target() { return {plot_->GetPlot(), plot_kind_, graphing_->Options()}; }
 
 void MainWindow::ShowRunResults() {
@@ -614,128 +473,27 @@ void MainWindow::ShowJaccardDisplay(bool incidence) {
   OnJaccard(incidence, session_, Target());
 }
 
+bool MainWindow::LoadedFor(const char* refused) {
+  if (session_.State() >= LoadState::kLoaded) return true;
+  LogPrintf(session_.log, "%s\n", refused);
+  LogPrintf(session_.log, "Must load input data first\n");
+  return false;
+}
+
 // The checks and the copies happen here, on this thread; a failing one
 // leaves its reason in the log (or its box, for an entry) and nothing else.
 void MainWindow::PlotDiversity() {
   if (Working()) return;
   Command command(*this);
-  if (session_.State() < LoadState::kLoaded) {
-    LogPrintf(session_.log, "Can't compute diversity.\n");
-    LogPrintf(session_.log, "Must load input data first\n");
-    return;
-  }
+  if (!LoadedFor("Can't compute diversity.")) return;
   DiversityPageValues page;
   ActionsPageValues actions;
   if (!(graphing_->Diversity()->TakeValues(page) && actions_->TakeValues(actions))) return;
   const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
   if (!seed) return;
-  if (!page.metadataPath.empty()) {
-    PlotMetadataDiversity(page, *seed, actions.OutputName);
-    return;
-  }
-  if (page.everySample) {
-    PlotSampleDiversity(page, *seed, actions.OutputName);
-    return;
-  }
-  const std::optional<SurveyProfile> profile =
-      DiversityProfileOf(session_.Data(), page.data, session_.log);
-  if (!profile || !DiversityFitsInMemory(*profile, page.options, session_.log)) return;
-  LogPrintf(session_.log, "Computing diversity of %s...\n", session_.Data().InputPath.c_str());
-  BeginDiversity(page, *profile, *seed, actions.OutputName);
-}
-
-void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,
-                                     const std::string& out) {
-  const std::optional<std::vector<SampleAssemblage>> assemblages =
-      SampleAssemblagesOf(session_.Data(), session_.log);
-  if (!assemblages || !PerSampleDiversityFitsInMemory(*assemblages, page.options,
-                                                      page.commonCoverage, session_.log))
-    return;
-  LogPrintf(session_.log, "Computing the diversity of every sample of %s...\n",
-            session_.Data().InputPath.c_str());
-  diversity_working_ = true;
-  LockControls(true, graphing_->Diversity()->PlotButton());
-  ShowProgressOf(QStringLiteral("sample"), static_cast<int>(assemblages->size()));
-  // The worker owns its copies; each sample seeds a generator of its own,
-  // so the Session is not touched until FinishSampleDiversity.
-  job_.Start([this, page, assemblages = *assemblages, seed, out] {
-    PerSampleWatch watch;
-    watch.sampleDone = [this](std::size_t done, std::size_t) {
-      job_.PostProgress(static_cast<int>(done));
-    };
-    watch.stopRequested = [this] { return job_.StopRequested(); };
-    PerSampleDiversity r =
-        AnalysePerSample(assemblages, page.options, page.commonCoverage, seed, watch);
-    return [this, r = std::move(r), page, out] { FinishSampleDiversity(r, page, out); };
-  });
-}
-
-void MainWindow::BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
-                                std::uint32_t seed, const std::string& out) {
-  diversity_working_ = true;
-  LockControls(true, graphing_->Diversity()->PlotButton());
-  ShowProgressOf(QStringLiteral("replicate"), page.options.replicates);
-  // The worker owns its copies of the profile and the options; of the
-  // Session it uses the generator alone, which nothing here touches until
-  // FinishDiversity.
-  // A picture against coverage evaluates more sizes; the tables are that
-  // analysis cut back to the sizes asked for (coverage_spread.h).
-  job_.Start([this, page, profile, seed, out] {
-    session_.random.SeedGenerator(seed);
-    DiversityWatch watch;
-    watch.replicatesDone = [this](int done, int) { job_.PostProgress(done); };
-    watch.stopRequested = [this] { return job_.StopRequested(); };
-    const bool spread = page.curve == DiversityCurveKind::kCoverage;
-    const DiversityResult picture = AnalyseDiversity(
-        profile,
-        spread ? WithCoverageSpread(profile, page.options, kCoverageSpreadSizes) : page.options,
-        session_.random, watch);
-    const DiversityResult tables =
-        spread ? AtSizes(picture, CurveSizesOf(profile, page.options)) : picture;
-    return [this, tables, picture, curve = page.curve, out] {
-      FinishDiversity(tables, picture, curve, out);
-    };
-  });
-}
-
-void MainWindow::FinishDiversity(const DiversityResult& result, const DiversityResult& picture,
-                                 DiversityCurveKind curve, const std::string& out) {
-  diversity_working_ = false;
-  LockControls(false, graphing_->Diversity()->PlotButton());
-  // A close asked for meanwhile follows this command.
-  Command command(*this);
-  if (result.stopped) {
-    LogPrintf(session_.log, "Stopped the diversity analysis; no tables written.\n");
-    return;
-  }
-  // A table that cannot be written is named in the log; the picture still
-  // shows what was computed.
-  if (ReportDiversity(result, out, session_.log))
-    LogTablesWritten(TablesOf(result), out, session_.log);
-  ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), picture, curve,
-                session_.Data().InputPath);
-  LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
-}
-
-void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
-                                       const std::string& out) {
-  diversity_working_ = false;
-  LockControls(false, graphing_->Diversity()->PlotButton());
-  Command command(*this);
-  if (r.stopped) {
-    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
-    return;
-  }
-  if (ReportPerSampleDiversity(r, out, session_.log))
-    LogTablesWritten(TablesOf(r), out, session_.log);
-  if (page.estimates)
-    ShowSampleEstimates(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, {}, {},
-                        *page.estimates, page.shownOrder, session_.Data().InputPath);
-  else
-    ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
-                        page.shownOrder, session_.Data().InputPath);
-  LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n",
-            session_.Data().InputPath.c_str());
+  std::optional<WindowJob> job =
+      DiversityJob(session_.Data(), page, *seed, actions.OutputName, session_.random, Screen());
+  if (job) Begin(std::move(*job));
 }
 
 void MainWindow::ReadMetadataColumns(const QString& path) {
@@ -744,98 +502,19 @@ void MainWindow::ReadMetadataColumns(const QString& path) {
   graphing_->Diversity()->SetColumns(columns.value_or(std::vector<std::string>{}));
 }
 
-void MainWindow::PlotMetadataDiversity(const DiversityPageValues& page, std::uint32_t seed,
-                                       const std::string& out) {
-  std::optional<MetadataJob> job = TakeMetadataJob(session_.Data(), page, seed, session_.log);
-  if (!job) return;
-  const std::size_t groups = job->grouping.groups.size();
-  LogPrintf(session_.log, "Computing the diversity of %s by %s...\n",
-            session_.Data().InputPath.c_str(), page.groupColumn.c_str());
-  diversity_working_ = true;
-  LockControls(true, graphing_->Diversity()->PlotButton());
-  if (page.everySample)
-    ShowProgressOf(QStringLiteral("sample"), session_.Data().QdMax);
-  else
-    ShowProgressOf(QStringLiteral("group"), static_cast<int>(groups));
-  // The worker owns the job, a copy of the data set; the Session is not
-  // touched until FinishMetadataDiversity. The groups are few and analysed
-  // as one call: Stop ends only the analysis of every sample.
-  job_.Start([this, job = std::move(*job), out] {
-    PerSampleWatch watch;
-    watch.sampleDone = [this](std::size_t done, std::size_t) {
-      job_.PostProgress(static_cast<int>(done));
-    };
-    watch.stopRequested = [this] { return job_.StopRequested(); };
-    PerSampleOutcome outcome = AnalyseByMetadata(job, watch);
-    return [this, outcome = std::move(outcome), job, out] {
-      FinishMetadataDiversity(outcome, job, out);
-    };
-  });
-}
-
-void MainWindow::FinishMetadataDiversity(const PerSampleOutcome& outcome, const MetadataJob& job,
-                                         const std::string& out) {
-  diversity_working_ = false;
-  LockControls(false, graphing_->Diversity()->PlotButton());
-  Command command(*this);
-  if (outcome.result.stopped) {
-    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
-    return;
-  }
-  if (!ReportByMetadata(outcome, out, session_.log)) return;
-  ShowByMetadata(plot_->GetPlot(), plot_kind_, graphing_->Options(), outcome, job);
-  LogPrintf(session_.log, "Done plotting the diversity of %s by %s\n", job.data.InputPath.c_str(),
-            job.page.groupColumn.c_str());
-}
-
 // As PlotDiversity: checks and copies here, a refusal only in the log.
 void MainWindow::PlotComparison() {
   if (Working()) return;
   Command command(*this);
-  if (session_.State() < LoadState::kLoaded) {
-    LogPrintf(session_.log, "Can't compare the samples.\n");
-    LogPrintf(session_.log, "Must load input data first\n");
-    return;
-  }
+  if (!LoadedFor("Can't compare the samples.")) return;
   ComparePageValues page;
   ActionsPageValues actions;
   if (!(graphing_->Diversity()->TakeCompareValues(page) && actions_->TakeValues(actions))) return;
   const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
   if (!seed) return;
-  std::optional<CompareJob> job = TakeCompareJob(session_.Data(), page, *seed, session_.log);
-  if (!job) return;
-  if (page.metadataPath.empty())
-    LogPrintf(session_.log, "Comparing the samples of %s...\n", session_.Data().InputPath.c_str());
-  else
-    LogPrintf(session_.log, "Comparing the groups of %s by %s...\n",
-              session_.Data().InputPath.c_str(), page.groupColumn.c_str());
-  diversity_working_ = true;
-  LockControls(true, graphing_->Diversity()->CompareButton());
-  ShowProgressOf(QStringLiteral("comparison"), 1);
-  // The worker owns the job, a copy of the data set; the comparison seeds
-  // its own generators, so the Session is not touched until
-  // FinishComparison.
-  job_.Start([this, job = std::move(*job), out = actions.OutputName] {
-    CompareOutcome outcome = CompareOf(job);
-    job_.PostProgress(1);
-    return [this, outcome = std::move(outcome), page = job.page, out] {
-      FinishComparison(outcome, page, out);
-    };
-  });
-}
-
-void MainWindow::FinishComparison(const CompareOutcome& outcome, const ComparePageValues& page,
-                                  const std::string& out) {
-  diversity_working_ = false;
-  LockControls(false, graphing_->Diversity()->CompareButton());
-  Command command(*this);
-  if (job_.StopRequested()) {
-    LogPrintf(session_.log, "Stopped the comparison; no files written.\n");
-    return;
-  }
-  if (!ReportComparison(outcome, out, session_.log)) return;
-  ShowComparison(plot_->GetPlot(), plot_kind_, outcome, page);
-  LogPrintf(session_.log, "Done comparing %s\n", session_.Data().InputPath.c_str());
+  std::optional<WindowJob> job =
+      ComparisonJob(session_.Data(), page, *seed, actions.OutputName, Screen());
+  if (job) Begin(std::move(*job));
 }
 
 void MainWindow::ShowAbout() {
@@ -866,22 +545,19 @@ void MainWindow::SavePlot() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Resize) LayOutClient();
+  if (watched == client_ && event->type() == QEvent::Resize) Layout().Place();
   return QMainWindow::eventFilter(watched, event);
 }
 
-// A close during a Run or a diversity analysis asks first; the window
-// closes once the task has stopped after its run (sample, replicate) in
-// progress.
+// A close during a job asks first, naming it; the window closes once the
+// job has stopped after its unit of work in progress.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (Working()) {
     event->ignore();
     if (close_pending_) return;
-    const QString question =
-        run_working_ ? QStringLiteral("A Run is working. Stop it and quit?")
-                     : QStringLiteral("The diversity analysis is working. Stop it and quit?");
-    const auto answer = QMessageBox::question(this, QStringLiteral("tavo"), question,
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(this, QStringLiteral("tavo"), CloseQuestion(*working_),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes || !Working()) {
       if (answer == QMessageBox::Yes) close();
       return;

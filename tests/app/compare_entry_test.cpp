@@ -67,7 +67,7 @@ class CompareEntry : public ::testing::TestWithParam<CompareCase> {
   }
   void CompareAndWait() {
     Entry().CompareButton()->click();
-    ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }));
+    ASSERT_TRUE(testing::WaitUntil([&] { return !window.Working(); }));
   }
   std::string Log() const { return window.Messages().Text(); }
 

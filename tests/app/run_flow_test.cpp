@@ -572,6 +572,40 @@ INSTANTIATE_TEST_SUITE_P(
                                         "written."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A comparison works as the other jobs do: its button turns into Stop, the
+// bar counts its blocks of pairs, and a close asks first, naming it; "Yes"
+// stops it, writing nothing, and the window closes.
+TEST_F(RunFlow, ClosingDuringAComparisonNamesIt) {
+  WriteLargeSurvey("large.prn");
+  MainWindow window;
+  window.show();
+  DiversityGroup& entry = *window.Graphing()->Diversity();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
+  entry.ReplicatesBox()->setText(QStringLiteral("2000"));
+  entry.CompareButton()->click();
+  ASSERT_TRUE(window.ComparisonWorking());
+  EXPECT_EQ(entry.CompareButton()->text(), QStringLiteral("Stop"));
+  EXPECT_TRUE(entry.CompareButton()->isEnabled());
+  EXPECT_FALSE(entry.PlotButton()->isEnabled());
+  EXPECT_FALSE(window.Actions()->RunButton()->isEnabled());
+  EXPECT_TRUE(window.Progress()->text().startsWith(QStringLiteral("block 0 of ")))
+      << window.Progress()->text().toStdString();
+
+  QString question;
+  testing::AnswerNextMessageBox(&question, QMessageBox::No);
+  window.close();
+  EXPECT_EQ(question, QStringLiteral("The comparison is working. Stop it and quit?"));
+  EXPECT_TRUE(window.isVisible());
+
+  testing::AnswerNextMessageBox(&question, QMessageBox::Yes);
+  window.close();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.isVisible(); }));
+  EXPECT_FALSE(window.Working());
+  EXPECT_TRUE(Logged(window, "Stopped the comparison; no files written."));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("temp_beta.csv")));
+  EXPECT_EQ(window.ShownPlot(), kPlotNothing);
+}
+
 // Sends the mouse events of two clicks 90 ms apart, as a window system
 // delivers them: the second press as a double click, or as a plain press.
 void DoubleClick(QWidget* button, bool second_as_double_click) {
