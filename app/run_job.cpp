@@ -38,6 +38,9 @@ WindowJob RunJob(Session& session, const ActionsPageValues& actions,
                  const AdvancedPageValues& advanced, const std::string& tag, RunHooks hooks) {
   WindowJob job;
   job.kind = JobKind::kRun;
+  // The bar counts the runs of each output file, one run a file where each
+  // run has its own.
+  job.first = Progress{WorkUnit::kRun, 0, advanced.SeparateOutputFiles ? 1 : actions.Runs};
   job.work = [&session, actions, advanced, tag,
               hooks = std::move(hooks)](const Observer& observer) -> WindowJob::Report {
     const RunSettings requested = RequestedSettings(actions, advanced, session.settings);

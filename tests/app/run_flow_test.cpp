@@ -246,6 +246,11 @@ TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
   EXPECT_FALSE(window.Graphing()->DisplayResultsButton()->isEnabled());
   EXPECT_FALSE(window.Advanced()->ShuffleOnlyPooledBox()->isEnabled());
   ASSERT_TRUE(testing::WaitUntil([&] { return window.Progress()->value() >= 2; }));
+  EXPECT_EQ(window.Progress()->maximum(), 5000);
+  EXPECT_TRUE(window.Progress()->text().startsWith(QStringLiteral("run ")))
+      << window.Progress()->text().toStdString();
+  EXPECT_TRUE(window.Progress()->text().endsWith(QStringLiteral(" of 5000")))
+      << window.Progress()->text().toStdString();
   // The window follows a resize and repaints its plot while the Run works.
   int paints = 0;
   testing::CountPaints counter(window.PlotArea(), &paints);
