@@ -89,14 +89,12 @@ TEST_F(RunJobTest, ReportsAreTheGoldenFilesForAnyThreadCount) {
   };
   for (const Case& c : cases) {
     const DataSet data = Load(c.input);
-    const SettingsCheck check = ValidateSettings(data, c.settings);
-    ASSERT_TRUE(Accepted(check)) << c.job;
+    ASSERT_TRUE(Accepted(ValidateSettings(data, c.settings))) << c.job;
     for (const std::int32_t threads : {1, 3}) {
       SCOPED_TRACE(std::string(c.job) + ", threads " + std::to_string(threads));
-      AccumulationOptions options;
-      options.threads = threads;
-      const AccumulationOutcome outcome = Accumulate(data, check, options);
+      const AccumulationOutcome outcome = Accumulate({c.settings, threads}, InputOf(data));
       ASSERT_EQ(outcome.status, AccumulationStatus::kOk);
+      EXPECT_TRUE(outcome.files.written.empty());
       EXPECT_EQ(outcome.nextSeed, c.nextSeed);
       const std::int32_t files = c.settings.SepOutfiles ? c.settings.Runs : 1;
       ASSERT_EQ(outcome.reports.size(), static_cast<std::size_t>(files));
@@ -125,21 +123,23 @@ TEST_F(RunJobTest, ReportsAreTheGoldenFilesForAnyThreadCount) {
 // trace is tavo-cli's tavo.dbg.
 TEST_F(RunJobTest, WrittenFilesAndTraceAreTheGoldenOnes) {
   const DataSet data = Load("survey.prn");
-  AccumulationOptions options;
-  options.writeFiles = true;
-  options.traceFile = "tavo.dbg";
+  AccumulationOutput output;
+  output.writeFiles = true;
+  output.traceFile = kTraceFileName;
   std::string logged;
-  options.logged = [&logged](const std::string& piece) { logged += piece; };
+  Observer observer;
+  observer.logged = [&logged](const std::string& piece) { logged += piece; };
   const AccumulationOutcome outcome =
-      Accumulate(data, ValidateSettings(data, RetainReplace()), options);
+      Accumulate({RetainReplace(), 0}, InputOf(data), output, observer);
   ASSERT_EQ(outcome.status, AccumulationStatus::kOk);
+  EXPECT_EQ(outcome.files.written, (std::vector<std::string>{"temp0.out", "temp0.sum"}));
   for (const char* file : {"temp0.out", "temp0.sum", "tavo.dbg"})
     EXPECT_EQ(ReadFile(file), Expected("retain_replace", file)) << file;
   // The log from "Starting run 0." on is what tavo-cli printed after the load.
   const std::string printed = Expected("retain_replace", "stdout.txt");
   const std::string tail = printed.substr(printed.find("Starting run 0."));
   EXPECT_EQ(logged, tail.substr(0, tail.find("seed: ")));
-  EXPECT_TRUE(outcome.unwrittenFiles.empty());
+  EXPECT_TRUE(outcome.files.notWritten.empty());
 }
 
 TEST_F(RunJobTest, RefusedSettingsNameTheRuleAndCarryTavosWords) {
@@ -170,9 +170,11 @@ TEST_F(RunJobTest, RefusedSettingsNameTheRuleAndCarryTavosWords) {
     EXPECT_EQ(printed.substr(printed.find("Loaded input file survey.prn.\n") + 30), words + "\n")
         << c.job;
 
-    const AccumulationOutcome outcome = Accumulate(data, check);
+    const AccumulationOutcome outcome = Accumulate({c.settings, 0}, InputOf(data));
     EXPECT_EQ(outcome.status, AccumulationStatus::kRefused) << c.job;
-    EXPECT_EQ(outcome.problems, check.problems) << c.job;
+    EXPECT_EQ(outcome.settingProblems, check.problems) << c.job;
+    ASSERT_EQ(outcome.problems.size(), check.problems.size()) << c.job;
+    EXPECT_EQ(outcome.problems.front().message, words) << c.job;
     std::string logged;
     for (const std::string& line : outcome.messages) logged += line + "\n";
     EXPECT_EQ(logged, words + "\n") << c.job;
@@ -192,19 +194,24 @@ TEST_F(RunJobTest, StoppedJobKeepsTheFilesMadeAndObservesOnTheCallingThread) {
   const auto caller = std::this_thread::get_id();
   bool otherThread = false;
   std::int32_t asked = 0;
-  RunObserver observer;
-  observer.progress_position = [&](std::int32_t) {
+  std::vector<std::int64_t> progress;
+  Observer observer;
+  observer.progressed = [&](const Progress& p) {
     otherThread |= std::this_thread::get_id() != caller;
+    EXPECT_EQ(p.unit, WorkUnit::kRun);
+    EXPECT_EQ(p.total, 6);
+    progress.push_back(p.done);
   };
-  observer.stop_requested = [&] {
+  observer.stopRequested = [&] {
     otherThread |= std::this_thread::get_id() != caller;
     return ++asked == 3;
   };
-  AccumulationOptions options;
-  options.threads = 2;
-  options.writeFiles = true;
-  const AccumulationOutcome outcome =
-      Accumulate(data, ValidateSettings(data, settings), options, observer);
+  AccumulationOutput output;
+  output.writeFiles = true;
+  const AccumulationOutcome outcome = Accumulate({settings, 2}, InputOf(data), output, observer);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front(), 0);  // the batch begins
+  EXPECT_TRUE(outcome.files.written.empty());
   EXPECT_EQ(outcome.status, AccumulationStatus::kStopped);
   EXPECT_FALSE(otherThread);
   EXPECT_TRUE(outcome.reports.empty());
