@@ -86,6 +86,7 @@ AccumulationOutcome Run(const DataSet& data, const AccumulationOptions& options,
   outcome.settings = check.settings;
   DebugFile debug;
   if (!output.traceFile.empty()) debug.Open(output.traceFile, output.appendTrace);
+  if (output.traceFailureTold) debug.NoteFailureReported();
   RandomGenerator random;
   RunResults results;
   RunTools tools{log, debug, random, options.threads};
@@ -96,6 +97,7 @@ AccumulationOutcome Run(const DataSet& data, const AccumulationOptions& options,
                                          RelayTo(observer, output, outcome, runs));
   outcome.status = StatusOf(run);
   outcome.nextSeed = run.nextSeed;
+  outcome.traceFailed = !debug.Flush();
   return outcome;
 }
 

@@ -5,11 +5,12 @@
 namespace tavo {
 namespace {
 
-AccumulationOutput FilesAndTrace(const WindowRun& run) {
+AccumulationOutput FilesAndTrace(const WindowRun& run, bool traceFailureTold) {
   AccumulationOutput output;
   output.writeFiles = true;
   output.traceFile = kTraceFileName;
   output.appendTrace = true;
+  output.traceFailureTold = traceFailureTold;
   output.fileReported = run.fileReported;
   return output;
 }
@@ -33,8 +34,8 @@ std::optional<std::uint32_t> RunInWindow(WindowState& state, const WindowRun& ru
   options.settings.Seed = *seed;
   Observer observer = run.observer;
   observer.logged = [&state](const std::string& piece) { state.log.Append(piece); };
-  AccumulationOutcome outcome =
-      Accumulate(options, InputOf(state.Data()), FilesAndTrace(run), observer);
+  AccumulationOutcome outcome = Accumulate(options, InputOf(state.Data()),
+                                           FilesAndTrace(run, state.traceFailureTold), observer);
   const std::optional<std::uint32_t> next = outcome.nextSeed;
   if (next) state.settings.Seed = *next;
   state.NoteRun(std::move(outcome));

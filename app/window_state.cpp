@@ -18,6 +18,7 @@ void WindowState::Adopt(DataSet data) {
   Clear();
   data_ = std::move(data);
   StartTraceFile(kTraceFileName);
+  traceFailureTold = false;
   loadState_ = LoadState::kLoaded;
 }
 
@@ -31,6 +32,7 @@ void WindowState::Clear() {
 
 void WindowState::NoteRun(AccumulationOutcome&& outcome) {
   if (outcome.status == AccumulationStatus::kRefused) return;
+  traceFailureTold |= outcome.traceFailed;
   stats = std::move(outcome.statistics);
   if (outcome.status == AccumulationStatus::kOk ||
       outcome.status == AccumulationStatus::kWriteFailed)

@@ -42,6 +42,9 @@ class WindowState {
   RandomGenerator random;
   RunStatistics stats;
   ShuffledTable lastShuffle;
+  // The trace of this data set's Runs could not be written, and a Run said
+  // so: the next ones do not say it again.
+  bool traceFailureTold = false;
 
  private:
   DataSet data_;

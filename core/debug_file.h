@@ -37,6 +37,9 @@ class DebugFile {
   bool WriteFailed() const;
   // True once per opened file: the first time its failure is reported.
   bool TakeFailureToReport();
+  // A failure of this file was reported while it was open before: the
+  // file reopened to append is not reported again.
+  void NoteFailureReported() { failureReported_ = true; }
 
   // Turns debug output on into memory instead of a file. Work done in
   // parallel traces into one such buffer each; the buffers are then written

@@ -325,12 +325,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (tavo::CheckOptions(job.options) != tavo::OptionsCheck::kOk) return 0;
   if (job.options.replicates > kMaxReplicates) return -1;
   tavo::MessageLog log;
-  const std::optional<tavo::DataSet> data = tavo::LoadDataSet("fuzzed.prn", {}, log);
-  if (!data) return 0;
+  const std::optional<tavo::DataSet> survey = tavo::LoadDataSet("fuzzed.prn", {}, log);
+  if (!survey) return 0;
   const auto kind = incidence ? tavo::DataKind::kIncidence : tavo::DataKind::kAbundance;
   if (perSample)
-    AnalyseEachSample(*data, commonCoverage, alone, job, log);
+    AnalyseEachSample(*survey, commonCoverage, alone, job, log);
   else
-    AnalyseSurvey(*data, kind, job, log);
+    AnalyseSurvey(*survey, kind, job, log);
   return 0;
 }

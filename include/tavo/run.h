@@ -71,6 +71,9 @@ struct AccumulationOutput {
   // anew, or after what it holds with appendTrace.
   std::string traceFile;
   bool appendTrace = false;
+  // A job before, appending to the same trace, warned that it could not
+  // be written (its outcome's traceFailed): the log warns once per trace.
+  bool traceFailureTold = false;
   // Told when an output file's reports are complete (and written, with
   // writeFiles), with the statistics they were made from: the window shows
   // them while the next file's runs are made.
@@ -103,6 +106,9 @@ struct AccumulationOutcome {
   // of the last shuffle (what "shuf.prn" and a shuffled SAD show).
   RunStatistics statistics;
   ShuffledTable lastShuffle;
+  // A write into the trace failed (the log warns of it unless
+  // traceFailureTold).
+  bool traceFailed = false;
   // The generator's state after the last output file made: a job with this
   // seed continues the sequence. None when no file was made.
   std::optional<std::uint32_t> nextSeed;

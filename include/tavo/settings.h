@@ -17,7 +17,8 @@
 // the checks a front end makes before it starts a job its user asked for,
 // in the order the user has always met them.
 //
-// This header needs nothing but the standard library.
+// This header needs nothing but the standard library (and the API's message
+// log, tavo/message_log.h).
 
 #include <cstdint>
 #include <functional>

@@ -19,6 +19,7 @@
 #include "golden_job_test.h"
 #include "tavo/load.h"
 #include "tavo/settings.h"
+#include "tests/support/full_disk.h"
 
 namespace tavo {
 namespace {
@@ -218,6 +219,28 @@ TEST_F(RunJobTest, StoppedJobKeepsTheFilesMadeAndObservesOnTheCallingThread) {
   EXPECT_FALSE(outcome.nextSeed.has_value());
   EXPECT_EQ(outcome.messages.back(), "Run stopped: sep0.out and its summary were not written.");
   EXPECT_TRUE(FilesHere() == std::vector<std::string>{"incidences.prn"});
+}
+
+// A trace that cannot be written is warned of by the job that finds it out;
+// a job after it appending to the same trace, told so, does not warn again.
+TEST_F(RunJobTest, TraceThatCannotBeWrittenIsWarnedOfOncePerTrace) {
+  FullFolder folder(FullKind::kDevFull);
+  TAVO_SKIP_WITHOUT(folder);
+  folder.Fill();
+  const DataSet data = Load("survey.prn");
+  AccumulationOutput output;
+  output.traceFile = folder.PathFor("tavo.dbg");
+  output.appendTrace = true;
+  const std::string warning =
+      "Warning: could not write " + output.traceFile + "; the debug trace is incomplete.";
+  for (const bool told : {false, true}) {
+    output.traceFailureTold = told;
+    const AccumulationOutcome outcome = Accumulate({RetainReplace(), 0}, InputOf(data), output);
+    EXPECT_EQ(outcome.status, AccumulationStatus::kOk) << told;
+    EXPECT_TRUE(outcome.traceFailed) << told;
+    EXPECT_EQ(std::count(outcome.messages.begin(), outcome.messages.end(), warning), told ? 0 : 1)
+        << told;
+  }
 }
 
 }  // namespace
