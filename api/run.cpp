@@ -77,9 +77,9 @@ RunObserver RelayTo(const Observer& observer, const AccumulationOutput& output,
   return relay;
 }
 
-AccumulationOutcome Run(const DataSet& data, const AccumulationOptions& options,
-                        const AccumulationOutput& output, const Observer& observer,
-                        MessageLog& log) {
+AccumulationOutcome AccumulateOn(const DataSet& data, const AccumulationOptions& options,
+                                 const AccumulationOutput& output, const Observer& observer,
+                                 MessageLog& log) {
   SettingsCheck check = ValidateSettings(data, options.settings);
   if (!Accepted(check)) return Refused(std::move(check.problems), log);
   AccumulationOutcome outcome;
@@ -113,9 +113,9 @@ AccumulationOutcome Accumulate(const AccumulationOptions& options, const JobInpu
     outcome.problems.push_back({"samples", "", kWholeDataSetOnly});
     LogPrintf(log, "%s\n", kWholeDataSetOnly);
   } else if (input.data != nullptr) {
-    outcome = Run(*input.data, options, output, observer, log);
+    outcome = AccumulateOn(*input.data, options, output, observer, log);
   } else if (std::optional<DataSet> data = LoadDataSet(input.path, {}, log)) {
-    outcome = Run(*data, options, output, observer, log);
+    outcome = AccumulateOn(*data, options, output, observer, log);
   } else {
     outcome.status = AccumulationStatus::kRefused;
   }

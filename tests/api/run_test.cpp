@@ -155,11 +155,19 @@ TEST_F(RunJobTest, RefusedSettingsNameTheRuleAndCarryTavosWords) {
     const char* job;
     RunSettings settings;
     SettingProblem first;
+    const char* setting;  // as the Problem names it
+    const char* value;
   } const cases[] = {
-      {"refused_cutoff", cutoff, {Setting::kRareInfreqCut, SettingRule::kCutoffOutOfRange, 3.0}},
+      {"refused_cutoff",
+       cutoff,
+       {Setting::kRareInfreqCut, SettingRule::kCutoffOutOfRange, 3.0},
+       "RareInfreqCut",
+       "3"},
       {"refused_incidences_only",
        incidences,
-       {Setting::kShufIncOnly, SettingRule::kIncidencesOfAbundances, 1.0}},
+       {Setting::kShufIncOnly, SettingRule::kIncidencesOfAbundances, 1.0},
+       "ShufIncOnly",
+       "1"},
   };
   for (const Case& c : cases) {
     const SettingsCheck check = ValidateSettings(data, c.settings);
@@ -176,6 +184,8 @@ TEST_F(RunJobTest, RefusedSettingsNameTheRuleAndCarryTavosWords) {
     EXPECT_EQ(outcome.settingProblems, check.problems) << c.job;
     ASSERT_EQ(outcome.problems.size(), check.problems.size()) << c.job;
     EXPECT_EQ(outcome.problems.front().message, words) << c.job;
+    EXPECT_EQ(outcome.problems.front().setting, c.setting) << c.job;
+    EXPECT_EQ(outcome.problems.front().value, c.value) << c.job;
     std::string logged;
     for (const std::string& line : outcome.messages) logged += line + "\n";
     EXPECT_EQ(logged, words + "\n") << c.job;
@@ -219,6 +229,36 @@ TEST_F(RunJobTest, StoppedJobKeepsTheFilesMadeAndObservesOnTheCallingThread) {
   EXPECT_FALSE(outcome.nextSeed.has_value());
   EXPECT_EQ(outcome.messages.back(), "Run stopped: sep0.out and its summary were not written.");
   EXPECT_TRUE(FilesHere() == std::vector<std::string>{"incidences.prn"});
+}
+
+// A table file the job reads itself gives the reports of the same data set
+// in memory; a file that does not load, or a selection of samples, is
+// refused with the reason in the log.
+TEST_F(RunJobTest, TableFileInputReadsTheWholeTable) {
+  const DataSet data = Load("survey.prn");
+  const AccumulationOutcome inMemory = Accumulate({RetainReplace(), 0}, InputOf(data));
+  const AccumulationOutcome fromFile =
+      Accumulate({RetainReplace(), 0}, InputFromFile("survey.prn"));
+  ASSERT_EQ(fromFile.status, AccumulationStatus::kOk);
+  ASSERT_EQ(fromFile.reports.size(), 1u);
+  EXPECT_EQ(fromFile.reports[0].outText, inMemory.reports[0].outText);
+  EXPECT_EQ(fromFile.nextSeed, inMemory.nextSeed);
+
+  const AccumulationOutcome missing = Accumulate({RetainReplace(), 0}, InputFromFile("none.prn"));
+  EXPECT_EQ(missing.status, AccumulationStatus::kRefused);
+  EXPECT_TRUE(missing.problems.empty());
+  EXPECT_FALSE(missing.messages.empty());
+
+  SampleSelection firstTwo;
+  firstTwo.kind = SampleSelection::Kind::kRange;
+  firstTwo.first = 1;
+  firstTwo.last = 2;
+  const AccumulationOutcome shard = Accumulate({RetainReplace(), 0}, InputOf(data, firstTwo));
+  EXPECT_EQ(shard.status, AccumulationStatus::kRefused);
+  ASSERT_EQ(shard.problems.size(), 1u);
+  EXPECT_EQ(shard.problems[0].setting, "samples");
+  EXPECT_EQ(shard.messages, std::vector<std::string>{shard.problems[0].message});
+  EXPECT_TRUE(shard.reports.empty());
 }
 
 // A trace that cannot be written is warned of by the job that finds it out;
