@@ -33,6 +33,7 @@
 #include "app/log_box.h"
 #include "app/page_values.h"
 #include "app/program_icon.h"
+#include "app/run_job.h"
 #include "app/window_memory.h"
 #include "plot/diversity_display.h"
 #include "plot/plot_window.h"
@@ -40,7 +41,6 @@
 #include "tavo/diversity.h"
 #include "tavo/load.h"
 #include "tavo/run.h"
-#include "tavo/session.h"
 #include "tavo/settings.h"
 
 namespace tavo {
@@ -465,7 +465,9 @@ void MainWindow::StartRun() {
   ActionsPageValues actions;
   AdvancedPageValues advanced;
   if (session_.State() < LoadState::kLoaded) {
-    tavo::StartRun(session_, session_.settings, actions.SeedText);
+    WindowRun refused;
+    refused.seedText = actions.SeedText;
+    RunInWindow(session_, refused);
     return;
   }
   // Every box of both pages is checked before anything starts, and all
@@ -494,22 +496,28 @@ void MainWindow::BeginRun(const AdvancedPageValues& advanced) {
                  .toStdString();
   LockControls(true, actions_->RunButton());
   // The worker gets copies of the pages' values and the observer; the
-  // Session it works on is left alone here until FinishRun.
+  // state it works on is left alone here until FinishRun.
   job_.Start([this, advanced, observer = MakeRunObserver()] {
-    const RunSettings requested = RequestedSettings(run_actions_, advanced, session_.settings);
-    const RunOutcome outcome = tavo::StartRun(session_, requested, run_actions_.SeedText, observer,
-                                              [this] { return ConfirmOnThisThread(); });
-    return [this, outcome] { FinishRun(outcome); };
+    WindowRun run;
+    run.requested = RequestedSettings(run_actions_, advanced, session_.settings);
+    run.seedText = run_actions_.SeedText;
+    run.confirm = [this] { return ConfirmOnThisThread(); };
+    run.observer = observer;
+    run.fileReported = [this](const BatchReport& report, const RunStatistics& statistics) {
+      ShowFileResults(report, statistics);
+    };
+    const std::optional<std::uint32_t> nextSeed = RunInWindow(session_, run);
+    return [this, nextSeed] { FinishRun(nextSeed); };
   });
 }
 
-void MainWindow::FinishRun(const RunOutcome& outcome) {
+void MainWindow::FinishRun(const std::optional<std::uint32_t>& nextSeed) {
   run_working_ = false;
   log_box_->ShowPending();
   // A stopped Run keeps the seed box as it was; a Run that failed after
   // writing some batches carries on from the last one written.
-  if (outcome.nextSeed && !job_.StopRequested())
-    actions_->SetSeedText(QString::fromStdString(SeedText(*outcome.nextSeed)));
+  if (nextSeed && !job_.StopRequested())
+    actions_->SetSeedText(QString::fromStdString(SeedText(*nextSeed)));
   LockControls(false, actions_->RunButton());
   if (close_pending_) close();
 }
@@ -550,25 +558,29 @@ void MainWindow::LockControls(bool locked, RunStopButton* run) {
 
 // Called on the worker's thread; everything it does to widgets is queued to
 // this one.
-RunObserver MainWindow::MakeRunObserver() {
-  RunObserver observer;
-  observer.progress_range = [this](std::int32_t runs) {
-    job_.Post([this, runs] { ShowProgressOf(QStringLiteral("run"), runs); });
+Observer MainWindow::MakeRunObserver() {
+  Observer observer;
+  observer.progressed = [this](const tavo::Progress& p) {
+    const int done = static_cast<int>(p.done), total = static_cast<int>(p.total);
+    if (done == 0)
+      job_.Post([this, total] { ShowProgressOf(QStringLiteral("run"), total); });
+    else
+      job_.PostProgress(done);
   };
-  observer.progress_position = [this](std::int32_t position) { job_.PostProgress(position); };
-  // The worker waits while its tables are drawn, so they hold still.
-  observer.batch_written = [this](std::int32_t f) {
-    std::string tag = run_tag_;
-    if (session_.settings.SepOutfiles)
-      tag += ", " + ReportFileName(session_.settings.OutputName, f, ".out");
-    job_.Ask([this, tag] {
-      log_box_->ShowPending();
-      results_tag_ = tag;
-      ShowRunResults();
-    });
-  };
-  observer.stop_requested = [this] { return job_.StopRequested(); };
+  observer.stopRequested = [this] { return job_.StopRequested(); };
   return observer;
+}
+
+// On the worker's thread, which waits while its tables are drawn here.
+void MainWindow::ShowFileResults(const BatchReport& report, const RunStatistics& statistics) {
+  std::string tag = run_tag_;
+  if (session_.settings.SepOutfiles) tag += ", " + report.outName;
+  job_.Ask([this, tag, &statistics] {
+    session_.stats = statistics;
+    log_box_->ShowPending();
+    results_tag_ = tag;
+    ShowRunResults();
+  });
 }
 
 bool MainWindow::ConfirmOnThisThread() {
@@ -657,7 +669,7 @@ void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint3
   LockControls(true, graphing_->Diversity()->PlotButton());
   ShowProgressOf(QStringLiteral("sample"), static_cast<int>(assemblages->size()));
   // The worker owns its copies; each sample seeds a generator of its own,
-  // so the Session is not touched until FinishSampleDiversity.
+  // so the state is not touched until FinishSampleDiversity.
   job_.Start([this, page, assemblages = *assemblages, seed, out] {
     PerSampleWatch watch;
     watch.sampleDone = [this](std::size_t done, std::size_t) {
@@ -676,7 +688,7 @@ void MainWindow::BeginDiversity(const DiversityPageValues& page, const SurveyPro
   LockControls(true, graphing_->Diversity()->PlotButton());
   ShowProgressOf(QStringLiteral("replicate"), page.options.replicates);
   // The worker owns its copies of the profile and the options; of the
-  // Session it uses the generator alone, which nothing here touches until
+  // state it uses the generator alone, which nothing here touches until
   // FinishDiversity.
   // A picture against coverage evaluates more sizes; the tables are that
   // analysis cut back to the sizes asked for (coverage_spread.h).
@@ -757,7 +769,7 @@ void MainWindow::PlotMetadataDiversity(const DiversityPageValues& page, std::uin
     ShowProgressOf(QStringLiteral("sample"), session_.Data().QdMax);
   else
     ShowProgressOf(QStringLiteral("group"), static_cast<int>(groups));
-  // The worker owns the job, a copy of the data set; the Session is not
+  // The worker owns the job, a copy of the data set; the state is not
   // touched until FinishMetadataDiversity. The groups are few and analysed
   // as one call: Stop ends only the analysis of every sample.
   job_.Start([this, job = std::move(*job), out] {
@@ -813,7 +825,7 @@ void MainWindow::PlotComparison() {
   LockControls(true, graphing_->Diversity()->CompareButton());
   ShowProgressOf(QStringLiteral("comparison"), 1);
   // The worker owns the job, a copy of the data set; the comparison seeds
-  // its own generators, so the Session is not touched until
+  // its own generators, so the state is not touched until
   // FinishComparison.
   job_.Start([this, job = std::move(*job), out = actions.OutputName] {
     CompareOutcome outcome = CompareOf(job);

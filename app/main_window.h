@@ -10,7 +10,8 @@
 // they come, and its Run button becomes "Stop". Every control that could
 // change the Run's inputs, load a file, start another Run or write to the
 // log it is writing is disabled meanwhile. Threads: while the Run works, the worker alone touches
-// the Session (G, tables, log model, generator, debug file); this thread touches only the widgets.
+// the window's state (window_state.h: the data set, the log, what the last Run left); this thread
+// touches only the widgets.
 // What the worker reports (log lines, progress) is relayed to this thread by queued calls; where it
 // needs this thread's answer (the confirmation box) or shows its tables (results after each output
 // file) it waits for this thread, so the tables are never read while written.
@@ -21,7 +22,7 @@
 // for the diversity of every sample, between samples), writing nothing. Its
 // inputs are checked and copied here (the profile of the data set, the
 // options, the seed); the worker touches only those copies and the
-// Session's generator, and hands the result back by a queued call, which
+// state's generator, and hands the result back by a queued call, which
 // logs the summary, writes the tables and draws. Every other command runs
 // to completion on this thread.
 
@@ -37,9 +38,9 @@
 #include "app/job_thread.h"
 #include "app/metadata_diversity.h"
 #include "app/page_values.h"
+#include "app/window_state.h"
 #include "plot/plot_kind.h"
 #include "tavo/run.h"
-#include "tavo/session.h"
 
 class QAction;
 class QMenu;
@@ -116,8 +117,8 @@ class MainWindow : public QMainWindow {
   QPushButton* CopyButton() const { return copy_; }
   QPushButton* SaveButton() const { return save_; }
   QAction* QuitAction() const { return quit_; }
-  // The Session belongs to the Run's thread while a Run works.
-  const Session& GetSession() const { return session_; }
+  // The state belongs to the worker while a job works.
+  const WindowState& GetSession() const { return session_; }
   const DataSet& Data() const { return session_.Data(); }
   const RunSettings& Settings() const { return session_.settings; }
   LoadState State() const { return session_.State(); }
@@ -143,7 +144,7 @@ class MainWindow : public QMainWindow {
   bool LoadChosenFile(const QString& path);
   void ClearShownResults();
   void BeginRun(const AdvancedPageValues& advanced);
-  void FinishRun(const RunOutcome& outcome);
+  void FinishRun(const std::optional<std::uint32_t>& nextSeed);
   void BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
                       std::uint32_t seed, const std::string& out);
   // result for the log and the tables, picture for the plot.
@@ -169,7 +170,8 @@ class MainWindow : public QMainWindow {
   // started the task stays, as Stop.
   void LockControls(bool locked, RunStopButton* run);
   void ShowProgressOf(const QString& unit, int total);
-  RunObserver MakeRunObserver();
+  Observer MakeRunObserver();
+  void ShowFileResults(const BatchReport& report, const RunStatistics& statistics);
   bool ConfirmOnThisThread();
   void ShowRunResults();
   // The window's plot for the Graphing page's commands.
@@ -181,9 +183,9 @@ class MainWindow : public QMainWindow {
   void CopyPlot();
   void SavePlot();
 
-  // G, the load state, the log, the debug file, the generator and the result
-  // tables; cleared when the window is destroyed.
-  Session session_;
+  // The data set and its load state, the log, the settings and seed, what
+  // the last Run left; cleared when the window is destroyed.
+  WindowState session_;
   QString last_loaded_dir_;
   // The Runs started in this session; the tag of the last Run's results
   // (its number and seed, its file with separate output files), which
