@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tavo {
 namespace {
@@ -18,6 +21,14 @@ struct WordingCase {
   ShuffleReport report;
   std::string expected;  // what comes before the totals
 };
+
+// A report with a countdown, built outside the table: GCC 12 takes a vector
+// given by a designated initializer inside a table of cases for one that may
+// be destroyed uninitialized (-Wmaybe-uninitialized).
+ShuffleReport Counted(std::vector<std::int32_t> countdown, ShuffleReport report = {}) {
+  report.countdown = std::move(countdown);
+  return report;
+}
 
 // The countdown shares its line with whatever follows, a warning included.
 TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
@@ -37,7 +48,7 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
       {"I_Countdown",
        ShuffleMethod::kMakeSamplesIID,
        false,
-       {.countdown = {2000, 1000}},
+       Counted({2000, 1000}),
        "....shuffling: making quadrats independent & identically distributed.\n2000 1000 "},
       {"P_EmptyPool",
        ShuffleMethod::kMakePatchy,
@@ -59,8 +70,8 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
       {"Xprime_Crowded",
        ShuffleMethod::kMakeSamplesExchangeable,
        true,
-       {.countdown = {1000, ShuffleReport::kPickedNothing, ShuffleReport::kPickedNothing},
-        .speciesCrowded = true},
+       Counted({1000, ShuffleReport::kPickedNothing, ShuffleReport::kPickedNothing},
+               {.countdown = {}, .speciesCrowded = true}),
        "....shuffling: making quadrats exchangeable.\n......shuffling incidences only.\n"
        "1000 errorerrorWarning: a species has more individuals than there are\n"
        "..samples; it is placed once in every sample.\n"},
