@@ -45,10 +45,7 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
        "....shuffling: making quadrats independent.\n......shuffling incidences only.\n"
        "Warning: a sample is larger than the number of species\n"
        "..available to it; it keeps one individual of each.\n"},
-      {"I_Countdown",
-       ShuffleMethod::kMakeSamplesIID,
-       false,
-       Counted({2000, 1000}),
+      {"I_Countdown", ShuffleMethod::kMakeSamplesIID, false, Counted({2000, 1000}),
        "....shuffling: making quadrats independent & identically distributed.\n2000 1000 "},
       {"P_EmptyPool",
        ShuffleMethod::kMakePatchy,
@@ -67,9 +64,7 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
        false,
        {},
        "....shuffling: making quadrats exchangeable.\n"},
-      {"Xprime_Crowded",
-       ShuffleMethod::kMakeSamplesExchangeable,
-       true,
+      {"Xprime_Crowded", ShuffleMethod::kMakeSamplesExchangeable, true,
        Counted({1000, ShuffleReport::kPickedNothing, ShuffleReport::kPickedNothing},
                {.countdown = {}, .speciesCrowded = true}),
        "....shuffling: making quadrats exchangeable.\n......shuffling incidences only.\n"
