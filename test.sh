@@ -49,6 +49,12 @@ r_package() {
   (cd r/tests && R_LIBS=$library TAVO_CLI=$cli TAVO_GOLDEN=$golden Rscript testthat.R)
 }
 stage r-package r_package
+# The R package's objects call only the public API, checked on their symbols
+# like the other front ends' (ctest's ApiSymbols tests); to become the
+# default once the package calls nothing else.
+if [ "${TAVO_CHECK_R_SYMBOLS:-0}" = 1 ]; then
+  stage r-symbols python3 scripts/check_api_symbols.py . build r=r/src
+fi
 
 # One build serves the sanitizers and the fuzzer: the fuzz targets link the
 # objects the tests ran on.

@@ -14,7 +14,7 @@
 
 #include "app/field_exchange.h"
 #include "app/page_layout.h"
-#include "tavo/session.h"
+#include "tavo/settings.h"
 
 namespace tavo {
 namespace {

@@ -30,8 +30,8 @@ std::string AbsolutePath(const std::string& path) {
 
 // The tables, written to sad_path (a file that cannot be written does not
 // keep the plot from the screen), then drawn.
-bool WriteAndShow(const SadOutcome& sad, bool shuffled, Session& session, const PlotTarget& target,
-                  const std::string& sad_path) {
+bool WriteAndShow(const SadOutcome& sad, bool shuffled, WindowState& session,
+                  const PlotTarget& target, const std::string& sad_path) {
   AppendLines(session.log, sad.messages);
   if (!sad.ok) return false;
   // The file lands in the working directory: the log says where.
@@ -50,7 +50,7 @@ void LogTablesWritten(const DiversityTables& tables, const std::string& name, Me
   LogPrintf(log, "Wrote %s\n", files.c_str());
 }
 
-void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+void PlotRunResults(WindowState& session, const PlotTarget& target, const std::string& run_tag,
                     const std::string& shown_tag) {
   const ResultsSubject subject = SubjectOf(session.Data(), session.settings, run_tag, shown_tag);
   if (!StatisticsCover(session.stats, subject.samples)) {
@@ -63,7 +63,7 @@ void PlotRunResults(Session& session, const PlotTarget& target, const std::strin
             session.Data().InputPath.c_str());
 }
 
-void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+void OnDisplayResults(WindowState& session, const PlotTarget& target, const std::string& run_tag,
                       const std::string& shown_tag) {
   if (session.State() < LoadState::kRun) {
     LogPrintf(session.log, "Can't plot results.\n");
@@ -72,7 +72,7 @@ void OnDisplayResults(Session& session, const PlotTarget& target, const std::str
   PlotRunResults(session, target, run_tag, shown_tag);
 }
 
-bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
+bool OnRawSad(WindowState& session, const PlotTarget& target, const std::string& sad_path) {
   if (session.State() < LoadState::kLoaded) {
     LogPrintf(session.log, "Can't plot Raw Species Abundance Distribution.\n");
     return false;
@@ -82,7 +82,7 @@ bool OnRawSad(Session& session, const PlotTarget& target, const std::string& sad
                       sad_path);
 }
 
-bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string& sad_path) {
+bool OnShuffledSad(WindowState& session, const PlotTarget& target, const std::string& sad_path) {
   if (session.State() < LoadState::kRun) {
     LogPrintf(session.log, "Can't plot Shuffled Species Abundance Distribution.\n");
     return false;
@@ -92,7 +92,7 @@ bool OnShuffledSad(Session& session, const PlotTarget& target, const std::string
                       target, sad_path);
 }
 
-bool OnJaccard(bool incidence, Session& session, const PlotTarget& target) {
+bool OnJaccard(bool incidence, WindowState& session, const PlotTarget& target) {
   if (session.State() < LoadState::kLoaded) {
     session.log.Append(JaccardRefusalLine(incidence));
     return false;

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "app/window_state.h"
 #include "plot/graphing_options.h"
 #include "plot/plot.h"
 #include "plot/plot_kind.h"
 #include "tavo/abundance_distribution.h"
 #include "tavo/diversity.h"
-#include "tavo/session.h"
 
 namespace tavo {
 
@@ -26,23 +26,23 @@ struct PlotTarget {
 // The results of the Run just done, tagged run_tag where overlaid;
 // shown_tag tags the results the plot shows now (ResultsSubject). Logs
 // that they were plotted.
-void PlotRunResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+void PlotRunResults(WindowState& session, const PlotTarget& target, const std::string& run_tag,
                     const std::string& shown_tag = {});
 
 // "Display Results" and the estimator boxes: need a completed Run.
-void OnDisplayResults(Session& session, const PlotTarget& target, const std::string& run_tag,
+void OnDisplayResults(WindowState& session, const PlotTarget& target, const std::string& run_tag,
                       const std::string& shown_tag = {});
 
 // "Raw SAD" (the loaded data set) and "Shuffled SAD" (the last shuffle of a
 // Run): the tables are written to sad_path, then drawn. True when drawn.
-bool OnRawSad(Session& session, const PlotTarget& target,
+bool OnRawSad(WindowState& session, const PlotTarget& target,
               const std::string& sad_path = kSadFileName);
-bool OnShuffledSad(Session& session, const PlotTarget& target,
+bool OnShuffledSad(WindowState& session, const PlotTarget& target,
                    const std::string& sad_path = kSadFileName);
 
 // "Incidence-based" (incidence true) and "Abundance-based": need a loaded
 // matrix data set. True when drawn.
-bool OnJaccard(bool incidence, Session& session, const PlotTarget& target);
+bool OnJaccard(bool incidence, WindowState& session, const PlotTarget& target);
 
 // After a diversity analysis wrote its tables under name: which files, the
 // first with its folder.

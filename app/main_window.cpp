@@ -336,8 +336,9 @@ RunHooks MainWindow::RunHooksOnThisThread() {
     });
     return confirmed;
   };
-  hooks.tablesWritten = [this](const std::string& tag) {
-    job_.Ask([this, tag] {
+  hooks.fileReported = [this](const std::string& tag, const RunStatistics& statistics) {
+    job_.Ask([this, tag, &statistics] {
+      session_.stats = statistics;
       log_box_->ShowPending();
       results_tag_ = tag;
       ShowRunResults();

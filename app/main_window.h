@@ -16,8 +16,9 @@
 // the progress bar counts the job's units of work, a close asks first
 // naming the job, and the job's report runs back here once it ended.
 // Threads: while a job works, the worker alone touches what the job took
-// (the Run: the Session; the others: their copies, and the pooled analysis
-// the Session's generator); this thread touches only the widgets. What the
+// (the Run: the window's state, window_state.h: the data set, the log, what
+// the last Run left; the others: their copies, and the pooled analysis the
+// state's generator); this thread touches only the widgets. What the
 // worker reports (log lines, progress) is relayed to this thread by queued
 // calls; where it needs this thread's answer (the confirmation box) or
 // shows its tables (results after each output file) it waits for this
@@ -38,7 +39,7 @@
 #include "app/window_job.h"
 #include "app/window_layout.h"
 #include "plot/plot_kind.h"
-#include "tavo/session.h"
+#include "app/window_state.h"
 
 class QAction;
 class QMenu;
@@ -118,8 +119,8 @@ class MainWindow : public QMainWindow {
   QPushButton* CopyButton() const { return copy_; }
   QPushButton* SaveButton() const { return save_; }
   QAction* QuitAction() const { return quit_; }
-  // The Session belongs to the Run's thread while a Run works.
-  const Session& GetSession() const { return session_; }
+  // The state belongs to the worker while a job works.
+  const WindowState& GetSession() const { return session_; }
   const DataSet& Data() const { return session_.Data(); }
   const RunSettings& Settings() const { return session_.settings; }
   LoadState State() const { return session_.State(); }
@@ -168,9 +169,9 @@ class MainWindow : public QMainWindow {
   void CopyPlot();
   void SavePlot();
 
-  // G, the load state, the log, the debug file, the generator and the result
-  // tables; cleared when the window is destroyed.
-  Session session_;
+  // The data set and its load state, the log, the settings and seed, what
+  // the last Run left; cleared when the window is destroyed.
+  WindowState session_;
   QString last_loaded_dir_;
   // The Runs started in this session; the tag of the last Run's results
   // (its number and seed, its file with separate output files), which

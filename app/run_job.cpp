@@ -1,62 +1,78 @@
 #include "app/run_job.h"
 
-#include <memory>
 #include <utility>
-
-#include "tavo/run.h"
-#include "tavo/settings.h"
 
 namespace tavo {
 namespace {
 
-// The Run's own progress hooks told as the one observer: the bar counts
-// the runs of each output file.
-RunObserver RunObserverOf(const Session& session, const Observer& observer, const std::string& tag,
-                          const RunHooks& hooks) {
-  auto runs = std::make_shared<std::int32_t>(0);
-  RunObserver o;
-  o.progress_range = [&observer, runs](std::int32_t total) {
-    *runs = total;
-    observer.Progressed(WorkUnit::kRun, 0, total);
-  };
-  o.progress_position = [&observer, runs](std::int32_t done) {
-    observer.Progressed(WorkUnit::kRun, done, *runs);
-  };
-  o.batch_written = [&session, tag, &hooks](std::int32_t f) {
-    std::string file_tag = tag;
-    if (session.settings.SepOutfiles)
-      file_tag += ", " + ReportFileName(session.settings.OutputName, f, ".out");
-    hooks.tablesWritten(file_tag);
-  };
-  o.stop_requested = [&observer] { return observer.StopRequested(); };
-  return o;
+AccumulationOutput FilesAndTrace(const WindowRun& run) {
+  AccumulationOutput output;
+  output.writeFiles = true;
+  output.traceFile = kTraceFileName;
+  output.appendTrace = true;
+  output.fileReported = run.fileReported;
+  return output;
 }
 
 }  // namespace
 
-WindowJob RunJob(Session& session, const ActionsPageValues& actions,
+std::optional<std::uint32_t> RunInWindow(WindowState& state, const WindowRun& run) {
+  if (state.State() == LoadState::kNotLoaded) {
+    LogPrintf(state.log, "%s", kRunBeforeLoad);
+    return std::nullopt;
+  }
+  const SettingsCheck check = ValidateSettings(state.Data(), run.requested);
+  const std::uint32_t carriedSeed = state.settings.Seed;  // until the text gives a new one
+  state.settings = check.settings;
+  state.settings.Seed = carriedSeed;
+  const std::optional<std::uint32_t> seed =
+      SeedToStart(check, run.seedText, run.confirm, state.log);
+  if (!seed) return std::nullopt;
+  state.settings.Seed = *seed;
+  AccumulationOptions options{run.requested, run.threads};
+  options.settings.Seed = *seed;
+  Observer observer = run.observer;
+  observer.logged = [&state](const std::string& piece) { state.log.Append(piece); };
+  AccumulationOutcome outcome =
+      Accumulate(options, InputOf(state.Data()), FilesAndTrace(run), observer);
+  const std::optional<std::uint32_t> next = outcome.nextSeed;
+  if (next) state.settings.Seed = *next;
+  state.NoteRun(std::move(outcome));
+  return next;
+}
+
+WindowJob RunJob(WindowState& state, const ActionsPageValues& actions,
                  const AdvancedPageValues& advanced, const std::string& tag, RunHooks hooks) {
   WindowJob job;
   job.kind = JobKind::kRun;
   // The bar counts the runs of each output file, one run a file where each
   // run has its own.
   job.first = Progress{WorkUnit::kRun, 0, advanced.SeparateOutputFiles ? 1 : actions.Runs};
-  job.work = [&session, actions, advanced, tag,
+  job.work = [&state, actions, advanced, tag,
               hooks = std::move(hooks)](const Observer& observer) -> WindowJob::Report {
-    const RunSettings requested = RequestedSettings(actions, advanced, session.settings);
-    const RunOutcome outcome =
-        StartRun(session, requested, actions.SeedText, RunObserverOf(session, observer, tag, hooks),
-                 hooks.confirm);
+    WindowRun run;
+    run.requested = RequestedSettings(actions, advanced, state.settings);
+    run.seedText = actions.SeedText;
+    run.confirm = hooks.confirm;
+    run.observer = observer;
+    run.fileReported = [&state, &tag, &hooks](const BatchReport& report,
+                                             const RunStatistics& statistics) {
+      hooks.fileReported(state.settings.SepOutfiles ? tag + ", " + report.outName : tag,
+                         statistics);
+    };
+    const std::optional<std::uint32_t> next = RunInWindow(state, run);
     // A stopped Run keeps the seed box as it was; a Run that failed after
     // writing some batches carries on from the last one written.
-    if (!outcome.nextSeed || observer.StopRequested()) return {};
-    return [next = SeedText(*outcome.nextSeed), show = hooks.nextSeed] { show(next); };
+    if (!next || observer.StopRequested()) return {};
+    return [seed = SeedText(*next), show = hooks.nextSeed] { show(seed); };
   };
   return job;
 }
 
-void RefuseRunBeforeLoad(Session& session) {
-  StartRun(session, session.settings, ActionsPageValues{}.SeedText);
+void RefuseRunBeforeLoad(WindowState& state) {
+  WindowRun refused;
+  refused.seedText = ActionsPageValues{}.SeedText;
+  RunInWindow(state, refused);
 }
 
 }  // namespace tavo

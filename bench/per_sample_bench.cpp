@@ -20,9 +20,9 @@
 #include <fstream>
 #include <string>
 
-#include "diversity/binomial_deviate.h"
 #include "diversity/diversity_report.h"
 #include "diversity/per_sample_report.h"
+#include "random/binomial_deviate.h"
 #include "random/deviates.h"
 
 namespace {

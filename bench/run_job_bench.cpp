@@ -19,15 +19,17 @@
 #include <random>
 
 #include "bench/simulated_survey.h"
+#include "core/debug_file.h"
 #include "estimators/estimate_at_sample_count.h"
 #include "random/null_models.h"
+#include "random/random_generator.h"
 #include "runs/batch_report.h"
 #include "runs/mean_curve_fits.h"
 #include "runs/result_tables.h"
 #include "runs/run_loop.h"
-#include "runs/session.h"
 #include "runs/statistics.h"
-#include "wording/run_request.h"
+#include "tavo/load.h"
+#include "tavo/run.h"
 
 namespace {
 
@@ -62,11 +64,13 @@ int main(int argc, char* argv[]) {
   fs::current_path(dir);
   tavo::bench::WriteSurvey("survey.prn", tavo::bench::kLargeSurvey);
 
-  tavo::Session session;
-  if (!session.Load("survey.prn")) {
-    std::fputs(session.log.Text().c_str(), stderr);
+  tavo::MessageLog log;
+  const std::optional<tavo::DataSet> loaded = tavo::LoadDataSet("survey.prn", {}, log);
+  if (!loaded) {
+    std::fputs(log.Text().c_str(), stderr);
     return 1;
   }
+  const tavo::DataSet& G = *loaded;
   tavo::RunSettings requested;  // every estimator and fit on
   requested.ShufInds = true;
   requested.ShuffleOption = tavo::ShuffleMethod::kRetainSampleSizes;
@@ -75,53 +79,68 @@ int main(int argc, char* argv[]) {
 
   auto start = Clock::now();
   const double processorStart = ProcessorSeconds();
-  if (!tavo::StartRun(session, requested, "0").ok) {
-    std::fputs(session.log.Text().c_str(), stderr);
+  tavo::AccumulationOutput output;
+  output.writeFiles = true;
+  output.traceFile = tavo::kTraceFileName;
+  tavo::AccumulationOutcome outcome = tavo::Accumulate({requested, 0}, tavo::InputOf(G), output);
+  if (outcome.status != tavo::AccumulationStatus::kOk) {
+    for (const std::string& line : outcome.messages) std::fprintf(stderr, "%s\n", line.c_str());
     return 1;
   }
   const double job = Seconds(start);
   const double jobProcessor = ProcessorSeconds() - processorStart;
-  const tavo::DataSet& G = session.Data();
-  const tavo::RunSettings& settings = session.settings;
+  const tavo::RunSettings& settings = outcome.settings;
   std::printf("survey: %d samples x %d species, %d individuals; %d runs\n", G.QdMax, G.SpMax,
               G.TotalInds, runs);
-  std::printf("whole job (StartRun): %.2f s wall, %.2f s processor (all threads)\n", job,
+  std::printf("whole job (Accumulate): %.2f s wall, %.2f s processor (all threads)\n", job,
               jobProcessor);
+
+  // The tools of the parts, as the job made its own.
+  tavo::RandomGenerator random;
+  tavo::DebugFile debug;
+  debug.Open(tavo::kTraceFileName, true);
+  tavo::RunResults results;
+  tavo::RunStatistics stats;
+  if (!tavo::AllocateResults(results, stats, runs, G.QdMax, settings.UbiqClasses,
+                             settings.FreqClasses, log)) {
+    std::fputs(log.Text().c_str(), stderr);
+    return 1;
+  }
+  const tavo::ShuffledTable& lastShuffle = outcome.lastShuffle;
 
   // The parts, again one by one on the same data and settings.
   Stopwatch watch;
-  session.random.SeedGenerator(0);
+  random.SeedGenerator(0);
   for (int r = 0; r < runs; ++r)
-    tavo::ShuffleIndividuals(G, settings, session.random, G.Matrix, G.SampleSizes, G.QdMax);
+    tavo::ShuffleIndividuals(G, settings, random, G.Matrix, G.SampleSizes, G.QdMax);
   watch.Print("shuffles:");
 
-  tavo::ResetResults(session.results);
+  tavo::ResetResults(results);
   std::vector<std::int32_t> pooled(G.SpMax), incidence(G.SpMax);
   watch = Stopwatch();
   for (int r = 0; r < runs; ++r) {
     std::fill(pooled.begin(), pooled.end(), 0);
     std::fill(incidence.begin(), incidence.end(), 0);
     for (int q = 0; q < G.QdMax; ++q)
-      tavo::EstimateAtSampleCount(session.lastShuffle.matrix, settings, q, pooled, incidence,
-                                  session.results.Counts[r][q], session.results.Estimates[r][q]);
+      tavo::EstimateAtSampleCount(lastShuffle.matrix, settings, q, pooled, incidence,
+                                  results.Counts[r][q], results.Estimates[r][q]);
   }
   watch.Print("estimator driver:");
 
-  tavo::FinalizeCounts(session.results, session.stats);
+  tavo::FinalizeCounts(results, stats);
   watch = Stopwatch();
-  tavo::FitMeanCurve(session.stats.CountMean, session.stats.Fit, settings, session.debug);
+  tavo::FitMeanCurve(stats.CountMean, stats.Fit, settings, debug);
   watch.Print("fits to the mean:");
 
   watch = Stopwatch();
-  tavo::FinalizeStatistics(session.results, session.stats, G, settings, session.debug);
+  tavo::FinalizeStatistics(results, stats, G, settings, debug);
   watch.Print("statistics and fits:");
 
   watch = Stopwatch();
-  tavo::WriteBatchReport(tavo::BatchReportOf(session.stats, G, settings, session.results.R, 0),
-                         session.log);
+  tavo::WriteBatchReport(tavo::BatchReportOf(stats, G, settings, results.R, 0), log);
   watch.Print("writing .out/.sum:");
 
-  session.Clear();
+  debug.Close();
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dir);
   return 0;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <optional>
 
+#include "cli/command_state.h"
 #include "cli/exit_status.h"
 #include "cli/flag_text.h"
 #include "cli/log_printer.h"
@@ -10,7 +11,6 @@
 #include "cli/table_commands.h"
 #include "tavo/compare.h"
 #include "tavo/metadata.h"
-#include "tavo/session.h"
 
 namespace tavo {
 namespace {
@@ -92,7 +92,7 @@ std::optional<Measure> HeatMapMeasure(const CompareCommand& job, const MeasureSe
 
 // Every sample alone, or the groups of the --assemblage-by column; false,
 // with the reason in the log, when the metadata cannot group the samples.
-bool AssemblagesAsked(const CompareCommand& job, Session& session,
+bool AssemblagesAsked(const CompareCommand& job, CommandState& session,
                       std::vector<SampleGroup>& groups) {
   if (job.assemblageBy.empty()) {
     if (!job.metadata.empty()) {
@@ -152,7 +152,7 @@ CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& job) {
 }
 
 int RunCompareCommand(const CompareCommand& job, std::FILE* out, Pictures* pictures) {
-  Session session;
+  CommandState session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   CompareRequest request;
   if (!ReadRequest(job, request, session.log)) return kExitFailure;

@@ -11,7 +11,7 @@
 namespace tavo {
 namespace {
 
-int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
+int RunSad(const SadCommand& c, CommandState& session, Pictures* pictures) {
   if (!c.plotFile.empty() && pictures == nullptr) return RefusePicture(session.log);
   const SadOutcome sad = SpeciesAbundanceDistribution(session.Data(), ParseLogBase(c.base));
   AppendLines(session.log, sad.messages);
@@ -22,7 +22,7 @@ int RunSad(const SadCommand& c, Session& session, Pictures* pictures) {
                                                                            : kExitFailure;
 }
 
-int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictures* pictures) {
+int RunJaccard(const JaccardCommand& c, CommandState& session, std::FILE* out, Pictures* pictures) {
   const JaccardOutcome jaccard = JaccardSummary(
       session.Data(), c.incidence ? JaccardBasis::kIncidence : JaccardBasis::kAbundance);
   AppendLines(session.log, jaccard.messages);
@@ -38,8 +38,8 @@ int RunJaccard(const JaccardCommand& c, Session& session, std::FILE* out, Pictur
 // Loads input and runs command on it. A file asked for (tavo_SAD.txt, a
 // plot) that was not written fails the command even when the rest was done.
 int OnLoaded(const std::string& input, const TableOptions& tableOptions, std::FILE* out,
-             const std::function<int(Session&)>& command) {
-  Session session;
+             const std::function<int(CommandState&)>& command) {
+  CommandState session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (!session.Load(input, {false, tableOptions})) return kExitFailure;
   const int status = command(session);
@@ -53,7 +53,7 @@ int RefusePicture(MessageLog& log) {
   return kExitFailure;
 }
 
-bool ShuffledSad(const RunPlotRequests& r, Session& session, Pictures* pictures) {
+bool ShuffledSad(const RunPlotRequests& r, CommandState& session, Pictures* pictures) {
   if (!r.shuffledSad) return true;
   const SadOutcome sad = ShuffledAbundanceDistribution(session.lastShuffle, ParseLogBase(r.base));
   AppendLines(session.log, sad.messages);
@@ -67,12 +67,12 @@ bool ShuffledSad(const RunPlotRequests& r, Session& session, Pictures* pictures)
 
 int RunSadCommand(const SadCommand& c, std::FILE* out, Pictures* pictures) {
   return OnLoaded(c.input, c.tableOptions, out,
-                  [&](Session& session) { return RunSad(c, session, pictures); });
+                  [&](CommandState& session) { return RunSad(c, session, pictures); });
 }
 
 int RunJaccardCommand(const JaccardCommand& c, std::FILE* out, Pictures* pictures) {
   return OnLoaded(c.input, c.tableOptions, out,
-                  [&](Session& session) { return RunJaccard(c, session, out, pictures); });
+                  [&](CommandState& session) { return RunJaccard(c, session, out, pictures); });
 }
 
 }  // namespace tavo

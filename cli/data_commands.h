@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "cli/batch_job.h"
+#include "cli/command_state.h"
 #include "cli/pictures.h"
-#include "tavo/session.h"
 
 namespace tavo {
 
@@ -20,7 +20,7 @@ int RunJaccardCommand(const JaccardCommand& command, std::FILE* out, Pictures* p
 // After a Run with --shuffled-sad: tavo_SAD.txt of the last shuffle, and
 // its picture when --sad-plot names one. True when nothing was asked for or
 // the tables could be made (and the picture drawn).
-bool ShuffledSad(const RunPlotRequests& requests, Session& session, Pictures* pictures);
+bool ShuffledSad(const RunPlotRequests& requests, CommandState& session, Pictures* pictures);
 
 // A job that asks for a picture reached a program that cannot draw one.
 int RefusePicture(MessageLog& log);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/command_state.h"
 #include "cli/exit_status.h"
 #include "cli/flag_text.h"
 #include "cli/log_printer.h"
@@ -16,7 +17,6 @@
 #include "cli/table_commands.h"
 #include "tavo/diversity.h"
 #include "tavo/metadata.h"
-#include "tavo/session.h"
 #include "tavo/shards.h"
 
 namespace tavo {
@@ -164,7 +164,7 @@ std::optional<SampleSelection> Selection(const DiversityCommand& job, MessageLog
 // The rows a selection takes of the loaded table; none, with the reason in
 // the log.
 std::optional<std::vector<std::int32_t>> SelectedRows(const SampleSelection& selection,
-                                                      Session& session) {
+                                                      CommandState& session) {
   SampleRows selected;
   if (selection.kind == SampleSelection::Kind::kNames)
     selected = SamplesNamed(session.Data(), selection.names);
@@ -205,7 +205,7 @@ int ReportShard(const ShardOutcome& shard, const std::string& name, MessageLog& 
 // The samples of a selection, or every sample at a level given, written
 // with the manifest a merge reads.
 int AnalyseShard(const DiversityCommand& job, const DiversityOptions& options, std::uint32_t seed,
-                 Session& session) {
+                 CommandState& session) {
   if (RefuseCommonCoverageInShard(job, session.log)) return kExitFailure;
   const auto level = CommonLevel(job, session.log);
   if (!level) return kExitFailure;
@@ -236,7 +236,7 @@ int PrintCommonCoverage(const CommonCoverageOutcome& outcome, std::int32_t sampl
   return kExitSuccess;
 }
 
-int PrintCommonCoverage(Session& session, std::FILE* out) {
+int PrintCommonCoverage(CommandState& session, std::FILE* out) {
   return PrintCommonCoverage(CommonCoverageOfTable(session.Data()), session.Data().QdMax,
                              session.log, out);
 }
@@ -293,7 +293,7 @@ bool DrawsEstimates(const DiversityCommand& job) {
 // The curves of every assemblage, or with --plot-kind samples|groups every
 // sample's estimate by its value of the grouping (empty: one group).
 int DrawAssemblages(const DiversityCommand& job, const PerSampleOutcome& outcome,
-                    std::optional<int> order, Session& session, Pictures* pictures,
+                    std::optional<int> order, CommandState& session, Pictures* pictures,
                     const std::vector<std::string>& groupOf = {}) {
   if (!order) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
@@ -305,14 +305,15 @@ int DrawAssemblages(const DiversityCommand& job, const PerSampleOutcome& outcome
 }
 
 // The samples' values of the --group-by column, when there is one.
-bool GroupOfEachSample(const DiversityCommand& job, Session& session, SampleGrouping& grouping) {
+bool GroupOfEachSample(const DiversityCommand& job, CommandState& session,
+                       SampleGrouping& grouping) {
   return job.groupBy.empty() ||
          GroupSamplesByMetadata(session.Data(), job.metadata, job.groupBy, grouping, session.log);
 }
 
 // Every sample on its own, as abundance data; NAME_samples.csv when asked.
 int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& options,
-                      std::uint32_t seed, Session& session, Pictures* pictures) {
+                      std::uint32_t seed, CommandState& session, Pictures* pictures) {
   if (RefuseIncidence(job, session.log)) return kExitFailure;
   const bool shard = IsShard(job) || !job.commonCoverageLevel.empty();
   if (shard && !job.plotFile.empty()) {
@@ -341,7 +342,7 @@ int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& optio
 
 // Each value of the --assemblage-by column one assemblage.
 int AnalyseEachGroup(const DiversityCommand& job, const DiversityOptions& options,
-                     std::uint32_t seed, Session& session, Pictures* pictures) {
+                     std::uint32_t seed, CommandState& session, Pictures* pictures) {
   std::optional<int> order;
   if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
   SampleGrouping grouping;
@@ -467,7 +468,7 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
 }
 
 int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* pictures) {
-  Session session;
+  CommandState session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   DiversityOptions options;
   const OptionsCheck check = ReadOptions(job, options);

@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/command_state.h"
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
-#include "tavo/session.h"
 #include "tavo/shards.h"
 
 namespace tavo {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "cli/batch_job.h"
+#include "cli/command_state.h"
 #include "cli/compare_command.h"
 #include "tavo/abundance_distribution.h"
 #include "tavo/compare.h"
 #include "tavo/diversity.h"
-#include "tavo/session.h"
 
 namespace tavo {
 
@@ -23,31 +23,31 @@ class Pictures {
   // After a successful Run of the session: the results plot, saved to the
   // requests' plot file. False, with the reason in the session's log, when
   // it could not be drawn or saved.
-  virtual bool DrawRunResults(const RunPlotRequests& requests, Session& session) = 0;
+  virtual bool DrawRunResults(const RunPlotRequests& requests, CommandState& session) = 0;
   // The SAD tables of the session's data set (shuffled: of the last
   // shuffle of its Run), saved to file.
   virtual bool DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
-                       const std::string& file, Session& session) = 0;
+                       const std::string& file, CommandState& session) = 0;
   // "jaccard --plot": the histogram of the class counts, saved.
   virtual bool DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
-                           Session& session) = 0;
+                           CommandState& session) = 0;
   // "diversity --plot": the curves of the analysis of the session's data
   // set, as the job's --plot-kind asks, saved.
   virtual bool DrawDiversity(const DiversityCommand& command, const DiversityResult& result,
-                             Session& session) = 0;
+                             CommandState& session) = 0;
   // "diversity --per-sample --plot": every sample's curve of the order
   // given (the completeness picture: its coverage), saved.
   virtual bool DrawSampleDiversity(const DiversityCommand& command, const PerSampleDiversity& r,
-                                   int order, Session& session) = 0;
+                                   int order, CommandState& session) = 0;
   // "diversity --per-sample --plot-kind samples|groups": every sample's
   // estimate of the order, by its value in groupOf (per row of the table;
   // empty: one group), saved.
   virtual bool DrawSampleEstimates(const DiversityCommand& command, const PerSampleDiversity& r,
                                    const std::vector<std::string>& groupOf, int order,
-                                   Session& session) = 0;
+                                   CommandState& session) = 0;
   // "compare --plot": the heat map of measure's matrix, saved.
   virtual bool DrawCompare(const CompareCommand& command, const CompareOutcome& outcome,
-                           Measure measure, Session& session) = 0;
+                           Measure measure, CommandState& session) = 0;
 };
 
 }  // namespace tavo

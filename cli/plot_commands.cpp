@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "cli/command_state.h"
 #include "cli/exit_status.h"
 #include "plot/diversity_display.h"
 #include "plot/estimates_display.h"
@@ -14,7 +15,6 @@
 #include "plot/plot_kind.h"
 #include "plot/results_display.h"
 #include "plot/sad_display.h"
-#include "tavo/session.h"
 
 namespace tavo {
 
@@ -83,7 +83,7 @@ void QtPictures::StartGui() {
   if (gui_ == nullptr) gui_ = new Gui;
 }
 
-bool QtPictures::DrawRunResults(const RunPlotRequests& r, Session& session) {
+bool QtPictures::DrawRunResults(const RunPlotRequests& r, CommandState& session) {
   const ResultsSubject subject = SubjectOf(session.Data(), session.settings);
   if (!StatisticsCover(session.stats, subject.samples)) {
     LogPrintf(session.log, "Can't plot results.\n");
@@ -99,7 +99,7 @@ bool QtPictures::DrawRunResults(const RunPlotRequests& r, Session& session) {
 }
 
 bool QtPictures::DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
-                         const std::string& file, Session& session) {
+                         const std::string& file, CommandState& session) {
   StartGui();
   Canvas c(look);
   ShowSAD(c.plot, c.kind, c.options, tables, shuffled, session.Data().InputPath);
@@ -107,7 +107,7 @@ bool QtPictures::DrawSad(const SadTables& tables, bool shuffled, const PictureLo
 }
 
 bool QtPictures::DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
-                             Session& session) {
+                             CommandState& session) {
   StartGui();
   Canvas c(command.look);
   ShowJaccard(c.plot, c.kind, c.options, counts, command.incidence, session.Data().InputPath);
@@ -115,7 +115,7 @@ bool QtPictures::DrawJaccard(const JaccardCommand& command, const std::vector<do
 }
 
 bool QtPictures::DrawDiversity(const DiversityCommand& job, const DiversityResult& result,
-                               Session& session) {
+                               CommandState& session) {
   StartGui();
   Canvas c(job.look);
   // The parser admits only the three kinds.
@@ -126,7 +126,7 @@ bool QtPictures::DrawDiversity(const DiversityCommand& job, const DiversityResul
 }
 
 bool QtPictures::DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r,
-                                     int order, Session& session) {
+                                     int order, CommandState& session) {
   StartGui();
   Canvas c(job.look);
   const DiversityCurveKind curve =
@@ -137,7 +137,7 @@ bool QtPictures::DrawSampleDiversity(const DiversityCommand& job, const PerSampl
 
 bool QtPictures::DrawSampleEstimates(const DiversityCommand& job, const PerSampleDiversity& r,
                                      const std::vector<std::string>& groupOf, int order,
-                                     Session& session) {
+                                     CommandState& session) {
   StartGui();
   Canvas c(job.look);
   // The command draws these only for the two kinds.
@@ -148,7 +148,7 @@ bool QtPictures::DrawSampleEstimates(const DiversityCommand& job, const PerSampl
 }
 
 bool QtPictures::DrawCompare(const CompareCommand& job, const CompareOutcome& outcome,
-                             Measure measure, Session& session) {
+                             Measure measure, CommandState& session) {
   StartGui();
   const bool clustered = job.plotOrder == "clustered";
   HeatMap map = HeatMapOf(outcome.result, measure, job.observed, clustered);

@@ -15,20 +15,20 @@ class QtPictures : public Pictures {
   QtPictures();
   ~QtPictures() override;
 
-  bool DrawRunResults(const RunPlotRequests& requests, Session& session) override;
+  bool DrawRunResults(const RunPlotRequests& requests, CommandState& session) override;
   bool DrawSad(const SadTables& tables, bool shuffled, const PictureLook& look,
-               const std::string& file, Session& session) override;
+               const std::string& file, CommandState& session) override;
   bool DrawJaccard(const JaccardCommand& command, const std::vector<double>& counts,
-                   Session& session) override;
+                   CommandState& session) override;
   bool DrawDiversity(const DiversityCommand& job, const DiversityResult& result,
-                     Session& session) override;
+                     CommandState& session) override;
   bool DrawSampleDiversity(const DiversityCommand& job, const PerSampleDiversity& r, int order,
-                           Session& session) override;
+                           CommandState& session) override;
   bool DrawSampleEstimates(const DiversityCommand& job, const PerSampleDiversity& r,
                            const std::vector<std::string>& groupOf, int order,
-                           Session& session) override;
+                           CommandState& session) override;
   bool DrawCompare(const CompareCommand& job, const CompareOutcome& outcome, Measure measure,
-                   Session& session) override;
+                   CommandState& session) override;
 
  private:
   void StartGui();

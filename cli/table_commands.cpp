@@ -3,9 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "cli/command_state.h"
 #include "cli/exit_status.h"
 #include "cli/log_printer.h"
-#include "tavo/session.h"
 #include "tavo/table.h"
 
 namespace tavo {
@@ -18,7 +18,7 @@ std::string AbundanceText(const SpeciesAbundance& a, bool counts) {
                 : FormatString("%10.2f  %s\n", a.individuals, a.name.c_str());
 }
 
-int RunInfo(Session& session, std::FILE* out) {
+int RunInfo(CommandState& session, std::FILE* out) {
   const std::string text =
       InfoText(session.Data().Title, SummarizeTable(session.Data(), kMostAbundantShown));
   std::fputs(text.c_str(), out);
@@ -54,7 +54,7 @@ bool ConvertedText(const DataSet& G, const std::string& ending, std::string& tex
   return true;
 }
 
-int RunConvert(const ConvertCommand& c, Session& session) {
+int RunConvert(const ConvertCommand& c, CommandState& session) {
   if (FileEnding(c.output) == "iom") {
     if (session.Data().IsVectorInput) {
       LogPrintf(session.log,
@@ -132,7 +132,7 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertCommand& c) {
 }
 
 int RunInfoCommand(const InfoCommand& c, std::FILE* out) {
-  Session session;
+  CommandState session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (const BiomFormat format = DetectBiomFormat(c.input);
       format == BiomFormat::kHdf5 || format == BiomFormat::kArtifact)
@@ -142,7 +142,7 @@ int RunInfoCommand(const InfoCommand& c, std::FILE* out) {
 }
 
 int RunConvertCommand(const ConvertCommand& c, std::FILE* out) {
-  Session session;
+  CommandState session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
   if (!IsConvertOutput(c.output)) {
     LogPrintf(session.log, "Error: '%s' must end in .prn, .vec, .csv or .biom.\n",

@@ -2,7 +2,7 @@
 # then plot <- app, cli. No library sees the project root. Each folder gets a
 # view under the build tree, a directory holding one link to that folder, and
 # a library's include path holds the view of its own folder and, through its
-# links, the views of the libraries below it. So "runs/session.h" compiles in
+# links, the views of the libraries below it. So "runs/run_loop.h" compiles in
 # runs/ and above, and in core/ it is "No such file or directory": an include
 # that points up a layer needs a link that points up, which is plain to see
 # in the CMake files.

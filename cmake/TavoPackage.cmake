@@ -1,30 +1,26 @@
 # The installed library: the Qt-free static libraries, the API headers of
-# include/tavo/ and, under include/tavo/detail/<folder>/, the headers of the
-# Qt-free folders they rest on; with a package configuration, so that a
-# program uses it through
+# include/tavo/ and, under include/tavo/detail/<folder>/, the internal
+# headers those reach (cmake/TavoInstallHeaders.cmake); with a package
+# configuration, so that a program uses it through
 #
 #   find_package(tavo REQUIRED)
 #   target_link_libraries(app PRIVATE tavo::tavo)
 #
-# and includes "tavo/x.h" (and, until the API covers everything, "core/x.h"
-# and the like).
+# and includes "tavo/x.h", with PREFIX/include as its only include folder.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(TAVO_DETAIL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/tavo/detail)
-
 # tavo_install_library(<target> <folder>)
-#   Installs a Qt-free library with the headers of its folder; tavo::tavo
-#   links it. Call it bottom up: the libraries are linked in that order.
+#   Installs a Qt-free library; tavo::tavo links it, and those of the
+#   folder's headers that the API headers reach are installed with them. Call
+#   it bottom up: the libraries are linked in that order.
 function(tavo_install_library target folder)
   # Position independent, so that a shared object (the R package) can link
   # the installed static libraries too.
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${folder} POSITION_INDEPENDENT_CODE ON)
-  target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${TAVO_DETAIL_INCLUDEDIR}>)
   install(TARGETS ${target} EXPORT tavoTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${TAVO_DETAIL_INCLUDEDIR}/${folder}
-          FILES_MATCHING PATTERN "*.h")
   set_property(GLOBAL APPEND PROPERTY TAVO_INSTALLED_LIBRARIES ${target})
+  set_property(GLOBAL APPEND PROPERTY TAVO_INSTALLED_FOLDERS ${folder})
 endfunction()
 
 # tavo_api, installed as tavo::tavo: the API headers over every installed
@@ -43,8 +39,17 @@ function(tavo_add_api)
   target_link_libraries(tavo_api INTERFACE ${libraries})
 
   install(TARGETS tavo_api EXPORT tavoTargets)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/tavo/ ${PROJECT_BINARY_DIR}/include/tavo/
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tavo FILES_MATCHING PATTERN "*.h")
+  # The headers, a component of their own so that a test can install them
+  # alone (tests/package/).
+  get_property(folders GLOBAL PROPERTY TAVO_INSTALLED_FOLDERS)
+  install(CODE "
+    set(TAVO_SOURCE_DIR [[${PROJECT_SOURCE_DIR}]])
+    set(TAVO_BINARY_DIR [[${PROJECT_BINARY_DIR}]])
+    set(TAVO_FOLDERS [[${folders}]])
+    set(TAVO_INCLUDEDIR [[${CMAKE_INSTALL_INCLUDEDIR}]])
+    set(TAVO_STAGING_DIR [[${PROJECT_BINARY_DIR}/installed-headers]])
+    include([[${PROJECT_SOURCE_DIR}/cmake/TavoInstallHeaders.cmake]])"
+    COMPONENT headers)
 
   set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/tavo)
   install(EXPORT tavoTargets NAMESPACE tavo:: DESTINATION ${config_dir})

@@ -10,7 +10,7 @@
 #include "compare/pair_measures.h"
 #include "compare/set_bootstrap.h"
 #include "compare/set_measures.h"
-#include "diversity/normal_quantile.h"
+#include "random/normal_distribution.h"
 
 namespace tavo {
 namespace {

@@ -19,13 +19,13 @@ std::string DebugFile::TakeText() {
   return text;
 }
 
-void DebugFile::Open(const std::string& path) {
+void DebugFile::Open(const std::string& path, bool append) {
   Close();
   enabled_ = true;
   failed_ = false;
   failureReported_ = false;
   path_ = path;
-  file_.reset(std::fopen(path.c_str(), "w"));
+  file_.reset(std::fopen(path.c_str(), append ? "a" : "w"));
 }
 
 void DebugFile::Close() {

@@ -21,11 +21,11 @@ class DebugFile {
   // it elsewhere.
   explicit DebugFile(std::string path = kDefaultName) : path_(std::move(path)) {}
 
-  // Turns debug output on and opens the file anew (truncating); a path
-  // given here becomes Path(). When the
+  // Turns debug output on and opens the file anew (truncating), or after
+  // what it holds with append; a path given here becomes Path(). When the
   // file cannot be created, debug output stays off; nothing is reported.
   void Open() { Open(path_); }
-  void Open(const std::string& path);
+  void Open(const std::string& path, bool append = false);
   void Close();
   bool IsOpen() const { return enabled_ && file_ != nullptr; }
   std::FILE* Handle() const { return file_.get(); }
@@ -37,6 +37,9 @@ class DebugFile {
   bool WriteFailed() const;
   // True once per opened file: the first time its failure is reported.
   bool TakeFailureToReport();
+  // A failure of this file was reported while it was open before: the
+  // file reopened to append is not reported again.
+  void NoteFailureReported() { failureReported_ = true; }
 
   // Turns debug output on into memory instead of a file. Work done in
   // parallel traces into one such buffer each; the buffers are then written

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "diversity/binomial_deviate.h"
 #include "diversity/undetected_species.h"
+#include "random/binomial_deviate.h"
 
 namespace tavo {
 

@@ -8,7 +8,7 @@
 #include "diversity/coverage_spread.h"
 #include "diversity/coverage_target.h"
 #include "diversity/hill_curve.h"
-#include "diversity/normal_quantile.h"
+#include "random/normal_distribution.h"
 
 namespace tavo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/rounding.h"
 #include "estimators/class_counts.h"
-#include "estimators/normal_distribution.h"
+#include "random/normal_distribution.h"
 
 namespace tavo {
 

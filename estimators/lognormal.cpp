@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "estimators/cohen_lambda_table.h"
-#include "estimators/normal_distribution.h"
+#include "random/normal_distribution.h"
 
 namespace tavo {
 

@@ -1,10 +1,9 @@
 #include "estimators/michaelis_menten.h"
 
-#include <new>
 #include <vector>
 
 #include "estimators/descriptive_statistics.h"
-#include "estimators/levenberg_marquardt.h"
+#include "estimators/individuals_fit.h"
 
 namespace tavo {
 
@@ -38,30 +37,26 @@ void MichaelisMentenModel(double x, const Vector& a, double& y, Vector& dyda, in
   dyda[2] = -Smax * x / (denominator * denominator);
 }
 
+// Smax starts at the last observed richness, B at a tenth of the last
+// pooled individuals.
+std::vector<double> MichaelisMentenStart(double lastInds, double lastSobs) {
+  return {lastSobs, lastInds / 10.0};
+}
+
+const IndividualsModel& MichaelisMenten() {
+  static const IndividualsModel m{"MM",
+                                  MichaelisMentenModel,
+                                  MichaelisMentenStart,
+                                  100,
+                                  {&FitRecord::MMFm, &FitRecord::MMFm_B}};
+  return m;
+}
+
 }  // namespace
 
 void MMFm(FittingState& state, std::span<const CountRecord> curve, FitRecord& fit, std::int32_t q,
           std::int32_t run) {
-  const auto n = static_cast<std::size_t>(q) + 1;
-  try {
-    std::vector<double> x(n), y(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      x[i] = curve[i].Inds;
-      y[i] = curve[i].Sobs;
-    }
-    DebugPrintf(state.debug, "MM:Run %d, %d QUADS:\n", run, static_cast<int>(n));
-    double a[2] = {y[n - 1], x[n - 1] / 10.0};
-    const ModelFunction model = MichaelisMentenModel;
-    if (FitCurve(state, model, x, y, a, 100)) {
-      fit.MMFm = a[0];
-      fit.MMFm_B = a[1];
-      return;
-    }
-  } catch (const std::bad_alloc&) {
-    // Running out of memory inside the fit (the only thing it throws) fails
-    // the fit, not the Run.
-  }
-  fit.MMFm = -1.0;
+  FitToIndividuals(MichaelisMenten(), state, curve, fit, q, run);
 }
 
 }  // namespace tavo

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input_file.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/diversity_report.h"
 #include "diversity/per_sample_analysis.h"
@@ -32,7 +33,6 @@
 #include "fuzz/fuzzed_survey.h"
 #include "fuzz/work_dir.h"
 #include "runs/diversity_job.h"
-#include "runs/session.h"
 
 namespace {
 
@@ -239,10 +239,8 @@ struct Job {
 };
 
 // The survey as one assemblage, as tavo-cli diversity takes it.
-void AnalyseSurvey(const tavo::Session& session, tavo::DataKind kind, Job job,
-                   tavo::MessageLog& log) {
-  const std::optional<tavo::SurveyProfile> profile =
-      tavo::DiversityProfileOf(session.Data(), kind, log);
+void AnalyseSurvey(const tavo::DataSet& data, tavo::DataKind kind, Job job, tavo::MessageLog& log) {
+  const std::optional<tavo::SurveyProfile> profile = tavo::DiversityProfileOf(data, kind, log);
   if (!profile || !tavo::DiversityFitsInMemory(*profile, job.options, log)) return;
   if (!SmallPlan(*profile, job.options)) return;
   const tavo::DiversityResult result = Analyse(*profile, job.options, job.seed);
@@ -279,9 +277,9 @@ void CheckAlone(const tavo::SampleAssemblage& a, const tavo::SampleDiversity& s,
 }
 
 // Every sample its own assemblage, as tavo-cli diversity --per-sample.
-void AnalyseEachSample(const tavo::Session& session, bool commonCoverage, std::size_t alone,
-                       Job job, tavo::MessageLog& log) {
-  const auto assemblages = tavo::SampleAssemblagesOf(session.Data(), log);
+void AnalyseEachSample(const tavo::DataSet& data, bool commonCoverage, std::size_t alone, Job job,
+                       tavo::MessageLog& log) {
+  const auto assemblages = tavo::SampleAssemblagesOf(data, log);
   if (!assemblages ||
       !tavo::PerSampleDiversityFitsInMemory(*assemblages, job.options, commonCoverage, log))
     return;
@@ -326,12 +324,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (tavo::CheckOptions(job.options) != tavo::OptionsCheck::kOk) return 0;
   if (job.options.replicates > kMaxReplicates) return -1;
-  tavo::Session session;
-  if (!session.Load("fuzzed.prn")) return 0;
+  tavo::MessageLog log;
+  const std::optional<tavo::DataSet> survey = tavo::LoadDataSet("fuzzed.prn", {}, log);
+  if (!survey) return 0;
   const auto kind = incidence ? tavo::DataKind::kIncidence : tavo::DataKind::kAbundance;
   if (perSample)
-    AnalyseEachSample(session, commonCoverage, alone, job, session.log);
+    AnalyseEachSample(*survey, commonCoverage, alone, job, log);
   else
-    AnalyseSurvey(session, kind, job, session.log);
+    AnalyseSurvey(*survey, kind, job, log);
   return 0;
 }

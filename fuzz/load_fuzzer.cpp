@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/input_file.h"
 #include "core/input_syntax.h"
 #include "fuzz/work_dir.h"
-#include "runs/session.h"
 
 namespace {
 
@@ -42,19 +42,22 @@ void Check(bool condition, const char* what) {
   std::abort();
 }
 
+std::optional<tavo::DataSet> Load(const std::string& path, const tavo::LoadOptions& options = {}) {
+  tavo::MessageLog log;
+  return tavo::LoadDataSet(path, options, log);
+}
+
 void LoadAsVector(const std::string& bytes) {
   tavo::fuzz::WriteBytes("fuzzed.vec", bytes);
-  tavo::Session session;
-  session.Load("fuzzed.vec");
+  Load("fuzzed.vec");
 }
 
 // The quadrat file of a loaded matrix file is its vector form: loading it
 // must give the same data (the relative abundances only to six decimals).
 void CheckQuadratFileReloads(const tavo::DataSet& matrix) {
-  tavo::Session vector;
-  Check(vector.Load("survey.vec").has_value(),
-        "the quadrat file of a loaded matrix file does not load");
-  const tavo::DataSet& G = vector.Data();
+  const std::optional<tavo::DataSet> vector = Load("survey.vec");
+  Check(vector.has_value(), "the quadrat file of a loaded matrix file does not load");
+  const tavo::DataSet& G = *vector;
   Check(G.Title == matrix.Title, "title differs");
   Check(G.SpMax == matrix.SpMax && G.QdMax == matrix.QdMax, "sizes differ");
   Check(G.SampleSizes == matrix.SampleSizes, "sample sizes differ");
@@ -64,14 +67,13 @@ void CheckQuadratFileReloads(const tavo::DataSet& matrix) {
 void LoadAsMatrix(const std::string& bytes) {
   tavo::fuzz::WriteBytes("survey.prn", bytes);
   std::remove("survey.vec");
-  tavo::Session session;
-  if (session.Load("survey.prn", {true, {}})) CheckQuadratFileReloads(session.Data());
+  if (const std::optional<tavo::DataSet> matrix = Load("survey.prn", {true, {}}))
+    CheckQuadratFileReloads(*matrix);
 }
 
 void LoadAsTable(const std::string& bytes) {
   tavo::fuzz::WriteBytes("table.csv", bytes);
-  tavo::Session table;
-  table.Load("table.csv");
+  Load("table.csv");
 }
 
 }  // namespace

@@ -21,12 +21,11 @@
 #include <optional>
 #include <string>
 
+#include "core/input_file.h"
 #include "fuzz/fuzzed_survey.h"
 #include "fuzz/work_dir.h"
-#include "runs/out_file.h"
-#include "runs/run_loop.h"
-#include "runs/session.h"
-#include "wording/run_request.h"
+#include "tavo/run.h"
+#include "tavo/settings.h"
 
 namespace {
 
@@ -143,19 +142,27 @@ struct Job {
   bool confirmed = false;
 };
 
-// The job in a fresh session with threads workers: the reports when the
+// The job as tavo-cli starts one, with threads workers: the reports when the
 // Run succeeded, none when the load or the Run failed.
 std::optional<std::string> RunJob(const Job& job, std::int32_t threads) {
   RemoveReports();
-  tavo::Session session;
-  session.threads = threads;
-  if (!session.Load(job.path, {job.settings.SaveOtherFiles, {}})) return std::nullopt;
+  tavo::MessageLog log;
+  const std::optional<tavo::DataSet> data =
+      tavo::LoadDataSet(job.path, {job.settings.SaveOtherFiles, {}}, log);
+  if (!data) return std::nullopt;
   const bool confirmed = job.confirmed;
-  if (!tavo::StartRun(session, job.settings, job.seedText, {}, [confirmed] {
-         return confirmed;
-       }).ok)
-    return std::nullopt;
-  return Reports(session.settings);
+  const std::optional<std::uint32_t> seed = tavo::SeedToStart(
+      tavo::ValidateSettings(*data, job.settings), job.seedText, [confirmed] { return confirmed; },
+      log);
+  if (!seed) return std::nullopt;
+  tavo::AccumulationOptions options{job.settings, threads};
+  options.settings.Seed = *seed;
+  tavo::AccumulationOutput output;
+  output.writeFiles = true;
+  output.traceFile = tavo::kTraceFileName;
+  const tavo::AccumulationOutcome outcome = tavo::Accumulate(options, tavo::InputOf(*data), output);
+  if (outcome.status != tavo::AccumulationStatus::kOk) return std::nullopt;
+  return Reports(outcome.settings);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Binomial and multinomial draws for bootstraps that make millions of them
 // (every pair of hundreds of assemblages, hundreds of replicates each).
-// Unlike diversity/'s one-uniform deviates, a draw here may take a variable
+// Unlike binomial_deviate.h's one-uniform deviates, a draw here may take a variable
 // number of uniforms, which buys a cost that does not grow with the mean:
 // inversion from 0 below a mean of 30, and above it Kachitvichyanukul and
 // Schmeiser's BTPE (Comm. ACM 31, 1988), a triangle-parallelogram-

@@ -26,9 +26,6 @@ inline constexpr const char* kOutFileVersion = "3.2";
 // resort); a value that is not finite is written "       -1".
 std::string FormatValue(double v);
 
-// OutputName, the output-file number f in decimal, and the extension.
-std::string ReportFileName(const std::string& outputName, std::int32_t f, const char* extension);
-
 // The ShuffleOption's word in the header; empty for an unknown option.
 std::string ShuffleOptionWord(ShuffleMethod option);
 

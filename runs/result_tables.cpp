@@ -174,8 +174,4 @@ void FinalizeCounts(const RunResults& results, RunStatistics& stats) {
   }
 }
 
-bool StatisticsCover(const RunStatistics& stats, std::size_t q) {
-  return q > 0 && stats.CountMean.size() >= q && stats.Mean.size() >= q && stats.Fit.size() >= q;
-}
-
 }  // namespace tavo

@@ -26,10 +26,6 @@ void ResetResults(RunResults& results);
 // Empties both tables (the data set was cleared).
 void ClearResults(RunResults& results, RunStatistics& stats);
 
-// Whether the statistics hold the mean curves and fits of q sample counts:
-// what a picture of the results needs of a Run of a data set of q samples.
-bool StatisticsCover(const RunStatistics& stats, std::size_t q);
-
 // CountMean and CountVar over the runs held, for every sample count and every
 // field of CountRecord. With one run CountVar keeps its zeros.
 void FinalizeCounts(const RunResults& results, RunStatistics& stats);

@@ -9,7 +9,11 @@ declares. The declarations come from clang's syntax tree of the public
 headers, so what counts is what a header declares, not how a front end
 spells its includes.
 
-usage: check_api_symbols.py SOURCE_DIR BUILD_DIR NAME=OBJECT_DIR...
+usage: check_api_symbols.py SOURCE_DIR BUILD_DIR NAME=OBJECT_DIR[:OBJECT_DIR...]...
+
+A front end whose objects lie in several folders (a library and the
+program's main) names them all, separated by colons: what one folder
+defines, another may call. Needs clang++-14 and nm (binutils), nothing else.
 """
 import os
 import re
@@ -118,9 +122,9 @@ def functions(objects, undefined):
     return names
 
 
-def objects_under(folder):
-    return [os.path.join(root, f) for root, _, files in os.walk(folder) for f in files
-            if f.endswith(".o")]
+def objects_under(folders):
+    return [os.path.join(root, f) for folder in folders.split(os.pathsep)
+            for root, _, files in os.walk(folder) for f in files if f.endswith(".o")]
 
 
 def main(argv):

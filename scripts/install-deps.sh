@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev
   clang-14 libclang-rt-14-dev
+  # nm, for the symbol check of the front ends (scripts/check_api_symbols.py)
+  binutils
   fonts-liberation
   xvfb xauth
   # Microbiome tables: BIOM 2.1 (HDF5), BIOM 1.0 (JSON), QIIME 2 artifacts (zip)

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/message_log.h"
+
 namespace tavo {
 
 std::optional<std::uint32_t> ParseSeedText(const std::string& text) {

@@ -81,4 +81,8 @@ std::vector<std::string> ProblemLines(const SettingProblem& problem) {
   return ForceLines(rule);
 }
 
+void LogProblem(const SettingProblem& problem, MessageLog& log) {
+  for (const std::string& line : ProblemLines(problem)) LogPrintf(log, "%s", line.c_str());
+}
+
 }  // namespace tavo

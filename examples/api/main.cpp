@@ -53,17 +53,16 @@ bool Accumulate(const tavo::DataSet& data) {
   settings.ShufSamples = true;
   settings.ShufInds = true;
   settings.ShuffleOption = tavo::ShuffleMethod::kMakeSamplesIID;
-  const tavo::SettingsCheck check = tavo::ValidateSettings(data, settings);
-  if (!tavo::Accepted(check)) {
-    std::fprintf(stderr, "%s\n", tavo::ProblemText(check.problems.front()).c_str());
-    return false;
-  }
-  tavo::RunObserver observer;  // called on this thread
-  std::int32_t runsDone = 0;
-  observer.progress_position = [&runsDone](std::int32_t position) { runsDone = position; };
-  const tavo::AccumulationOutcome outcome = tavo::Accumulate(data, check, {}, observer);
+  tavo::Observer observer;  // called on this thread
+  std::int64_t runsDone = 0;
+  observer.progressed = [&runsDone](const tavo::Progress& p) { runsDone = p.done; };
+  const tavo::AccumulationOutcome outcome =
+      tavo::Accumulate({settings, 0}, tavo::InputOf(data), {}, observer);
+  for (const tavo::Problem& problem : outcome.problems)
+    std::fprintf(stderr, "%s\n", problem.message.c_str());
   if (outcome.status != tavo::AccumulationStatus::kOk) return false;
-  std::printf("%d runs; next seed %u\n", runsDone, static_cast<unsigned>(*outcome.nextSeed));
+  std::printf("%lld runs; next seed %u\n", static_cast<long long>(runsDone),
+              static_cast<unsigned>(*outcome.nextSeed));
   for (const tavo::SummaryRow& row : outcome.reports.front().summary)
     if (row.name == "Sobs" || row.name == "Chao1" || row.name == "JK1" || row.name == "ACE")
       std::printf("%-6s %8.2f (variance over runs %.2f)\n", row.name.c_str(), row.mean,

@@ -14,3 +14,4 @@
 #include "core/input_file.h"   // LoadDataSet, LoadOptions, TableOptions
 #include "core/message_log.h"  // MessageLog
 #include "tavo/data_set.h"
+#include "wording/load_wording.h"  // kLoadingInputFile, kInputFileLoadCancelled

@@ -68,9 +68,9 @@ py::dict ReportOf(const BatchReport& report) {
 py::dict OutcomeOf(const AccumulationOutcome& outcome) {
   py::dict d;
   d["status"] = StatusName(outcome.status);
-  d["problem"] = outcome.problems.empty() ? "" : ProblemText(outcome.problems.front());
+  d["problem"] = outcome.problems.empty() ? "" : outcome.problems.front().message;
   d["messages"] = outcome.messages;
-  d["unwritten_files"] = outcome.unwrittenFiles;
+  d["unwritten_files"] = outcome.files.notWritten;
   py::list reports;
   for (const BatchReport& report : outcome.reports) reports.append(ReportOf(report));
   d["reports"] = reports;
@@ -80,15 +80,14 @@ py::dict OutcomeOf(const AccumulationOutcome& outcome) {
 
 py::dict AccumulateData(const DataSet& data, const RunSettings& requested, std::int32_t threads,
                         bool writeFiles) {
-  const SettingsCheck check = ValidateSettings(data, requested);
-  AccumulationOptions options;
-  options.threads = threads;
-  options.writeFiles = writeFiles;
+  const AccumulationOptions options{requested, threads};
+  AccumulationOutput output;
+  output.writeFiles = writeFiles;
   std::atomic<bool> stop{false};
-  RunObserver observer;
-  observer.stop_requested = [&stop] { return stop.load(); };
+  Observer observer;
+  observer.stopRequested = [&stop] { return stop.load(); };
   const AccumulationOutcome outcome =
-      RunInterruptibly([&] { return Accumulate(data, check, options, observer); }, stop);
+      RunInterruptibly([&] { return Accumulate(options, InputOf(data), output, observer); }, stop);
   return OutcomeOf(outcome);
 }
 

@@ -147,15 +147,15 @@ Rcpp::List tavo_accumulate_cpp(SEXP input, std::string title, Rcpp::List setting
     data = tavo_r::DataSetOfMatrix(Rcpp::NumericMatrix(input), title);
     data.InputPath = title;
   }
-  const tavo::SettingsCheck check = tavo::ValidateSettings(data, requested);
-  if (!tavo::Accepted(check)) tavo_r::StopWith(tavo::ProblemText(check.problems.front()));
-  tavo::AccumulationOptions options;
-  options.threads = threads;
-  options.writeFiles = writeFiles;
-  tavo::RunObserver observer;
+  const tavo::AccumulationOptions options{requested, threads};
+  tavo::AccumulationOutput output;
+  output.writeFiles = writeFiles;
+  tavo::Observer observer;
   bool interrupted = false;
-  observer.stop_requested = [&interrupted] { return interrupted = tavo_r::InterruptPending(); };
-  const tavo::AccumulationOutcome outcome = tavo::Accumulate(data, check, options, observer);
+  observer.stopRequested = [&interrupted] { return interrupted = tavo_r::InterruptPending(); };
+  const tavo::AccumulationOutcome outcome =
+      tavo::Accumulate(options, tavo::InputOf(data), output, observer);
+  if (!outcome.problems.empty()) tavo_r::StopWith(outcome.problems.front().message);
   if (interrupted) throw Rcpp::internal::InterruptedException();
   if (outcome.status != tavo::AccumulationStatus::kOk) tavo_r::StopWith(Joined(outcome.messages));
   return Rcpp::List::create(

@@ -19,6 +19,7 @@
 #include "golden_job_test.h"
 #include "tavo/load.h"
 #include "tavo/settings.h"
+#include "tests/support/full_disk.h"
 
 namespace tavo {
 namespace {
@@ -89,14 +90,12 @@ TEST_F(RunJobTest, ReportsAreTheGoldenFilesForAnyThreadCount) {
   };
   for (const Case& c : cases) {
     const DataSet data = Load(c.input);
-    const SettingsCheck check = ValidateSettings(data, c.settings);
-    ASSERT_TRUE(Accepted(check)) << c.job;
+    ASSERT_TRUE(Accepted(ValidateSettings(data, c.settings))) << c.job;
     for (const std::int32_t threads : {1, 3}) {
       SCOPED_TRACE(std::string(c.job) + ", threads " + std::to_string(threads));
-      AccumulationOptions options;
-      options.threads = threads;
-      const AccumulationOutcome outcome = Accumulate(data, check, options);
+      const AccumulationOutcome outcome = Accumulate({c.settings, threads}, InputOf(data));
       ASSERT_EQ(outcome.status, AccumulationStatus::kOk);
+      EXPECT_TRUE(outcome.files.written.empty());
       EXPECT_EQ(outcome.nextSeed, c.nextSeed);
       const std::int32_t files = c.settings.SepOutfiles ? c.settings.Runs : 1;
       ASSERT_EQ(outcome.reports.size(), static_cast<std::size_t>(files));
@@ -125,21 +124,23 @@ TEST_F(RunJobTest, ReportsAreTheGoldenFilesForAnyThreadCount) {
 // trace is tavo-cli's tavo.dbg.
 TEST_F(RunJobTest, WrittenFilesAndTraceAreTheGoldenOnes) {
   const DataSet data = Load("survey.prn");
-  AccumulationOptions options;
-  options.writeFiles = true;
-  options.traceFile = "tavo.dbg";
+  AccumulationOutput output;
+  output.writeFiles = true;
+  output.traceFile = kTraceFileName;
   std::string logged;
-  options.logged = [&logged](const std::string& piece) { logged += piece; };
+  Observer observer;
+  observer.logged = [&logged](const std::string& piece) { logged += piece; };
   const AccumulationOutcome outcome =
-      Accumulate(data, ValidateSettings(data, RetainReplace()), options);
+      Accumulate({RetainReplace(), 0}, InputOf(data), output, observer);
   ASSERT_EQ(outcome.status, AccumulationStatus::kOk);
+  EXPECT_EQ(outcome.files.written, (std::vector<std::string>{"temp0.out", "temp0.sum"}));
   for (const char* file : {"temp0.out", "temp0.sum", "tavo.dbg"})
     EXPECT_EQ(ReadFile(file), Expected("retain_replace", file)) << file;
   // The log from "Starting run 0." on is what tavo-cli printed after the load.
   const std::string printed = Expected("retain_replace", "stdout.txt");
   const std::string tail = printed.substr(printed.find("Starting run 0."));
   EXPECT_EQ(logged, tail.substr(0, tail.find("seed: ")));
-  EXPECT_TRUE(outcome.unwrittenFiles.empty());
+  EXPECT_TRUE(outcome.files.notWritten.empty());
 }
 
 TEST_F(RunJobTest, RefusedSettingsNameTheRuleAndCarryTavosWords) {
@@ -154,11 +155,19 @@ TEST_F(RunJobTest, RefusedSettingsNameTheRuleAndCarryTavosWords) {
     const char* job;
     RunSettings settings;
     SettingProblem first;
+    const char* setting;  // as the Problem names it
+    const char* value;
   } const cases[] = {
-      {"refused_cutoff", cutoff, {Setting::kRareInfreqCut, SettingRule::kCutoffOutOfRange, 3.0}},
+      {"refused_cutoff",
+       cutoff,
+       {Setting::kRareInfreqCut, SettingRule::kCutoffOutOfRange, 3.0},
+       "RareInfreqCut",
+       "3"},
       {"refused_incidences_only",
        incidences,
-       {Setting::kShufIncOnly, SettingRule::kIncidencesOfAbundances, 1.0}},
+       {Setting::kShufIncOnly, SettingRule::kIncidencesOfAbundances, 1.0},
+       "ShufIncOnly",
+       "1"},
   };
   for (const Case& c : cases) {
     const SettingsCheck check = ValidateSettings(data, c.settings);
@@ -170,9 +179,13 @@ TEST_F(RunJobTest, RefusedSettingsNameTheRuleAndCarryTavosWords) {
     EXPECT_EQ(printed.substr(printed.find("Loaded input file survey.prn.\n") + 30), words + "\n")
         << c.job;
 
-    const AccumulationOutcome outcome = Accumulate(data, check);
+    const AccumulationOutcome outcome = Accumulate({c.settings, 0}, InputOf(data));
     EXPECT_EQ(outcome.status, AccumulationStatus::kRefused) << c.job;
-    EXPECT_EQ(outcome.problems, check.problems) << c.job;
+    EXPECT_EQ(outcome.settingProblems, check.problems) << c.job;
+    ASSERT_EQ(outcome.problems.size(), check.problems.size()) << c.job;
+    EXPECT_EQ(outcome.problems.front().message, words) << c.job;
+    EXPECT_EQ(outcome.problems.front().setting, c.setting) << c.job;
+    EXPECT_EQ(outcome.problems.front().value, c.value) << c.job;
     std::string logged;
     for (const std::string& line : outcome.messages) logged += line + "\n";
     EXPECT_EQ(logged, words + "\n") << c.job;
@@ -192,25 +205,82 @@ TEST_F(RunJobTest, StoppedJobKeepsTheFilesMadeAndObservesOnTheCallingThread) {
   const auto caller = std::this_thread::get_id();
   bool otherThread = false;
   std::int32_t asked = 0;
-  RunObserver observer;
-  observer.progress_position = [&](std::int32_t) {
+  std::vector<std::int64_t> progress;
+  Observer observer;
+  observer.progressed = [&](const Progress& p) {
     otherThread |= std::this_thread::get_id() != caller;
+    EXPECT_EQ(p.unit, WorkUnit::kRun);
+    EXPECT_EQ(p.total, 6);
+    progress.push_back(p.done);
   };
-  observer.stop_requested = [&] {
+  observer.stopRequested = [&] {
     otherThread |= std::this_thread::get_id() != caller;
     return ++asked == 3;
   };
-  AccumulationOptions options;
-  options.threads = 2;
-  options.writeFiles = true;
-  const AccumulationOutcome outcome =
-      Accumulate(data, ValidateSettings(data, settings), options, observer);
+  AccumulationOutput output;
+  output.writeFiles = true;
+  const AccumulationOutcome outcome = Accumulate({settings, 2}, InputOf(data), output, observer);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front(), 0);  // the batch begins
+  EXPECT_TRUE(outcome.files.written.empty());
   EXPECT_EQ(outcome.status, AccumulationStatus::kStopped);
   EXPECT_FALSE(otherThread);
   EXPECT_TRUE(outcome.reports.empty());
   EXPECT_FALSE(outcome.nextSeed.has_value());
   EXPECT_EQ(outcome.messages.back(), "Run stopped: sep0.out and its summary were not written.");
   EXPECT_TRUE(FilesHere() == std::vector<std::string>{"incidences.prn"});
+}
+
+// A table file the job reads itself gives the reports of the same data set
+// in memory; a file that does not load, or a selection of samples, is
+// refused with the reason in the log.
+TEST_F(RunJobTest, TableFileInputReadsTheWholeTable) {
+  const DataSet data = Load("survey.prn");
+  const AccumulationOutcome inMemory = Accumulate({RetainReplace(), 0}, InputOf(data));
+  const AccumulationOutcome fromFile =
+      Accumulate({RetainReplace(), 0}, InputFromFile("survey.prn"));
+  ASSERT_EQ(fromFile.status, AccumulationStatus::kOk);
+  ASSERT_EQ(fromFile.reports.size(), 1u);
+  EXPECT_EQ(fromFile.reports[0].outText, inMemory.reports[0].outText);
+  EXPECT_EQ(fromFile.nextSeed, inMemory.nextSeed);
+
+  const AccumulationOutcome missing = Accumulate({RetainReplace(), 0}, InputFromFile("none.prn"));
+  EXPECT_EQ(missing.status, AccumulationStatus::kRefused);
+  EXPECT_TRUE(missing.problems.empty());
+  EXPECT_FALSE(missing.messages.empty());
+
+  SampleSelection firstTwo;
+  firstTwo.kind = SampleSelection::Kind::kRange;
+  firstTwo.first = 1;
+  firstTwo.last = 2;
+  const AccumulationOutcome shard = Accumulate({RetainReplace(), 0}, InputOf(data, firstTwo));
+  EXPECT_EQ(shard.status, AccumulationStatus::kRefused);
+  ASSERT_EQ(shard.problems.size(), 1u);
+  EXPECT_EQ(shard.problems[0].setting, "samples");
+  EXPECT_EQ(shard.messages, std::vector<std::string>{shard.problems[0].message});
+  EXPECT_TRUE(shard.reports.empty());
+}
+
+// A trace that cannot be written is warned of by the job that finds it out;
+// a job after it appending to the same trace, told so, does not warn again.
+TEST_F(RunJobTest, TraceThatCannotBeWrittenIsWarnedOfOncePerTrace) {
+  FullFolder folder(FullKind::kDevFull);
+  TAVO_SKIP_WITHOUT(folder);
+  folder.Fill();
+  const DataSet data = Load("survey.prn");
+  AccumulationOutput output;
+  output.traceFile = folder.PathFor("tavo.dbg");
+  output.appendTrace = true;
+  const std::string warning =
+      "Warning: could not write " + output.traceFile + "; the debug trace is incomplete.";
+  for (const bool told : {false, true}) {
+    output.traceFailureTold = told;
+    const AccumulationOutcome outcome = Accumulate({RetainReplace(), 0}, InputOf(data), output);
+    EXPECT_EQ(outcome.status, AccumulationStatus::kOk) << told;
+    EXPECT_TRUE(outcome.traceFailed) << told;
+    EXPECT_EQ(std::count(outcome.messages.begin(), outcome.messages.end(), warning), told ? 0 : 1)
+        << told;
+  }
 }
 
 }  // namespace

@@ -33,16 +33,17 @@ struct GraphingCommands : ::testing::Test {
   }
   // As after a Run that reached its end.
   void RunDone() {
-    RunOutcome done;
-    done.ok = true;
-    session.NoteRun(done);
+    AccumulationOutcome done;
+    done.statistics = session.stats;
+    done.lastShuffle = session.lastShuffle;
+    session.NoteRun(std::move(done));
   }
   PlotTarget Target() { return {plot, kind, options}; }
   bool SadFileExists() const { return QFile::exists(QString::fromStdString(sad_path)); }
 
   QTemporaryDir dir;
   std::string sad_path;
-  Session session;
+  WindowState session;
   GraphingOptions options;
   Plot plot{kDefaultPlotWidth, kDefaultPlotHeight};
   PlotKind kind = kPlotNothing;
@@ -120,7 +121,7 @@ TEST_F(GraphingCommands, AnUnwritableSadFileIsReportedAndThePlotStillDrawn) {
   };
   for (const auto& c : cases) {
     if (c.path == onFullDisk && !full.SkipReason().empty()) continue;  // no tmpfs here
-    Session fresh;
+    WindowState fresh;
     fresh.Adopt(session.Data());
     Plot drawn{470, 535};
     OnRawSad(fresh, {drawn, kind, options}, c.path);
@@ -153,7 +154,8 @@ TEST_F(GraphingCommands, ResultsNeedTablesOfTheDataSet) {
   EXPECT_EQ(kind, kPlotNothing);
 
   MessageLog log;
-  ASSERT_TRUE(AllocateResults(session.results, session.stats, 1, 4, 3, 3, log));
+  RunResults results;
+  ASSERT_TRUE(AllocateResults(results, session.stats, 1, 4, 3, 3, log));
   const std::size_t before = session.log.Text().size();
   OnDisplayResults(session, Target(), "");
   EXPECT_EQ(kind, kPlotResults);

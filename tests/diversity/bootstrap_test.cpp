@@ -12,8 +12,8 @@
 #include "diversity/bootstrap_assemblage.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/diversity_report.h"
-#include "diversity/normal_quantile.h"
 #include "girdled.h"
+#include "random/normal_distribution.h"
 
 namespace tavo {
 namespace {

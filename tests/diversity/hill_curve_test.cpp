@@ -12,8 +12,8 @@
 #include "diversity/asymptotic_diversity.h"
 #include "diversity/chao_richness.h"
 #include "diversity/coverage_target.h"
-#include "diversity/normal_quantile.h"
 #include "girdled.h"
+#include "random/normal_distribution.h"
 
 namespace tavo {
 namespace {

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "diversity/binomial_deviate.h"
 #include "diversity/diversity_analysis.h"
+#include "random/binomial_deviate.h"
 #include "random/deviates.h"
 
 namespace tavo {

@@ -8,7 +8,6 @@
 #include "estimators/descriptive_statistics.h"
 #include "estimators/fitting_state.h"
 #include "estimators/gaussj.h"
-#include "estimators/normal_distribution.h"
 #include "estimators/one_based_arrays.h"
 
 namespace tavo {
@@ -120,25 +119,6 @@ TEST(Gaussj, ReportsSingularMatricesAndGoesOn) {
         << c.name << ": " << debug.Text();
     EXPECT_FALSE(std::isfinite(b(1, 1)) && std::isfinite(b(2, 1))) << c.name;
   }
-}
-
-TEST(Erf, IsThePolynomialApproximation) {
-  EXPECT_NEAR(Erf(0.0), 0.0, 1.2e-7);
-  for (double x = -4.0; x <= 4.0; x += 0.125) {
-    EXPECT_NEAR(Erf(x), std::erf(x), 1.2e-7 * std::erfc(std::fabs(x))) << x;
-    if (x != 0.0) {
-      EXPECT_EQ(Erf(-x), -Erf(x)) << x;
-    }
-  }
-  // The polynomial, not the library function: they differ in the last digits.
-  EXPECT_NE(Erf(0.5), std::erf(0.5));
-}
-
-TEST(NormalHelpers, KnownValues) {
-  EXPECT_NEAR(NormalCdf(0.0), 0.5, 1e-7);
-  EXPECT_NEAR(NormalCdf(1.96), 0.975, 1e-4);
-  EXPECT_NEAR(NormalTwoSidedTail(1.96), 0.05, 1e-4);
-  EXPECT_NEAR(NormalTwoSidedTail(0.0), 1.0, 1e-7);
 }
 
 struct VarianceCase {

@@ -47,7 +47,7 @@ bool IsSource(const fs::path& p) {
   return ext == ".h" || ext == ".cpp";
 }
 
-// A quoted include names a header by its folder ("runs/session.h"); one
+// A quoted include names a header by its folder ("runs/run_loop.h"); one
 // without a folder is a header beside the file.
 std::string FolderOf(const std::string& include) {
   const std::size_t slash = include.find('/');

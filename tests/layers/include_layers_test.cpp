@@ -30,25 +30,25 @@ struct IncludeCase {
 
 TEST(LayeredIncludes, RefusesIncludesUpOrSideways) {
   const IncludeCase cases[] = {
-      {"core/a.h", "#include \"runs/session.h\"\n", true},
+      {"core/a.h", "#include \"runs/run_loop.h\"\n", true},
       {"core/b.cpp", "#include \"core/dataset.h\"\n#include \"b.h\"\n", false},
       {"random/a.cpp", "  #  include \"estimators/chao.h\"\n", true},
       {"estimators/a.h", "#include \"diversity/hill_curve.h\"\n", true},
       {"diversity/a.h", "#include \"random/random_generator.h\"\n#include \"core/dataset.h\"\n",
        false},
       {"diversity/b.h", "#include \"estimators/chao.h\"\n", true},
-      {"diversity/c.h", "#include \"runs/session.h\"\n", true},
+      {"diversity/c.h", "#include \"runs/run_loop.h\"\n", true},
       {"runs/a.cpp", "#include \"diversity/hill_curve.h\"\n#include \"estimators/chao.h\"\n",
        false},
       {"runs/b.cpp", "#include \"plot/plot.h\"\n", true},
       {"runs/c.cpp", "#include <QImage>\n", true},
-      {"plot/a.cpp", "#include <QImage>\n#include \"runs/session.h\"\n", false},
+      {"plot/a.cpp", "#include <QImage>\n#include \"runs/run_loop.h\"\n", false},
       {"plot/b.cpp", "#include \"app/main_window.h\"\n", true},
       {"cli/a.cpp", "#include \"app/main_window.h\"\n", true},
       {"app/a.cpp", "#include \"cli/batch_job.h\"\n", true},
-      {"app/b.cpp", "#include \"plot/plot.h\"\n#include \"tavo/session.h\"\n", false},
+      {"app/b.cpp", "#include \"plot/plot.h\"\n#include \"tavo/run.h\"\n", false},
       {"app/c.cpp", "#include \"diversity/hill_curve.h\"\n", true},
-      {"estimators/tools/a.cpp", "#include \"runs/session.h\"\n", true},
+      {"estimators/tools/a.cpp", "#include \"runs/run_loop.h\"\n", true},
   };
   for (const IncludeCase& c : cases) {
     TempDir dir;

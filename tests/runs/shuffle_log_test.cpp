@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tavo {
 namespace {
@@ -19,6 +22,14 @@ struct WordingCase {
   std::string expected;  // what comes before the totals
 };
 
+// A report with a countdown, built outside the table: GCC 12 takes a vector
+// given by a designated initializer inside a table of cases for one that may
+// be destroyed uninitialized (-Wmaybe-uninitialized).
+ShuffleReport Counted(std::vector<std::int32_t> countdown, ShuffleReport report = {}) {
+  report.countdown = std::move(countdown);
+  return report;
+}
+
 // The countdown shares its line with whatever follows, a warning included.
 TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
   const WordingCase cases[] = {
@@ -34,10 +45,7 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
        "....shuffling: making quadrats independent.\n......shuffling incidences only.\n"
        "Warning: a sample is larger than the number of species\n"
        "..available to it; it keeps one individual of each.\n"},
-      {"I_Countdown",
-       ShuffleMethod::kMakeSamplesIID,
-       false,
-       {.countdown = {2000, 1000}},
+      {"I_Countdown", ShuffleMethod::kMakeSamplesIID, false, Counted({2000, 1000}),
        "....shuffling: making quadrats independent & identically distributed.\n2000 1000 "},
       {"P_EmptyPool",
        ShuffleMethod::kMakePatchy,
@@ -56,11 +64,9 @@ TEST(LogShuffle, WordsTheModelTheReportAndTheTotals) {
        false,
        {},
        "....shuffling: making quadrats exchangeable.\n"},
-      {"Xprime_Crowded",
-       ShuffleMethod::kMakeSamplesExchangeable,
-       true,
-       {.countdown = {1000, ShuffleReport::kPickedNothing, ShuffleReport::kPickedNothing},
-        .speciesCrowded = true},
+      {"Xprime_Crowded", ShuffleMethod::kMakeSamplesExchangeable, true,
+       Counted({1000, ShuffleReport::kPickedNothing, ShuffleReport::kPickedNothing},
+               {.countdown = {}, .speciesCrowded = true}),
        "....shuffling: making quadrats exchangeable.\n......shuffling incidences only.\n"
        "1000 errorerrorWarning: a species has more individuals than there are\n"
        "..samples; it is placed once in every sample.\n"},

@@ -8,7 +8,6 @@
 
 #include "core/message_log.h"
 #include "tests/support/small_data_sets.h"
-#include "wording/run_request.h"
 
 namespace tavo {
 namespace {

@@ -1,13 +1,11 @@
-// The binomial and multinomial deviates of the bootstrap, and the normal
-// quantile behind every interval.
+// The binomial and multinomial deviates of the diversity bootstrap.
+
+#include "random/binomial_deviate.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
-
-#include "diversity/binomial_deviate.h"
-#include "diversity/normal_quantile.h"
 
 namespace tavo {
 namespace {
@@ -53,24 +51,6 @@ TEST(BinomialDeviateTest, MultinomialSpendsEveryTrial) {
     first += static_cast<double>(counts[0]);
   }
   EXPECT_NEAR(500.0, first / 2000, 1.0);
-}
-
-TEST(NormalQuantileTest, GivesTheQuantilesToFullPrecision) {
-  const struct {
-    double p, x;
-  } cases[] = {{0.975, 1.959963984540054},  {0.5, 0.0},
-               {0.995, 2.5758293035489004}, {0.001, -3.090232306167813},
-               {1e-10, -6.361340902404056}, {0.8, 0.8416212335729143}};
-  for (const auto& c : cases) EXPECT_NEAR(c.x, NormalQuantile(c.p), 1e-14) << c.p;
-  // Found by fuzzing: a level just below 1 gave z = NaN, and with it
-  // intervals of 0 to infinity.
-  const struct {
-    double level, z;
-  } levels[] = {{0.95, 1.959963984540054},
-                {0.99, 2.5758293035489004},
-                {0.9999999999999999, 8.292361075813595},
-                {1e-300, 0.0}};
-  for (const auto& c : levels) EXPECT_NEAR(c.z, IntervalZ(c.level), 1e-14) << c.level;
 }
 
 }  // namespace

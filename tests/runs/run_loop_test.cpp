@@ -1,4 +1,8 @@
-#include "wording/run_request.h"
+// The accumulation Run (run_loop.h) as a front end makes it: the settings
+// validated, the seed carried from Run to Run, the reports, "tavo.dbg" and
+// "shuf.prn" in the working directory.
+
+#include "runs/run_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/input_file.h"
+#include "core/validation.h"
 #include "random/sample_order.h"
-#include "runs/session.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
-#include "wording/run_request.h"
 #include "wording/seed_text.h"
 
 namespace tavo {
@@ -44,6 +48,28 @@ std::string HeaderSeed(const fs::path& out) {
   return header.substr(at, header.find(')', at) - at);
 }
 
+// What a Run works with, owned as a front end owns it: the data set, the
+// log, the trace (re-created at the load), the generator and the tables.
+struct Workbench {
+  bool Load(const std::string& path) {
+    std::optional<DataSet> loaded = LoadDataSet(path, {}, log);
+    if (!loaded) return false;
+    data = std::move(*loaded);
+    debug.Open();
+    return true;
+  }
+
+  DataSet data;
+  MessageLog log;
+  DebugFile debug;
+  RandomGenerator random;
+  RunResults results;
+  RunStatistics stats;
+  ShuffledTable lastShuffle;
+  std::int32_t threads = 0;
+  RunSettings settings;  // of the last Run, with the seed the next continues from
+};
+
 // Runs in a directory of its own: the reports, "tavo.dbg" and "shuf.prn"
 // land in the working directory.
 class RunLoopTest : public ::testing::Test {
@@ -55,30 +81,32 @@ class RunLoopTest : public ::testing::Test {
   }
   void TearDown() override { fs::current_path(previous); }
 
-  bool Load(Session& session) { return session.Load("survey.prn").has_value(); }
+  bool Load(Workbench& bench) { return bench.Load("survey.prn"); }
   // As a front end does: the seed box shows where the next Run continues.
-  bool Run(Session& session, const RunObserver& observer = {}) {
-    const RunOutcome outcome = StartRun(session, settings, seedText, observer, [] { return true; });
-    if (outcome.nextSeed) seedText = SeedText(*outcome.nextSeed);
-    return outcome.ok;
+  bool Run(Workbench& bench, const RunObserver& observer = {}) {
+    const SettingsCheck check = ValidateSettings(bench.data, settings);
+    EXPECT_TRUE(check.problems.empty());
+    bench.settings = check.settings;
+    bench.settings.Seed = ParseSeedText(seedText).value();
+    last = RunAccumulation(bench.data, bench.settings,
+                           {bench.log, bench.debug, bench.random, bench.threads},
+                           {bench.results, bench.stats, bench.lastShuffle}, observer);
+    if (last.nextSeed) {
+      seedText = SeedText(*last.nextSeed);
+      bench.settings.Seed = *last.nextSeed;
+    }
+    return last.ok;
   }
 
   TempDir dir;
   fs::path previous;
   RunSettings settings;
   std::string seedText = "0";
+  RunOutcome last;
 };
 
-TEST_F(RunLoopTest, RunBeforeLoadIsRefused) {
-  Session session;
-  EXPECT_FALSE(Run(session));
-  EXPECT_EQ(session.log.Text(), "Can't run. Must load input data before running. Aborting.\n");
-  EXPECT_EQ(session.State(), LoadState::kNotLoaded);
-  EXPECT_FALSE(fs::exists("temp0.out"));
-}
-
 TEST_F(RunLoopTest, ThreeRunsInOneFile) {
-  Session session;
+  Workbench session;
   ASSERT_TRUE(Load(session));
   settings.Runs = 3;
   seedText = "12345";
@@ -101,7 +129,7 @@ TEST_F(RunLoopTest, ThreeRunsInOneFile) {
   EXPECT_EQ(HeaderSeed("temp0.out"), "12345");
   EXPECT_EQ(seedText, std::to_string(session.random.GeneratorState()));
   EXPECT_EQ(session.settings.Seed, session.random.GeneratorState());
-  EXPECT_EQ(session.State(), LoadState::kRun);
+  EXPECT_TRUE(last.ok);
   EXPECT_EQ(session.results.R, 3);
 }
 
@@ -116,7 +144,7 @@ TEST_F(RunLoopTest, ThreeRunsInOneFile) {
 TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
   for (const std::int32_t threads : {1, 3}) {
     for (const bool pooled : {false, true}) {
-      Session session;
+      Workbench session;
       session.threads = threads;
       ASSERT_TRUE(Load(session));
       settings.Runs = 50;
@@ -142,7 +170,7 @@ TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
       EXPECT_FALSE(fs::exists("temp0.out"));
       EXPECT_FALSE(fs::exists("temp0.sum"));
       EXPECT_EQ(seedText, "777");
-      EXPECT_EQ(session.State(), LoadState::kLoaded);
+      EXPECT_TRUE(last.stopped);
     }
   }
 }
@@ -150,7 +178,7 @@ TEST_F(RunLoopTest, StopEndsTheRunAfterTheRunsInProgressAndWritesNothing) {
 // Each file's batch starts from the state the one before ended in; seeding
 // a single run with the seed in file 1's header gives file 1's numbers.
 TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
-  Session session;
+  Workbench session;
   ASSERT_TRUE(Load(session));
   settings.Runs = 3;
   seedText = "777";
@@ -172,7 +200,7 @@ TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
   EXPECT_NE(seedText, HeaderSeed("temp2.out"));
 
   const auto file1 = Lines(ReadFile("temp1.out"));
-  Session again;
+  Workbench again;
   ASSERT_TRUE(Load(again));
   settings.Runs = 1;
   seedText = seed1;
@@ -189,7 +217,7 @@ TEST_F(RunLoopTest, SeparateFilesCarryTheSeedFromFileToFile) {
 }
 
 TEST_F(RunLoopTest, SecondRunContinuesFromTheAdvancedSeed) {
-  Session session;
+  Workbench session;
   ASSERT_TRUE(Load(session));
   settings.ShufSamples = true;
   settings.ShufInds = true;
@@ -206,36 +234,21 @@ TEST_F(RunLoopTest, SecondRunContinuesFromTheAdvancedSeed) {
   EXPECT_EQ(ReadFile("temp0.out"), first);
 }
 
-TEST_F(RunLoopTest, SeedTextThatIsNotAnUnsignedNumberRefusesTheRun) {
-  Session session;
-  ASSERT_TRUE(Load(session));
-  seedText = "42";
-  ASSERT_TRUE(Run(session));
-  const std::uint32_t seed = session.settings.Seed;
-  for (const char* text : {"", "abc", "-5", "12x", "4294967296"}) {
-    seedText = text;
-    EXPECT_FALSE(Run(session)) << text;
-    EXPECT_EQ(session.settings.Seed, seed) << text;
-  }
-  EXPECT_EQ(LogLines(session.log, "Error: Random Seed").size(), 5u);
-  EXPECT_EQ(LogLines(session.log, "Error: Random Seed")[0],
-            "Error: Random Seed must be a whole number from 0 to 4294967295.");
-}
-
 TEST_F(RunLoopTest, UnwritableOutputFailsTheRunAndNamesTheFile) {
-  Session session;
+  Workbench session;
   ASSERT_TRUE(Load(session));
   settings.OutputName = "no_such_dir/temp";
   EXPECT_FALSE(Run(session));
   EXPECT_EQ(LogLines(session.log, "Error opening file"),
             std::vector<std::string>{"Error opening file 'no_such_dir/temp0.out' for writing."});
   EXPECT_TRUE(LogLines(session.log, "Run using").empty());
-  EXPECT_EQ(session.State(), LoadState::kLoaded);
+  EXPECT_FALSE(last.ok);
+  EXPECT_FALSE(last.stopped);
 }
 
 // A summary that cannot be written fails the Run, after the ".out" file.
 TEST_F(RunLoopTest, UnwritableSummaryFailsTheRun) {
-  Session session;
+  Workbench session;
   ASSERT_TRUE(Load(session));
   fs::create_directories("temp0.sum/taken");
   EXPECT_FALSE(Run(session));
@@ -243,7 +256,8 @@ TEST_F(RunLoopTest, UnwritableSummaryFailsTheRun) {
             std::vector<std::string>{"Error writing file 'temp0.sum'."});
   EXPECT_TRUE(fs::exists("temp0.out"));
   EXPECT_TRUE(fs::is_directory("temp0.sum/taken"));
-  EXPECT_EQ(session.State(), LoadState::kLoaded);
+  EXPECT_FALSE(last.ok);
+  EXPECT_FALSE(last.stopped);
 }
 
 // Files of a Run on a disk without room. The reports are put in place by a
@@ -256,7 +270,7 @@ TEST_P(RunWriteFailure, ReportsFailTheRunAndAreNamed) {
   FullFolder folder(GetParam());
   TAVO_SKIP_WITHOUT(folder);
   folder.Fill();
-  Session session;
+  Workbench session;
   ASSERT_TRUE(Load(session));
   const std::string out = (folder.Path() / "temp0.out").string();
   settings.OutputName = (folder.Path() / "temp").string();
@@ -272,8 +286,8 @@ TEST_P(RunWriteFailure, DebugFileIsWarnedOfOnceAndTheRunSucceeds) {
   TAVO_SKIP_WITHOUT(folder);
   folder.Fill();
   const std::string dbg = folder.PathFor("tavo.dbg");
-  Session session;
-  session.debug = DebugFile(dbg);
+  Workbench session;
+  session.debug = DebugFile(dbg);  // opened by the load
   ASSERT_TRUE(Load(session));
   settings.Runs = 3;
   settings.SepOutfiles = true;
@@ -293,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Places, RunWriteFailure,
 TEST_F(RunLoopTest, ShuffledDumpThatCannotBeWrittenIsListed) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full is not there";
   fs::create_symlink("/dev/full", "shuf.prn");
-  Session session;
+  Workbench session;
   ASSERT_TRUE(Load(session));
   settings.SaveOtherFiles = true;
   EXPECT_TRUE(Run(session));
@@ -308,7 +322,7 @@ TEST_F(RunLoopTest, ShuffledDumpThatCannotBeWrittenIsListed) {
 // every point of the curve.
 TEST_F(RunLoopTest, SampleOrderShufflesDrawOnePermutationPerRunOrPerPoint) {
   for (const bool onlyPooled : {false, true}) {
-    Session session;
+    Workbench session;
     ASSERT_TRUE(Load(session));
     settings.ShufSamples = true;
     settings.Runs = 2;
@@ -326,7 +340,7 @@ TEST_F(RunLoopTest, SampleOrderShufflesDrawOnePermutationPerRunOrPerPoint) {
 }
 
 TEST_F(RunLoopTest, WithoutShufflingTheCurvePoolsSamplesInFileOrder) {
-  Session session;
+  Workbench session;
   ASSERT_TRUE(Load(session));
   ASSERT_TRUE(Run(session));
   const double sobs[] = {3, 6, 7, 7, 8, 8};
@@ -343,7 +357,7 @@ TEST_F(RunLoopTest, WithoutShufflingTheCurvePoolsSamplesInFileOrder) {
 TEST_F(RunLoopTest, BothWaysOfWalkingGiveTheSameCurve) {
   RunStatistics walked[2];
   for (const bool onlyPooled : {false, true}) {
-    Session session;
+    Workbench session;
     ASSERT_TRUE(Load(session));
     settings.Runs = 2;
     settings.ShufOnlyPooled = onlyPooled;
@@ -380,7 +394,7 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
   for (const auto& c : cases) {
     std::string files[3];
     for (std::int32_t threads = 1; threads <= 3; ++threads) {
-      Session session;
+      Workbench session;
       session.threads = threads;
       ASSERT_TRUE(Load(session));
       settings.ShufSamples = c.samples;
@@ -391,7 +405,7 @@ TEST_F(RunLoopTest, EveryShuffleCombinationRunsAndRepeatsByteForByte) {
       settings.ShufOnlyPooled = c.onlyPooled;
       settings.SaveOtherFiles = true;
       ASSERT_TRUE(Run(session)) << c.name;
-      session.Clear();  // closes "tavo.dbg"
+      session.debug.Close();
       files[threads - 1] = ReadFile("temp0.out") + ReadFile("temp0.sum") + ReadFile("tavo.dbg") +
                            ReadFile("shuf.prn");
       EXPECT_EQ(Lines(ReadFile("temp0.out")).size(), 8u) << c.name;
@@ -409,7 +423,7 @@ TEST_F(RunLoopTest, EachRunsShuffleIsLoggedAfterItsNumberInRunOrder) {
        {ShuffleMethod::kRetainSampleSizes, ShuffleMethod::kMakePatchy}) {
     std::string first;
     for (const std::int32_t threads : {1, 3}) {
-      Session session;
+      Workbench session;
       session.threads = threads;
       ASSERT_TRUE(Load(session));
       settings.ShufInds = true;
@@ -440,7 +454,7 @@ TEST_F(RunLoopTest, EachRunsShuffleIsLoggedAfterItsNumberInRunOrder) {
 // are always shuffled, and "Shuffle sample order" permutes the sizes.
 TEST_F(RunLoopTest, VectorDataSetRetainsItsSampleSizes) {
   dir.Write("sizes.vec", "Sizes and abundances\n4 3\n 10 0.4\n 20 0.3\n 30 0.2\n    0.1\n");
-  Session session;
+  Workbench session;
   ASSERT_TRUE(session.Load("sizes.vec"));
   settings.ShufInds = true;
   settings.ShufSamples = true;
@@ -457,7 +471,7 @@ TEST_F(RunLoopTest, VectorDataSetRetainsItsSampleSizes) {
 
 TEST_F(RunLoopTest, OneSampleDataSet) {
   dir.Write("one.prn", "One sample\n3 1\n2 0 1\n");
-  Session session;
+  Workbench session;
   ASSERT_TRUE(session.Load("one.prn"));
   settings.ShufInds = true;
   ASSERT_TRUE(Run(session));

@@ -1,7 +1,9 @@
 #pragma once
 // Binomial and multinomial deviates on the RandomGenerator, for the
-// bootstrap replicates. Each binomial consumes exactly one uniform, so a
-// replicate's draws follow one fixed order.
+// diversity bootstrap's replicates. Each binomial consumes exactly one
+// uniform, so a replicate's draws follow one fixed order. Kept apart from
+// binomial_draw.h on purpose: that sequence of uniforms fixes the bytes of
+// every diversity report.
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "diversity/binomial_deviate.h"
+#include "random/binomial_deviate.h"
 
 #include <cmath>
 

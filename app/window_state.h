@@ -1,0 +1,54 @@
+#pragma once
+// What the window keeps between its commands: the loaded data set and its
+// load state, the message log, the settings of the last Run (with the seed
+// the next one continues from), what the last Run left for the Graphing
+// page (the statistics of its last output file, its last shuffle), and the
+// generator of the diversity analysis. Every job of the window reads its
+// data set and writes its log here. While a job works on the worker, the
+// worker alone touches it (main_window.h).
+
+#include <optional>
+#include <string>
+
+#include "tavo/diversity.h"  // RandomGenerator, for the diversity analysis
+#include "tavo/load.h"
+#include "tavo/message_log.h"
+#include "tavo/run.h"
+
+namespace tavo {
+
+class WindowState {
+ public:
+  // Loads path as the data set, clearing a loaded one first (results and
+  // last shuffle included, also when the new one then fails), and
+  // re-creates the trace (kTraceFileName) the Runs after it append to. The
+  // figures of the loaded data set; none when the load failed (the log
+  // says why).
+  std::optional<DataSetFigures> Load(const std::string& path, const LoadOptions& options = {});
+  // Takes data, made in memory rather than read from a file, as the loaded
+  // data set (clearing a loaded one first); nothing is logged.
+  void Adopt(DataSet data);
+  // Clears a loaded data set and what its Runs left; not loaded.
+  void Clear();
+
+  const DataSet& Data() const { return data_; }
+  LoadState State() const { return loadState_; }
+  // What a Run left: kRun when it reached its end, kLoaded when it was
+  // stopped; its statistics and last shuffle where it made them.
+  void NoteRun(AccumulationOutcome&& outcome);
+
+  RunSettings settings;
+  MessageLog log;
+  RandomGenerator random;
+  RunStatistics stats;
+  ShuffledTable lastShuffle;
+  // The trace of this data set's Runs could not be written, and a Run said
+  // so: the next ones do not say it again.
+  bool traceFailureTold = false;
+
+ private:
+  DataSet data_;
+  LoadState loadState_ = LoadState::kNotLoaded;
+};
+
+}  // namespace tavo
