@@ -11,6 +11,10 @@ JobThread::JobThread(QObject* receiver, std::function<void(const Progress&)> sho
 void JobThread::Start(std::function<std::function<void()>()> job) {
   working_ = true;
   stop_requested_ = false;
+  {
+    std::lock_guard lock(progress_mutex_);
+    progress_told_ = false;
+  }
   thread_.Start([this, job = std::move(job)] {
     std::function<void()> finish;
     try {
@@ -43,6 +47,7 @@ void JobThread::PostProgress(const Progress& progress) {
   {
     std::lock_guard lock(progress_mutex_);
     progress_ = progress;
+    progress_told_ = true;
     if (std::exchange(progress_posted_, true)) return;
   }
   Post([this] {
@@ -54,6 +59,11 @@ void JobThread::PostProgress(const Progress& progress) {
     }
     show_progress_(newest);
   });
+}
+
+bool JobThread::ProgressTold() {
+  std::lock_guard lock(progress_mutex_);
+  return progress_told_;
 }
 
 }  // namespace tavo

@@ -45,6 +45,8 @@ class JobThread {
   // The job's thread (any of them): the job's progress. Only the newest
   // matters, so at most one queued update is on its way at a time.
   void PostProgress(const Progress& progress);
+  // Whether the job told any progress since it started.
+  bool ProgressTold();
 
  private:
   // The job's thread, as the job ends: the receiver's thread joins it and
@@ -60,6 +62,7 @@ class JobThread {
   std::mutex progress_mutex_;
   Progress progress_;
   bool progress_posted_ = false;
+  bool progress_told_ = false;
 };
 
 }  // namespace tavo

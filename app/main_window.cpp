@@ -46,6 +46,25 @@ constexpr int kTitleBarAllowance = 48;
 
 constexpr const char* kEmptyPlotHint = "Load a survey to see its curves here";
 
+// What the progress bar shows, kept while a job works: a job that counted
+// nothing (refused as it began) leaves the bar as it was.
+struct BarState {
+  int minimum = 0, maximum = 0, value = 0;
+  QString format;
+  bool textVisible = false;
+};
+
+BarState StateOf(const QProgressBar& bar) {
+  return {bar.minimum(), bar.maximum(), bar.value(), bar.format(), bar.isTextVisible()};
+}
+
+void Restore(QProgressBar& bar, const BarState& state) {
+  bar.setRange(state.minimum, state.maximum);
+  bar.setValue(state.value);
+  bar.setFormat(state.format);
+  bar.setTextVisible(state.textVisible);
+}
+
 // The Actions page's status line of a loaded data set: its name, then its
 // size on a second line.
 QString LoadedLabel(const DataSetFigures& f) {
@@ -359,10 +378,14 @@ void MainWindow::StopWork() {
 void MainWindow::Begin(WindowJob job) {
   working_ = job.kind;
   LockControls(true, ButtonOf(job.kind));
+  const BarState bar = StateOf(*progress_);
   if (job.first) ShowProgress(*job.first);
-  job_.Start([this, kind = job.kind, work = std::move(job.work)] {
+  job_.Start([this, kind = job.kind, work = std::move(job.work), bar] {
     WindowJob::Report report = work(WorkerObserver());
-    return [this, kind, report = std::move(report)] { Finish(kind, report); };
+    return [this, kind, report = std::move(report), bar] {
+      if (!job_.ProgressTold()) Restore(*progress_, bar);
+      Finish(kind, report);
+    };
   });
 }
 

@@ -159,6 +159,20 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   EXPECT_EQ(first->style & style::kLineMask, style::kLineSolid);
   EXPECT_EQ(second->style & style::kLineMask, style::kLineDash);
   for (const PlotSeries& s : overlaid.series) EXPECT_NE(s.name.find(" (#"), std::string::npos);
+
+  // A Run refused as it begins (the confirmation of "Shuffle only pooled"
+  // cancelled) counted nothing: the bar still shows the last Run's count.
+  const QString bar = window.Progress()->text();
+  const QString next = window.Actions()->SeedBox()->text();
+  window.Actions()->ShuffleSamplesBox()->click();
+  window.Actions()->ShuffleIndividualsBox()->click();
+  window.Advanced()->ShuffleOnlyPooledBox()->click();
+  QString question;
+  testing::AnswerNextMessageBox(&question, QMessageBox::Cancel);
+  RunAndWait(window);
+  EXPECT_TRUE(question.startsWith(QStringLiteral("You have selected Shuffle Only Pooled")));
+  EXPECT_EQ(window.Progress()->text(), bar);
+  EXPECT_EQ(window.Actions()->SeedBox()->text(), next);
 }
 
 // After a load, the data-set displays draw; the results display still
