@@ -9,6 +9,9 @@
 // Building one either gives the data set or says which rule the counts
 // broke; the words for it are the caller's (CountsCheckText offers
 // tavo's own).
+//
+// A table is held as QdMax row vectors of SpMax counts, so that a whole
+// sample row can be exchanged without copying the rest of the table.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +19,41 @@
 #include <string>
 #include <vector>
 
-#include "core/dataset.h"      // DataSet, DataSetFigures
-#include "core/dataset_ops.h"  // FiguresOf, SampleName, SpeciesName
-
 namespace tavo {
+
+using Table = std::vector<std::vector<std::int32_t>>;
+
+struct DataSet {
+  std::string Title;
+  bool IsVectorInput = false;  // sample sizes and relative abundances only
+  std::int32_t SpMax = 0;
+  std::int32_t QdMax = 0;
+  std::string InputPath;
+  Table Matrix;  // matrix input only
+  std::vector<double> RelAbund;
+  std::vector<std::int32_t> SampleSizes;
+  std::int32_t TotalInds = 0;
+  std::int32_t SobsTotal = 0;
+  // Names a community table gave its samples (rows of Matrix) and species
+  // (columns); empty when the input names none (matrix and vector files).
+  std::vector<std::string> SampleNames;
+  std::vector<std::string> SpeciesNames;
+};
+
+// The name of species s (from 0) or sample q: the table's own, or "sp1",
+// "sample1"... when the input named none.
+std::string SpeciesName(const DataSet& data, std::int32_t s);
+std::string SampleName(const DataSet& data, std::int32_t q);
+
+// What a front end shows of a loaded data set.
+struct DataSetFigures {
+  std::string fileName;  // the bare name, without its folder
+  std::int32_t samples = 0;
+  std::int32_t species = 0;
+  std::int32_t individuals = 0;
+};
+
+DataSetFigures FiguresOf(const DataSet& data);
 
 enum class CountsCheck {
   kOk,
