@@ -25,15 +25,15 @@ using Table = std::vector<std::vector<std::int32_t>>;
 
 struct DataSet {
   std::string Title;
-  bool IsVectorInput = false;  // sample sizes and relative abundances only
-  std::int32_t SpMax = 0;
-  std::int32_t QdMax = 0;
-  std::string InputPath;
-  Table Matrix;  // matrix input only
-  std::vector<double> RelAbund;
-  std::vector<std::int32_t> SampleSizes;
-  std::int32_t TotalInds = 0;
-  std::int32_t SobsTotal = 0;
+  bool IsVectorInput = false;             // sample sizes and relative abundances only
+  std::int32_t SpMax = 0;                 // species
+  std::int32_t QdMax = 0;                 // samples
+  std::string InputPath;                  // as given to the loader; empty for counts in memory
+  Table Matrix;                           // matrix input only: QdMax rows of SpMax counts
+  std::vector<double> RelAbund;           // each species' share of TotalInds
+  std::vector<std::int32_t> SampleSizes;  // individuals of each sample
+  std::int32_t TotalInds = 0;             // individuals in all
+  std::int32_t SobsTotal = 0;             // species with individuals
   // Names a community table gave its samples (rows of Matrix) and species
   // (columns); empty when the input names none (matrix and vector files).
   std::vector<std::string> SampleNames;

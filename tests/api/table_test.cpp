@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_dir.h"
 #include "tavo/data_set.h"
 #include "tavo/load.h"
+#include "tests/support/temp_dir.h"
 
 namespace tavo {
 namespace {
@@ -71,8 +71,8 @@ TEST(WriteTableFile, RefusesWhatTheFormatCannotHoldAndWritesNothing) {
       {vector, "v.prn", noCounts},
       {vector, "v.biom", noCounts},
       {vector, "v.csv", noCounts},
-      {Survey(), "t.xls", "Error: '" + (dir.Path() / "t.xls").string() +
-                              "' must end in .prn, .vec, .csv or .biom.\n"},
+      {Survey(), "t.xls",
+       "Error: '" + (dir.Path() / "t.xls").string() + "' must end in .prn, .vec, .csv or .biom.\n"},
   };
   for (const Case& c : cases) {
     const fs::path path = dir.Path() / c.name;
