@@ -49,4 +49,8 @@ struct LoadOptions {
 std::optional<DataSet> LoadDataSet(const std::string& path, const LoadOptions& options,
                                    MessageLog& log);
 
+// Why a load failed, as a binding raises it: the lines of its log that are
+// not progress (tavo opens those with dots), joined by line feeds.
+std::string LoadFailureText(const MessageLog& log);
+
 }  // namespace tavo

@@ -1,4 +1,5 @@
-// A data set written as each table format tavo writes, and read back.
+// A data set read from a table file, and written as each format tavo
+// writes and read back.
 
 #include "tavo/table.h"
 
@@ -85,6 +86,23 @@ TEST(WriteTableFile, RefusesWhatTheFormatCannotHoldAndWritesNothing) {
   EXPECT_FALSE(CheckTableFileName("survey.xlsx", log));
   EXPECT_TRUE(CheckTableFileName("survey.BIOM", log));
   EXPECT_EQ(log.Text(), "Error: 'survey.xlsx' must end in .prn, .vec, .csv or .biom.\n");
+}
+
+// What a binding raises for a table it cannot load: the reason, without the
+// progress lines around it.
+TEST(LoadFailureText, IsTheLogLessItsProgress) {
+  const TempDir dir;
+  MessageLog log;
+  EXPECT_FALSE(LoadDataSet(dir.Write("bad.csv", "site,a,b\nx,1,2.5\n"), {}, log));
+  EXPECT_EQ(log.Text(),
+            "..Reading input table...\n"
+            "Error: line 2, column 3: the count '2.5' is not a whole number.\n");
+  EXPECT_EQ(LoadFailureText(log),
+            "Error: line 2, column 3: the count '2.5' is not a whole number.");
+
+  MessageLog lines;
+  AppendLines(lines, {"..Reading", "Error: one", "....more", "", "Note: two"});
+  EXPECT_EQ(LoadFailureText(lines), "Error: one\nNote: two");
 }
 
 }  // namespace
