@@ -3,8 +3,8 @@
 // write it out, without a Run: "info INPUT" prints its size, totals, most
 // abundant species by name, singletons and doubletons; "convert INPUT
 // OUTPUT" writes it as a matrix (.prn), vector (.vec), community table
-// (.csv) or BIOM 2.1 (.biom) file. And the options every command that loads an INPUT takes for
-// community tables.
+// (.csv) or BIOM 2.1 (.biom) file. And the options every command that
+// loads an INPUT takes for community tables.
 
 #include <cstdio>
 #include <string>
