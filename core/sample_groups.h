@@ -12,23 +12,9 @@
 #include "core/dataset.h"
 #include "core/message_log.h"
 #include "core/sample_metadata.h"
+#include "tavo/sample_grouping.h"  // SampleGroup, SampleGrouping
 
 namespace tavo {
-
-struct SampleGroup {
-  std::string value;                  // of the column, never empty
-  std::vector<std::int32_t> samples;  // rows of the data set, ascending
-};
-
-struct SampleGrouping {
-  std::string column;
-  // In the order of their first sample in the data set.
-  std::vector<SampleGroup> groups;
-  // Per row of the data set: its value, empty for a sample left out.
-  std::vector<std::string> valueOf;
-  std::vector<std::string> leftOut;  // names of the samples with an empty value
-  std::size_t ignoredRows = 0;       // metadata rows of samples not in the data set
-};
 
 // The sample's name in data: its own, else its number from 1.
 std::string SampleLabel(const DataSet& data, std::size_t row);

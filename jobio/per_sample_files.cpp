@@ -1,4 +1,4 @@
-#include "runs/per_sample_files.h"
+#include "jobio/per_sample_files.h"
 
 #include "diversity/per_sample_report.h"
 

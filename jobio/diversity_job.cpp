@@ -1,4 +1,4 @@
-#include "runs/diversity_job.h"
+#include "jobio/diversity_job.h"
 
 #include <algorithm>
 
