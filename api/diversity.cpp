@@ -61,11 +61,8 @@ DiversityOutcome Analyse(DiversityRun& run, const JobInput& input, const DataSet
 
 }  // namespace
 
-bool ReadsSampleBySample(const DiversityOptions& options, const DiversityOutput& output,
-                         const std::string& path) {
-  // Every result at once only for what needs them all: a picture, or the
-  // table of samples; the sample-by-sample reader holds no table either way.
-  (void)output;
+bool ReadsSampleBySample(const DiversityOptions& options, const std::string& path) {
+  // A picture, or the table of samples, is drawn from the loaded table.
   return options.mode == DiversityMode::kEverySample && !options.samplesTable &&
          options.picture == DiversityPicture::kNone && ReadsSampleBySample(path);
 }
@@ -86,7 +83,7 @@ DiversityOutcome Diversity(const DiversityOptions& options, const JobInput& inpu
     return run.Ended(DiversityStatus::kBadOptions);
   }
   if (input.data != nullptr) return Analyse(run, input, input.data);
-  if (ReadsSampleBySample(options, output, input.path)) return Analyse(run, input, nullptr);
+  if (ReadsSampleBySample(options, input.path)) return Analyse(run, input, nullptr);
   // Any other table is read whole, with the loader's defaults.
   std::optional<DataSet> loaded = LoadDataSet(input.path, {}, run.log);
   if (!loaded) return run.Ended(DiversityStatus::kUnreadableInput);

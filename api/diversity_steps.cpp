@@ -211,17 +211,14 @@ DiversityOutcome StreamEachSample(DiversityRun& run, const AssemblagesRead& read
 
 DiversityOutcome ShardOfData(DiversityRun& run, const DataSet& data,
                              const SampleSelection& selection) {
-  if (data.IsVectorInput) {
-    LogPrintf(run.log, "%s", ProfileMessage(ProfileCheck::kVectorInput));
-    return run.Ended(DiversityStatus::kNoCounts);
-  }
   const std::optional<std::vector<std::int32_t>> rows = RowsOf(data, selection, run.log);
   if (!rows) return run.Ended(DiversityStatus::kUnreadableInput);
   run.Progressed(WorkUnit::kSample, 0, static_cast<std::int64_t>(rows->size()));
-  return ShardDone(run,
-                   AnalyseShard(data, *rows, run.options, GivenLevel(run.options), run.options.seed,
-                                run.log, run.SampleWatch(WorkUnit::kSample)),
-                   DiversityStatus::kNotEnoughMemory);
+  return ShardDone(
+      run,
+      AnalyseShard(data, *rows, run.options, GivenLevel(run.options), run.options.seed, run.log,
+                   run.SampleWatch(WorkUnit::kSample)),
+      data.IsVectorInput ? DiversityStatus::kNoCounts : DiversityStatus::kNotEnoughMemory);
 }
 
 DiversityOutcome ShardOfFile(DiversityRun& run, const std::string& path,

@@ -17,7 +17,6 @@
 #include "tavo/diversity.h"
 #include "tavo/metadata.h"
 #include "tavo/session.h"
-#include "tavo/shards.h"
 
 namespace tavo {
 namespace {
@@ -427,7 +426,7 @@ int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* p
   if (!seed) return kExitFailure;
   if (!FlagsFit(job, session.log)) return kExitFailure;
   const DiversityOptions options = JobOptions(job, parsed, *seed);
-  if (ReadsSampleBySample(options, OutputOf(job), job.input)) {
+  if (ReadsSampleBySample(options, job.input)) {
     if (RefuseIncidence(job, session.log)) return kExitFailure;
     return AnalyseSamplesOf(job, options, InputFromFile(job.input), session.log, out);
   }

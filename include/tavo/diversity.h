@@ -102,12 +102,11 @@ DiversityOutcome Diversity(const DiversityOptions& options, const JobInput& inpu
                            const DiversityOutput& output, const Observer& observer = {});
 
 // Whether Diversity reads the table file at path itself, one sample at a
-// time, for these options and output (a BIOM 2.1 file or artifact, every
-// sample alone, no table of samples, no picture). Other tables are read
-// whole: a caller with its own way of reading a table loads it and hands
-// over the data set.
-bool ReadsSampleBySample(const DiversityOptions& options, const DiversityOutput& output,
-                         const std::string& path);
+// time, for these options (a BIOM 2.1 file or artifact, every sample
+// alone, no table of samples, no picture). Other tables are read whole: a
+// caller with its own way of reading a table loads it and hands over the
+// data set.
+bool ReadsSampleBySample(const DiversityOptions& options, const std::string& path);
 
 // The tables of analyses of several assemblages, as a job of every sample
 // alone writes them: the first column "assemblage" holds each label.
