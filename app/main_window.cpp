@@ -69,6 +69,30 @@ class ScrollingPage : public QScrollArea {
   int BarWidth() const { return verticalScrollBar()->sizeHint().width(); }
 };
 
+// What the progress bar shows, kept while a diversity job reads its input:
+// a job refused before it begins leaves the bar as it was.
+struct BarState {
+  int minimum = 0, maximum = 0, value = 0;
+  QString format;
+  bool textVisible = false;
+};
+
+BarState StateOf(const QProgressBar& bar) {
+  return {bar.minimum(), bar.maximum(), bar.value(), bar.format(), bar.isTextVisible()};
+}
+
+void Restore(QProgressBar& bar, const BarState& state) {
+  bar.setRange(state.minimum, state.maximum);
+  bar.setValue(state.value);
+  bar.setFormat(state.format);
+  bar.setTextVisible(state.textVisible);
+}
+
+bool RefusedBeforeItBegan(const DiversityJob& job, const DiversityOutcome& outcome) {
+  return LeadsOnceAccepted(job) && outcome.status != DiversityStatus::kOk &&
+         outcome.status != DiversityStatus::kStopped;
+}
+
 // The window's client area and the left column's elements, in dialog units.
 constexpr int kClientWidth = 524;
 constexpr int kClientHeight = 350;
@@ -641,9 +665,10 @@ void MainWindow::PlotDiversity() {
 void MainWindow::BeginDiversity(std::shared_ptr<const DiversityJob> job) {
   diversity_working_ = true;
   LockControls(true, graphing_->Diversity()->PlotButton());
+  const BarState before = StateOf(*progress_);
   ShowProgressOf(ProgressUnit(*job), ProgressTotal(*job));
   if (!LeadsOnceAccepted(*job)) session_.log.Append(LeadLine(*job));
-  job_.Start([this, job] {
+  job_.Start([this, job, before] {
     Observer observer;
     observer.logged = [this](const std::string& piece) {
       job_.Post([this, piece] { session_.log.Append(piece); });
@@ -660,7 +685,10 @@ void MainWindow::BeginDiversity(std::shared_ptr<const DiversityJob> job) {
     };
     observer.stopRequested = [this] { return job_.StopRequested(); };
     DiversityOutcome outcome = RunDiversityJob(*job, observer);
-    return [this, job, outcome = std::move(outcome)] { FinishDiversity(*job, outcome); };
+    return [this, job, outcome = std::move(outcome), before] {
+      if (RefusedBeforeItBegan(*job, outcome)) Restore(*progress_, before);
+      FinishDiversity(*job, outcome);
+    };
   });
 }
 
