@@ -7,18 +7,7 @@
 #include "jobio/per_sample_files.h"
 
 namespace tavo {
-namespace {
 
-std::vector<std::string> FileNames(const DiversityTables& tables, const std::string& name,
-                                   bool coverage, bool manifest) {
-  std::vector<std::string> names{name + "_curves.csv", name + "_asymptotic.csv"};
-  if (coverage) names.push_back(name + "_coverage.csv");
-  if (!tables.samples.empty()) names.push_back(name + "_samples.csv");
-  if (manifest) names.push_back(name + "_shard.txt");
-  return names;
-}
-
-// The files named, less those the log reports as not written.
 JobFiles FilesOf(const std::vector<std::string>& names, const MessageLog& log) {
   JobFiles files;
   files.notWritten = log.UnwrittenFiles();
@@ -27,8 +16,6 @@ JobFiles FilesOf(const std::vector<std::string>& names, const MessageLog& log) {
       files.written.push_back(name);
   return files;
 }
-
-}  // namespace
 
 DiversityRun::DiversityRun(const DiversityOptions& options, const DiversityOutput& output,
                            const Observer& observer)
@@ -82,8 +69,9 @@ DiversityOutcome DiversityRun::Done(std::string summary, DiversityTables tables,
     const std::string& name = output.files;
     WriteDiversityTables(tables, name, log);
     if (!manifest.empty()) ReplaceFileContents(name + "_shard.txt", manifest, log);
-    outcome.files =
-        FilesOf(FileNames(tables, name, !tables.coverage.empty(), !manifest.empty()), log);
+    std::vector<std::string> names = TableFileNames(tables, name);
+    if (!manifest.empty()) names.push_back(name + "_shard.txt");
+    outcome.files = FilesOf(names, log);
   }
   if (output.values) {
     outcome.tables = std::move(tables);
@@ -101,10 +89,7 @@ DiversityOutcome DiversityRun::Streamed(std::string summary, PerSampleTableFiles
   log.Append(summary);
   outcome.summary = std::move(summary);
   files.Commit(log);
-  const bool coverage =
-      !options.coverageTargets.empty() || options.commonCoverage != CommonCoverageUse::kNone;
-  const std::vector<std::string> names = FileNames({}, output.files, coverage, false);
-  outcome.files = FilesOf(names, log);
+  outcome.files = FilesOf(files.Names(), log);
   return Finished();
 }
 

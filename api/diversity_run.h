@@ -10,6 +10,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/message_log.h"
 #include "diversity/diversity_analysis.h"
@@ -19,6 +20,9 @@
 namespace tavo {
 
 class PerSampleTableFiles;
+
+// The files named, less those the log reports as not written.
+JobFiles FilesOf(const std::vector<std::string>& names, const MessageLog& log);
 
 class DiversityRun {
  public:

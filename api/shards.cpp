@@ -1,6 +1,7 @@
 #include "tavo/shards.h"
 
 #include "core/message_log.h"
+#include "diversity_run.h"
 #include "jobio/diversity_job.h"
 #include "jobio/shard_merge.h"
 
@@ -20,11 +21,7 @@ MergeOutcome MergeShardFiles(const std::vector<std::string>& names, const Divers
   merged.ok = tables.has_value();
   if (merged.ok && !output.files.empty()) {
     merged.ok = WriteDiversityTables(*tables, output.files, log);
-    merged.files.notWritten = log.UnwrittenFiles();
-    for (const char* table : {"_curves.csv", "_asymptotic.csv", "_coverage.csv"})
-      if (std::string(table) != "_coverage.csv" || !tables->coverage.empty())
-        merged.files.written.push_back(output.files + table);
-    if (!merged.ok) merged.files.written.clear();
+    merged.files = FilesOf(TableFileNames(*tables, output.files), log);
   }
   merged.messages = log.Lines();
   if (tables && output.values) merged.tables = std::move(*tables);

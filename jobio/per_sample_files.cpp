@@ -32,4 +32,11 @@ bool PerSampleTableFiles::Commit(MessageLog& log) {
   return curvesWritten && asymptoticWritten && coverageWritten;
 }
 
+std::vector<std::string> PerSampleTableFiles::Names() const {
+  if (!curves_) return {};
+  std::vector<std::string> names{name_ + "_curves.csv", name_ + "_asymptotic.csv"};
+  if (coverage_) names.push_back(name_ + "_coverage.csv");
+  return names;
+}
+
 }  // namespace tavo

@@ -14,10 +14,11 @@ namespace {
 
 PerSampleDiversity ThreeSamples() {
   const std::vector<std::vector<std::int64_t>> counts{{5, 3, 1, 1}, {8, 2, 2}, {4, 4, 1, 0, 1}};
+  const char* const labels[] = {"s1", "s2", "s3"};
   std::vector<SampleAssemblage> assemblages;
   for (std::size_t q = 0; q < counts.size(); ++q)
-    assemblages.push_back({static_cast<std::int32_t>(q), "s" + std::to_string(q + 1),
-                           MakeProfile(counts[q], DataKind::kAbundance)});
+    assemblages.push_back(
+        {static_cast<std::int32_t>(q), labels[q], MakeProfile(counts[q], DataKind::kAbundance)});
   DiversityOptions options;
   options.replicates = 5;
   options.knots = 6;
