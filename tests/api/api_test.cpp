@@ -336,6 +336,62 @@ TEST_F(ApiTest, DiversityRefusalsAreStatusesWithTheLoggedReason) {
             DiversityStatus::kNoCounts);
 }
 
+// A BIOM table analysed sample by sample, one sample in memory at a time,
+// gives what the table loaded whole gives.
+TEST_F(ApiTest, BiomReadSampleBySampleGivesTheLoadedTablesResults) {
+  const std::string path = std::string(TAVO_BIOM_DIR) + "/survey.biom";
+  MessageLog log;
+  const std::optional<DataSet> loaded = LoadDataSet(path, {}, log);
+  ASSERT_TRUE(loaded.has_value()) << log.Text();
+  DiversityOptions options = EverySampleOptions(9, true);
+  options.replicates = 20;
+  ASSERT_TRUE(ReadsSampleBySample(options, path));
+  const DiversityOutcome read = Diversity(options, InputFromFile(path), ValuesOnly());
+  const DiversityOutcome whole = Diversity(options, InputOf(*loaded), ValuesOnly());
+  ASSERT_EQ(read.status, DiversityStatus::kOk);
+  EXPECT_EQ(read.tables.curves, whole.tables.curves);
+  EXPECT_EQ(read.tables.asymptotic, whole.tables.asymptotic);
+  EXPECT_EQ(read.tables.coverage, whole.tables.coverage);
+  EXPECT_EQ(read.summary, whole.summary);
+
+  options.commonCoverage = CommonCoverageUse::kOnly;
+  const DiversityOutcome common = Diversity(options, InputFromFile(path), ValuesOnly());
+  ASSERT_EQ(common.status, DiversityStatus::kOk);
+  EXPECT_EQ(common.common.level, *whole.assemblages.commonCoverage);
+  EXPECT_EQ(common.tableSamples, loaded->QdMax);
+  EXPECT_TRUE(common.tables.curves.empty());
+}
+
+// Only every sample alone, with nothing that needs the whole table, is read
+// sample by sample; the rest loads the table.
+TEST(DiversityInput, ReadsSampleBySampleOnlyWhatNeedsNoWholeTable) {
+  struct Case {
+    const char* name;
+    DiversityMode mode;
+    bool samplesTable;
+    DiversityPicture picture;
+    const char* path;
+    bool bySample;
+  } const cases[] = {
+      {"every sample", DiversityMode::kEverySample, false, DiversityPicture::kNone, "t.biom", true},
+      {"artifact", DiversityMode::kEverySample, false, DiversityPicture::kNone, "t.qza", true},
+      {"pooled", DiversityMode::kPooled, false, DiversityPicture::kNone, "t.biom", false},
+      {"groups", DiversityMode::kGroups, false, DiversityPicture::kNone, "t.biom", false},
+      {"samples table", DiversityMode::kEverySample, true, DiversityPicture::kNone, "t.biom",
+       false},
+      {"picture", DiversityMode::kEverySample, false, DiversityPicture::kBySize, "t.biom", false},
+      {"community table", DiversityMode::kEverySample, false, DiversityPicture::kNone, "t.csv",
+       false},
+  };
+  for (const Case& c : cases) {
+    DiversityOptions options;
+    options.mode = c.mode;
+    options.samplesTable = c.samplesTable;
+    options.picture = c.picture;
+    EXPECT_EQ(ReadsSampleBySample(options, c.path), c.bySample) << c.name;
+  }
+}
+
 // Each front end reads a refused setting in its own names.
 TEST(DiversityOptionsWords, NameTheSettingAsEachFrontEndDoes) {
   struct Case {
