@@ -78,9 +78,9 @@ struct DiversityOutcome {
   std::string summary;  // the readable summary, a line each
 
   // The values, with kOk and output.values. Pooled: result holds the
-  // tables' sizes, picture the analysis a picture draws (more sizes
-  // against coverage). Every sample alone and groups: assemblages, a
-  // result each.
+  // tables' sizes and, when a picture is asked for, picture the analysis it
+  // draws (more sizes against coverage). Every sample alone and groups:
+  // assemblages, a result each.
   DiversityResult result;
   DiversityResult picture;
   PerSampleDiversity assemblages;
