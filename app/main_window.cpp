@@ -27,6 +27,7 @@
 #include "app/advanced_page.h"
 #include "app/control_tips.h"
 #include "app/dialog_units.h"
+#include "app/diversity_job.h"
 #include "app/field_exchange.h"
 #include "app/graphing_commands.h"
 #include "app/graphing_page.h"
@@ -67,6 +68,30 @@ class ScrollingPage : public QScrollArea {
  private:
   int BarWidth() const { return verticalScrollBar()->sizeHint().width(); }
 };
+
+// What the progress bar shows, kept while a diversity job reads its input:
+// a job refused before it begins leaves the bar as it was.
+struct BarState {
+  int minimum = 0, maximum = 0, value = 0;
+  QString format;
+  bool textVisible = false;
+};
+
+BarState StateOf(const QProgressBar& bar) {
+  return {bar.minimum(), bar.maximum(), bar.value(), bar.format(), bar.isTextVisible()};
+}
+
+void Restore(QProgressBar& bar, const BarState& state) {
+  bar.setRange(state.minimum, state.maximum);
+  bar.setValue(state.value);
+  bar.setFormat(state.format);
+  bar.setTextVisible(state.textVisible);
+}
+
+bool RefusedBeforeItBegan(const DiversityJob& job, const DiversityOutcome& outcome) {
+  return LeadsOnceAccepted(job) && outcome.status != DiversityStatus::kOk &&
+         outcome.status != DiversityStatus::kStopped;
+}
 
 // The window's client area and the left column's elements, in dialog units.
 constexpr int kClientWidth = 524;
@@ -641,163 +666,56 @@ void MainWindow::PlotDiversity() {
   if (!(graphing_->Diversity()->TakeValues(page) && actions_->TakeValues(actions))) return;
   const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
   if (!seed) return;
-  if (!page.metadataPath.empty()) {
-    PlotMetadataDiversity(page, *seed, actions.OutputName);
-    return;
-  }
-  if (page.everySample) {
-    PlotSampleDiversity(page, *seed, actions.OutputName);
-    return;
-  }
-  const std::optional<SurveyProfile> profile =
-      DiversityProfileOf(session_.Data(), page.data, session_.log);
-  if (!profile || !DiversityFitsInMemory(*profile, page.options, session_.log)) return;
-  LogPrintf(session_.log, "Computing diversity of %s...\n", session_.Data().InputPath.c_str());
-  BeginDiversity(page, *profile, *seed, actions.OutputName);
+  std::optional<DiversityJob> job =
+      TakeDiversityJob(session_.Data(), page, *seed, actions.OutputName, session_.log);
+  if (job) BeginDiversity(std::make_shared<const DiversityJob>(std::move(*job)));
 }
 
-void MainWindow::PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,
-                                     const std::string& out) {
-  const std::optional<std::vector<SampleAssemblage>> assemblages =
-      SampleAssemblagesOf(session_.Data(), session_.log);
-  if (!assemblages || !PerSampleDiversityFitsInMemory(*assemblages, page.options,
-                                                      page.commonCoverage, session_.log))
-    return;
-  LogPrintf(session_.log, "Computing the diversity of every sample of %s...\n",
-            session_.Data().InputPath.c_str());
+// The worker owns the job, a copy of the data set; the Session is not
+// touched until FinishDiversity. Its lines reach the log as they are
+// written; the lead line and the bar wait for the job to accept its input.
+void MainWindow::BeginDiversity(std::shared_ptr<const DiversityJob> job) {
   diversity_working_ = true;
   LockControls(true, graphing_->Diversity()->PlotButton());
-  ShowProgressOf(QStringLiteral("sample"), static_cast<int>(assemblages->size()));
-  // The worker owns its copies; each sample seeds a generator of its own,
-  // so the state is not touched until FinishSampleDiversity.
-  job_.Start([this, page, assemblages = *assemblages, seed, out] {
-    PerSampleWatch watch;
-    watch.sampleDone = [this](std::size_t done, std::size_t) {
-      job_.PostProgress(static_cast<int>(done));
+  const BarState before = StateOf(*progress_);
+  ShowProgressOf(ProgressUnit(*job), ProgressTotal(*job));
+  if (!LeadsOnceAccepted(*job)) session_.log.Append(LeadLine(*job));
+  job_.Start([this, job, before] {
+    Observer observer;
+    observer.logged = [this](const std::string& piece) {
+      job_.Post([this, piece] { session_.log.Append(piece); });
     };
-    watch.stopRequested = [this] { return job_.StopRequested(); };
-    PerSampleDiversity r =
-        AnalysePerSample(assemblages, page.options, page.commonCoverage, seed, watch);
-    return [this, r = std::move(r), page, out] { FinishSampleDiversity(r, page, out); };
-  });
-}
-
-void MainWindow::BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
-                                std::uint32_t seed, const std::string& out) {
-  diversity_working_ = true;
-  LockControls(true, graphing_->Diversity()->PlotButton());
-  ShowProgressOf(QStringLiteral("replicate"), page.options.replicates);
-  // The worker owns its copies of the profile and the options; of the
-  // state it uses the generator alone, which nothing here touches until
-  // FinishDiversity.
-  // A picture against coverage evaluates more sizes; the tables are that
-  // analysis cut back to the sizes asked for (coverage_spread.h).
-  job_.Start([this, page, profile, seed, out] {
-    session_.random.SeedGenerator(seed);
-    DiversityWatch watch;
-    watch.replicatesDone = [this](int done, int) { job_.PostProgress(done); };
-    watch.stopRequested = [this] { return job_.StopRequested(); };
-    const bool spread = page.curve == DiversityCurveKind::kCoverage;
-    const DiversityResult picture = AnalyseDiversity(
-        profile,
-        spread ? WithCoverageSpread(profile, page.options, kCoverageSpreadSizes) : page.options,
-        session_.random, watch);
-    const DiversityResult tables =
-        spread ? AtSizes(picture, CurveSizesOf(profile, page.options)) : picture;
-    return [this, tables, picture, curve = page.curve, out] {
-      FinishDiversity(tables, picture, curve, out);
+    observer.progressed = [this, job](const tavo::Progress& p) {
+      if (p.done > 0) {
+        job_.PostProgress(static_cast<int>(p.done));
+      } else if (LeadsOnceAccepted(*job)) {
+        job_.Post([this, job, total = static_cast<int>(p.total)] {
+          ShowProgressOf(ProgressUnit(*job), total);
+          session_.log.Append(LeadLine(*job));
+        });
+      }
+    };
+    observer.stopRequested = [this] { return job_.StopRequested(); };
+    DiversityOutcome outcome = RunDiversityJob(*job, observer);
+    return [this, job, outcome = std::move(outcome), before] {
+      if (RefusedBeforeItBegan(*job, outcome)) Restore(*progress_, before);
+      FinishDiversity(*job, outcome);
     };
   });
 }
 
-void MainWindow::FinishDiversity(const DiversityResult& result, const DiversityResult& picture,
-                                 DiversityCurveKind curve, const std::string& out) {
+void MainWindow::FinishDiversity(const DiversityJob& job, const DiversityOutcome& outcome) {
   diversity_working_ = false;
   LockControls(false, graphing_->Diversity()->PlotButton());
   // A close asked for meanwhile follows this command.
   Command command(*this);
-  if (result.stopped) {
-    LogPrintf(session_.log, "Stopped the diversity analysis; no tables written.\n");
-    return;
-  }
-  // A table that cannot be written is named in the log; the picture still
-  // shows what was computed.
-  if (ReportDiversity(result, out, session_.log))
-    LogTablesWritten(TablesOf(result), out, session_.log);
-  ShowDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), picture, curve,
-                session_.Data().InputPath);
-  LogPrintf(session_.log, "Done plotting diversity of %s\n", session_.Data().InputPath.c_str());
-}
-
-void MainWindow::FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
-                                       const std::string& out) {
-  diversity_working_ = false;
-  LockControls(false, graphing_->Diversity()->PlotButton());
-  Command command(*this);
-  if (r.stopped) {
-    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
-    return;
-  }
-  if (ReportPerSampleDiversity(r, out, session_.log))
-    LogTablesWritten(TablesOf(r), out, session_.log);
-  if (page.estimates)
-    ShowSampleEstimates(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, {}, {},
-                        *page.estimates, page.shownOrder, session_.Data().InputPath);
-  else
-    ShowSampleDiversity(plot_->GetPlot(), plot_kind_, graphing_->Options(), r, page.curve,
-                        page.shownOrder, session_.Data().InputPath);
-  LogPrintf(session_.log, "Done plotting the diversity of every sample of %s\n",
-            session_.Data().InputPath.c_str());
+  ReportDiversityJob(job, outcome, Target(), session_.log);
 }
 
 void MainWindow::ReadMetadataColumns(const QString& path) {
   Command command(*this);
   const auto columns = MetadataColumnsOf(path.toStdString(), session_.log);
   graphing_->Diversity()->SetColumns(columns.value_or(std::vector<std::string>{}));
-}
-
-void MainWindow::PlotMetadataDiversity(const DiversityPageValues& page, std::uint32_t seed,
-                                       const std::string& out) {
-  std::optional<MetadataJob> job = TakeMetadataJob(session_.Data(), page, seed, session_.log);
-  if (!job) return;
-  const std::size_t groups = job->grouping.groups.size();
-  LogPrintf(session_.log, "Computing the diversity of %s by %s...\n",
-            session_.Data().InputPath.c_str(), page.groupColumn.c_str());
-  diversity_working_ = true;
-  LockControls(true, graphing_->Diversity()->PlotButton());
-  if (page.everySample)
-    ShowProgressOf(QStringLiteral("sample"), session_.Data().QdMax);
-  else
-    ShowProgressOf(QStringLiteral("group"), static_cast<int>(groups));
-  // The worker owns the job, a copy of the data set; the state is not
-  // touched until FinishMetadataDiversity. The groups are few and analysed
-  // as one call: Stop ends only the analysis of every sample.
-  job_.Start([this, job = std::move(*job), out] {
-    PerSampleWatch watch;
-    watch.sampleDone = [this](std::size_t done, std::size_t) {
-      job_.PostProgress(static_cast<int>(done));
-    };
-    watch.stopRequested = [this] { return job_.StopRequested(); };
-    PerSampleOutcome outcome = AnalyseByMetadata(job, watch);
-    return [this, outcome = std::move(outcome), job, out] {
-      FinishMetadataDiversity(outcome, job, out);
-    };
-  });
-}
-
-void MainWindow::FinishMetadataDiversity(const PerSampleOutcome& outcome, const MetadataJob& job,
-                                         const std::string& out) {
-  diversity_working_ = false;
-  LockControls(false, graphing_->Diversity()->PlotButton());
-  Command command(*this);
-  if (outcome.result.stopped) {
-    LogPrintf(session_.log, "Stopped the diversity of every sample; no tables written.\n");
-    return;
-  }
-  if (!ReportByMetadata(outcome, out, session_.log)) return;
-  ShowByMetadata(plot_->GetPlot(), plot_kind_, graphing_->Options(), outcome, job);
-  LogPrintf(session_.log, "Done plotting the diversity of %s by %s\n", job.data.InputPath.c_str(),
-            job.page.groupColumn.c_str());
 }
 
 // As PlotDiversity: checks and copies here, a refusal only in the log.

@@ -20,10 +20,10 @@
 // with the same controls disabled, the Run button too; its own button
 // becomes "Stop", which ends the analysis between bootstrap replicates (or,
 // for the diversity of every sample, between samples), writing nothing. Its
-// inputs are checked and copied here (the profile of the data set, the
-// options, the seed); the worker touches only those copies and the
-// state's generator, and hands the result back by a queued call, which
-// logs the summary, writes the tables and draws. Every other command runs
+// inputs are taken and copied here (the data set, the options, the seed,
+// the grouping of a metadata file); the worker touches only those copies,
+// relays its log lines as they come, writes the tables and hands the
+// outcome back by a queued call, which draws. Every other command runs
 // to completion on this thread.
 
 #include <QMainWindow>
@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/diversity_group.h"
+#include "app/diversity_job.h"
 #include "app/graphing_commands.h"
 #include "app/job_thread.h"
 #include "app/metadata_diversity.h"
@@ -145,23 +146,11 @@ class MainWindow : public QMainWindow {
   void ClearShownResults();
   void BeginRun(const AdvancedPageValues& advanced);
   void FinishRun(const std::optional<std::uint32_t>& nextSeed);
-  void BeginDiversity(const DiversityPageValues& page, const SurveyProfile& profile,
-                      std::uint32_t seed, const std::string& out);
-  // result for the log and the tables, picture for the plot.
-  void FinishDiversity(const DiversityResult& result, const DiversityResult& picture,
-                       DiversityCurveKind curve, const std::string& out);
-  // "Every sample": each sample's analysis on the worker, which its button
-  // (now "Stop") ends between samples, the progress bar counting them.
-  void PlotSampleDiversity(const DiversityPageValues& page, std::uint32_t seed,
-                           const std::string& out);
-  void FinishSampleDiversity(const PerSampleDiversity& r, const DiversityPageValues& page,
-                             const std::string& out);
-  // A metadata file named: each group one assemblage, or every sample
-  // shown by its group (app/metadata_diversity.h).
-  void PlotMetadataDiversity(const DiversityPageValues& page, std::uint32_t seed,
-                             const std::string& out);
-  void FinishMetadataDiversity(const PerSampleOutcome& outcome, const MetadataJob& job,
-                               const std::string& out);
+  // "Plot Diversity": the job on the worker, which its button (now "Stop")
+  // ends between bootstrap replicates or between samples, the progress bar
+  // counting them (app/diversity_job.h).
+  void BeginDiversity(std::shared_ptr<const DiversityJob> job);
+  void FinishDiversity(const DiversityJob& job, const DiversityOutcome& outcome);
   void ReadMetadataColumns(const QString& path);
   void FinishComparison(const CompareOutcome& outcome, const ComparePageValues& page,
                         const std::string& out);

@@ -8,7 +8,7 @@
 
 #include "core/dataset.h"
 #include "core/sample_metadata.h"
-#include "tavo/metadata.h"
+#include "tavo/sample_grouping.h"  // SampleGroup, SampleGrouping
 
 namespace tavo {
 

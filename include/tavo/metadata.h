@@ -19,6 +19,7 @@
 
 #include "tavo/data_set.h"
 #include "tavo/message_log.h"
+#include "tavo/sample_grouping.h"  // SampleGroup, SampleGrouping
 
 namespace tavo {
 
@@ -40,21 +41,6 @@ bool ReadSampleMetadata(std::string_view text, SampleMetadata& metadata, Message
 // Reads the metadata file at path; false, with the reason logged, when it
 // cannot be read or is no metadata table.
 bool LoadSampleMetadata(const std::string& path, SampleMetadata& metadata, MessageLog& log);
-
-struct SampleGroup {
-  std::string value;                  // of the column, never empty
-  std::vector<std::int32_t> samples;  // rows of the data set, ascending
-};
-
-struct SampleGrouping {
-  std::string column;
-  // In the order of their first sample in the data set.
-  std::vector<SampleGroup> groups;
-  // Per row of the data set: its value, empty for a sample left out.
-  std::vector<std::string> valueOf;
-  std::vector<std::string> leftOut;  // names of the samples with an empty value
-  std::size_t ignoredRows = 0;       // metadata rows of samples not in the data set
-};
 
 // Groups the samples of data by the column of metadata. False, logged,
 // when the column does not exist or a sample of data has no metadata row;
