@@ -1,6 +1,9 @@
 #include "tavo/abundance_distribution.h"
 
 #include "core/message_log.h"
+#include "estimators/sad_tables.h"
+#include "random/null_models.h"
+#include "wording/plot_wording.h"
 
 namespace tavo {
 namespace {

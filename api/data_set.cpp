@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/dataset_ops.h"
 #include "core/message_log.h"
 
 namespace tavo {

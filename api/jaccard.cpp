@@ -1,6 +1,8 @@
 #include "tavo/jaccard.h"
 
 #include "core/message_log.h"
+#include "estimators/jaccard.h"
+#include "wording/plot_wording.h"
 
 namespace tavo {
 

@@ -3,13 +3,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/sample_groups.h"
+#include "wording/metadata_wording.h"
+
 namespace tavo {
 
 bool LoadSampleMetadata(const std::string& path, SampleMetadata& metadata, MessageLog& log) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   if (!in || !(text << in.rdbuf())) {
-    LogPrintf(log, "Error opening metadata file '%s' for reading.\n", path.c_str());
+    log.Append(MetadataFileUnreadable(path));
     return false;
   }
   return ReadSampleMetadata(text.str(), metadata, log);

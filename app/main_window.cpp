@@ -415,6 +415,10 @@ Observer MainWindow::WorkerObserver() {
   Observer observer;
   observer.progressed = [this](const tavo::Progress& progress) { job_.PostProgress(progress); };
   observer.stopRequested = [this] { return job_.StopRequested(); };
+  // The job's lines join the log here, in the order written.
+  observer.logged = [this](const std::string& piece) {
+    job_.Post([this, piece] { session_.log.Append(piece); });
+  };
   return observer;
 }
 
@@ -516,7 +520,7 @@ void MainWindow::PlotDiversity() {
   const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
   if (!seed) return;
   std::optional<WindowJob> job =
-      DiversityJob(session_.Data(), page, *seed, actions.OutputName, session_.random, Screen());
+      DiversityWindowJob(session_.Data(), page, *seed, actions.OutputName, Screen());
   if (job) Begin(std::move(*job));
 }
 

@@ -17,8 +17,8 @@
 // naming the job, and the job's report runs back here once it ended.
 // Threads: while a job works, the worker alone touches what the job took
 // (the Run: the window's state, window_state.h: the data set, the log, what
-// the last Run left; the others: their copies, and the pooled analysis the
-// state's generator); this thread touches only the widgets. What the
+// the last Run left; the others: their copies); this thread touches only
+// the widgets. What the
 // worker reports (log lines, progress) is relayed to this thread by queued
 // calls; where it needs this thread's answer (the confirmation box) or
 // shows its tables (results after each output file) it waits for this

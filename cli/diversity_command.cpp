@@ -22,28 +22,6 @@
 namespace tavo {
 namespace {
 
-const char* OptionsMessage(OptionsCheck check) {
-  switch (check) {
-    case OptionsCheck::kBadOrder:
-      return "Error: orders must be 0, 1 or 2, separated by commas.\n";
-    case OptionsCheck::kBadEndpoint:
-      return "Error: the endpoint must be a whole number of at least 1.\n";
-    case OptionsCheck::kBadKnots:
-      return "Error: the number of knots must be a whole number of at least 1.\n";
-    case OptionsCheck::kBadSize:
-      return "Error: sizes must be whole numbers of at least 1, separated by commas.\n";
-    case OptionsCheck::kBadCoverage:
-      return "Error: coverage levels must be numbers between 0 and 1 (both excluded), "
-             "separated by commas.\n";
-    case OptionsCheck::kBadReplicates:
-      return "Error: the number of bootstrap replicates must be a whole number of 0 or more.\n";
-    case OptionsCheck::kBadLevel:
-      return "Error: the confidence level must be a number between 0 and 1 (both excluded).\n";
-    default:
-      return "";
-  }
-}
-
 // Each flag that does not parse gets the message of the check it fails.
 OptionsCheck ReadOptions(const DiversityCommand& job, DiversityOptions& o) {
   const auto orders = ParseList<int>(job.orders);
@@ -75,23 +53,11 @@ OptionsCheck ReadOptions(const DiversityCommand& job, DiversityOptions& o) {
   return CheckOptions(o);
 }
 
-// The outcome's lines, then its summary and tables, as the analysis
-// reached them.
-template <class Outcome>
-bool Report(const Outcome& outcome, const std::string& name, MessageLog& log) {
+// The outcome's lines as the analysis reached them; false when it was
+// refused or a table could not be written.
+bool Report(const DiversityOutcome& outcome, MessageLog& log) {
   AppendLines(log, outcome.messages);
-  if (outcome.status != DiversityStatus::kOk) return false;
-  AppendLines(log, outcome.summary);
-  return WriteDiversityTables(outcome.tables, name, log);
-}
-
-// The same for a job whose tables went to disk as it went.
-bool Report(const PerSampleFilesOutcome& outcome, MessageLog& log) {
-  AppendLines(log, outcome.messages);
-  if (outcome.status != DiversityStatus::kOk) return false;
-  AppendLines(log, outcome.summary);
-  AppendLines(log, outcome.writeMessages);
-  return outcome.written;
+  return outcome.status == DiversityStatus::kOk && outcome.files.notWritten.empty();
 }
 
 int NoPictures(const DiversityCommand& job, MessageLog& log) {
@@ -114,7 +80,9 @@ std::optional<int> PlotOrder(const DiversityCommand& job, const DiversityOptions
   return std::nullopt;
 }
 
-bool IsShard(const DiversityCommand& job) { return !job.samples.empty() || !job.sampleIds.empty(); }
+bool IsShard(const DiversityCommand& job) {
+  return !job.samples.empty() || !job.sampleIds.empty() || !job.commonCoverageLevel.empty();
+}
 
 // The names of a --sample-ids file, one a line; blank lines are none.
 std::optional<std::vector<std::string>> ReadNames(const std::string& path, MessageLog& log) {
@@ -161,70 +129,40 @@ std::optional<SampleSelection> Selection(const DiversityCommand& job, MessageLog
   return selection;
 }
 
-// The rows a selection takes of the loaded table; none, with the reason in
-// the log.
-std::optional<std::vector<std::int32_t>> SelectedRows(const SampleSelection& selection,
-                                                      CommandState& session) {
-  SampleRows selected;
-  if (selection.kind == SampleSelection::Kind::kNames)
-    selected = SamplesNamed(session.Data(), selection.names);
-  else
-    selected = SamplesInRange(session.Data(), selection.first, selection.last);
-  AppendLines(session.log, selected.messages);
-  if (!selected.ok) return std::nullopt;
-  return selected.rows;
-}
-
-// The level given by --common-coverage-level; none, with the reason in the
-// log, when it is not a coverage.
-std::optional<std::optional<double>> CommonLevel(const DiversityCommand& job, MessageLog& log) {
-  if (job.commonCoverageLevel.empty()) return std::optional<double>();
+// The level given by --common-coverage-level, into options; false, with
+// the reason in the log, when it is not a coverage.
+bool CommonLevel(const DiversityCommand& job, DiversityOptions& options, MessageLog& log) {
+  if (job.commonCoverageLevel.empty()) return true;
   const auto level = ParseWhole<double>(job.commonCoverageLevel);
-  if (level && *level > 0.0 && *level < 1.0) return std::optional<double>(*level);
+  if (level && *level > 0.0 && *level < 1.0) {
+    options.commonCoverage = CommonCoverageUse::kGiven;
+    options.commonLevel = *level;
+    return true;
+  }
   LogPrintf(log,
             "Error: --common-coverage-level must be a number between 0 and 1 (both "
             "excluded).\n");
-  return std::nullopt;
+  return false;
 }
 
-bool RefuseCommonCoverageInShard(const DiversityCommand& job, MessageLog& log) {
-  if (!job.commonCoverage) return false;
-  LogPrintf(log,
-            "Error: --common-coverage needs every sample of the table; give a shard the "
-            "level of --common-coverage-only with --common-coverage-level.\n");
-  return true;
-}
-
-int ReportShard(const ShardOutcome& shard, const std::string& name, MessageLog& log) {
-  AppendLines(log, shard.messages);
-  if (shard.status != DiversityStatus::kOk) return kExitFailure;
-  AppendLines(log, shard.summary);
-  return WriteShard(shard, name, log) ? kExitSuccess : kExitFailure;
-}
-
-// The samples of a selection, or every sample at a level given, written
-// with the manifest a merge reads.
-int AnalyseShard(const DiversityCommand& job, const DiversityOptions& options, std::uint32_t seed,
-                 CommandState& session) {
-  if (RefuseCommonCoverageInShard(job, session.log)) return kExitFailure;
-  const auto level = CommonLevel(job, session.log);
-  if (!level) return kExitFailure;
-  const auto selection = Selection(job, session.log);
-  if (!selection) return kExitFailure;
-  std::vector<std::int32_t> rows;
-  if (selection->kind != SampleSelection::Kind::kAll) {
-    const auto selected = SelectedRows(*selection, session);
-    if (!selected) return kExitFailure;
-    rows = *selected;
-  } else {
-    for (std::int32_t q = 0; q < session.Data().QdMax; ++q) rows.push_back(q);
+// The input of a shard: the selection and the level it takes from the
+// flags; none, with the reason in the log.
+std::optional<JobInput> ShardInput(const DiversityCommand& job, JobInput input,
+                                   DiversityOptions& options, MessageLog& log) {
+  if (job.commonCoverage) {
+    LogPrintf(log,
+              "Error: --common-coverage needs every sample of the table; give a shard the "
+              "level of --common-coverage-only with --common-coverage-level.\n");
+    return std::nullopt;
   }
-  return ReportShard(PerSampleShardOf(session.Data(), rows, options, *level, seed), job.out,
-                     session.log);
+  if (!CommonLevel(job, options, log)) return std::nullopt;
+  std::optional<SampleSelection> selection = Selection(job, log);
+  if (!selection) return std::nullopt;
+  input.samples = std::move(*selection);
+  return input;
 }
 
-int PrintCommonCoverage(const CommonCoverageOutcome& outcome, std::int32_t samples, MessageLog& log,
-                        std::FILE* out) {
+int PrintCommonCoverage(const DiversityOutcome& outcome, MessageLog& log, std::FILE* out) {
   AppendLines(log, outcome.messages);
   if (outcome.status != DiversityStatus::kOk) return kExitFailure;
   // To the last bit, so that a shard given this text evaluates its samples
@@ -232,31 +170,8 @@ int PrintCommonCoverage(const CommonCoverageOutcome& outcome, std::int32_t sampl
   std::fprintf(out, "Common coverage: %.17g\n", outcome.common.level);
   std::fprintf(out, "Set by sample: %s (row %d)\n", outcome.common.label.c_str(),
                outcome.common.sample + 1);
-  std::fprintf(out, "Samples in the table: %d\n", samples);
+  std::fprintf(out, "Samples in the table: %d\n", outcome.tableSamples);
   return kExitSuccess;
-}
-
-int PrintCommonCoverage(CommandState& session, std::FILE* out) {
-  return PrintCommonCoverage(CommonCoverageOfTable(session.Data()), session.Data().QdMax,
-                             session.log, out);
-}
-
-// A shard of a BIOM 2.1 file or artifact, or its common coverage: only the
-// samples it takes are read, one at a time.
-int AnalyseShardOfFile(const DiversityCommand& job, const DiversityOptions& options,
-                       std::uint32_t seed, MessageLog& log, std::FILE* out) {
-  if (job.commonCoverageOnly) {
-    std::int32_t samples = 0;
-    const CommonCoverageOutcome common = CommonCoverageOfBiom(job.input, samples);
-    return PrintCommonCoverage(common, samples, log, out);
-  }
-  if (RefuseCommonCoverageInShard(job, log)) return kExitFailure;
-  const auto level = CommonLevel(job, log);
-  if (!level) return kExitFailure;
-  const auto selection = Selection(job, log);
-  if (!selection) return kExitFailure;
-  return ReportShard(PerSampleShardOfBiom(job.input, *selection, options, *level, seed), job.out,
-                     log);
 }
 
 bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
@@ -267,13 +182,26 @@ bool RefuseIncidence(const DiversityCommand& job, MessageLog& log) {
   return true;
 }
 
-// Every sample of a BIOM 2.1 file or artifact, read one at a time; the
-// dense table is never built.
-int AnalyseEachSampleOfFile(const DiversityCommand& job, const DiversityOptions& options,
-                            std::uint32_t seed, MessageLog& log) {
-  const PerSampleFilesOutcome outcome =
-      WritePerSampleDiversityOfBiom(job.input, options, job.commonCoverage, seed, job.out);
-  return Report(outcome, log) ? kExitSuccess : kExitFailure;
+// What the job writes: its tables under --out, and the values only for a
+// picture of them.
+DiversityOutput OutputOf(const DiversityCommand& job) {
+  return FilesUnder(job.out, !job.plotFile.empty());
+}
+
+// Every sample of the input, or a shard of them, or the common coverage
+// only, the way the job has its input: a file read one sample at a time,
+// or the loaded table.
+int AnalyseSamplesOf(const DiversityCommand& job, DiversityOptions options, const JobInput& input,
+                     MessageLog& log, std::FILE* out) {
+  if (job.commonCoverageOnly) {
+    options.commonCoverage = CommonCoverageUse::kOnly;
+    return PrintCommonCoverage(Diversity(options, input, OutputOf(job)), log, out);
+  }
+  if (!IsShard(job))
+    return Report(Diversity(options, input, OutputOf(job)), log) ? kExitSuccess : kExitFailure;
+  const std::optional<JobInput> shard = ShardInput(job, input, options, log);
+  if (!shard) return kExitFailure;
+  return Report(Diversity(options, *shard, OutputOf(job)), log) ? kExitSuccess : kExitFailure;
 }
 
 // The plot order, when a picture of every assemblage is asked for; none
@@ -290,70 +218,88 @@ bool DrawsEstimates(const DiversityCommand& job) {
   return job.plotKind == "samples" || job.plotKind == "groups";
 }
 
+DiversityPicture PictureOf(const DiversityCommand& job) {
+  if (job.plotFile.empty()) return DiversityPicture::kNone;
+  if (DrawsEstimates(job)) return DiversityPicture::kEstimates;
+  if (job.plotKind == "coverage") return DiversityPicture::kByCoverage;
+  if (job.plotKind == "completeness") return DiversityPicture::kCompleteness;
+  return DiversityPicture::kBySize;
+}
+
 // The curves of every assemblage, or with --plot-kind samples|groups every
 // sample's estimate by its value of the grouping (empty: one group).
-int DrawAssemblages(const DiversityCommand& job, const PerSampleOutcome& outcome,
+int DrawAssemblages(const DiversityCommand& job, const DiversityOutcome& outcome,
                     std::optional<int> order, CommandState& session, Pictures* pictures,
                     const std::vector<std::string>& groupOf = {}) {
   if (!order) return kExitSuccess;
   if (pictures == nullptr) return NoPictures(job, session.log);
   const bool drawn =
       DrawsEstimates(job)
-          ? pictures->DrawSampleEstimates(job, outcome.result, groupOf, *order, session)
-          : pictures->DrawSampleDiversity(job, outcome.result, *order, session);
+          ? pictures->DrawSampleEstimates(job, outcome.assemblages, groupOf, *order, session)
+          : pictures->DrawSampleDiversity(job, outcome.assemblages, *order, session);
   return drawn ? kExitSuccess : kExitFailure;
 }
 
-// The samples' values of the --group-by column, when there is one.
-bool GroupOfEachSample(const DiversityCommand& job, CommandState& session,
-                       SampleGrouping& grouping) {
-  return job.groupBy.empty() ||
-         GroupSamplesByMetadata(session.Data(), job.metadata, job.groupBy, grouping, session.log);
-}
-
 // Every sample on its own, as abundance data; NAME_samples.csv when asked.
-int AnalyseEachSample(const DiversityCommand& job, const DiversityOptions& options,
-                      std::uint32_t seed, CommandState& session, Pictures* pictures) {
+int AnalyseEachSample(const DiversityCommand& job, DiversityOptions options, CommandState& session,
+                      Pictures* pictures, std::FILE* out) {
   if (RefuseIncidence(job, session.log)) return kExitFailure;
-  const bool shard = IsShard(job) || !job.commonCoverageLevel.empty();
-  if (shard && !job.plotFile.empty()) {
+  if (IsShard(job) && !job.plotFile.empty()) {
     LogPrintf(session.log, "Error: a shard draws no plot; plot the merged tables.\n");
     return kExitFailure;
   }
-  if (shard) return AnalyseShard(job, options, seed, session);
   // Only a picture or the samples' table needs every result at once; the
   // tables alone are written as the samples finish.
-  if (job.plotFile.empty() && !job.samplesTable && job.groupBy.empty()) {
-    const PerSampleFilesOutcome outcome =
-        WritePerSampleDiversity(session.Data(), options, job.commonCoverage, seed, job.out);
-    return Report(outcome, session.log) ? kExitSuccess : kExitFailure;
-  }
+  if (IsShard(job) || (job.plotFile.empty() && !options.samplesTable))
+    return AnalyseSamplesOf(job, options, InputOf(session.Data()), session.log, out);
   std::optional<int> order;  // of the picture, when one is asked for
   if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
-  SampleGrouping grouping;
-  if (!GroupOfEachSample(job, session, grouping)) return kExitFailure;
-  PerSampleOutcome outcome =
-      PerSampleDiversityOf(session.Data(), options, job.commonCoverage, seed);
-  if (outcome.status == DiversityStatus::kOk && (job.samplesTable || !job.groupBy.empty()))
-    outcome.tables.samples = SamplesCsv(outcome.result, job.groupBy, grouping.valueOf);
-  if (!Report(outcome, job.out, session.log)) return kExitFailure;
-  return DrawAssemblages(job, outcome, order, session, pictures, grouping.valueOf);
+  if (!job.groupBy.empty() && !GroupSamplesByMetadata(session.Data(), job.metadata, job.groupBy,
+                                                      options.grouping, session.log))
+    return kExitFailure;
+  const DiversityOutcome outcome = Diversity(options, InputOf(session.Data()), OutputOf(job));
+  if (!Report(outcome, session.log)) return kExitFailure;
+  return DrawAssemblages(job, outcome, order, session, pictures, options.grouping.valueOf);
 }
 
 // Each value of the --assemblage-by column one assemblage.
-int AnalyseEachGroup(const DiversityCommand& job, const DiversityOptions& options,
-                     std::uint32_t seed, CommandState& session, Pictures* pictures) {
+int AnalyseEachGroup(const DiversityCommand& job, DiversityOptions options, CommandState& session,
+                     Pictures* pictures) {
   std::optional<int> order;
   if (!PictureOrder(job, options, order, session.log)) return kExitFailure;
-  SampleGrouping grouping;
-  if (!GroupSamplesByMetadata(session.Data(), job.metadata, job.assemblageBy, grouping,
+  if (!GroupSamplesByMetadata(session.Data(), job.metadata, job.assemblageBy, options.grouping,
                               session.log))
     return kExitFailure;
-  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  const PerSampleOutcome outcome =
-      GroupDiversityOf(session.Data(), grouping, kind, options, job.commonCoverage, seed);
-  if (!Report(outcome, job.out, session.log)) return kExitFailure;
+  const DiversityOutcome outcome = Diversity(options, InputOf(session.Data()), OutputOf(job));
+  if (!Report(outcome, session.log)) return kExitFailure;
   return DrawAssemblages(job, outcome, order, session, pictures);
+}
+
+// The samples pooled; the picture against coverage is drawn from the same
+// analysis as the tables.
+int AnalysePooled(const DiversityCommand& job, const DiversityOptions& options, CommandState& session,
+                  Pictures* pictures) {
+  const DiversityOutcome outcome = Diversity(options, InputOf(session.Data()), OutputOf(job));
+  if (!Report(outcome, session.log)) return kExitFailure;
+  if (job.plotFile.empty()) return kExitSuccess;
+  if (pictures == nullptr) return NoPictures(job, session.log);
+  return pictures->DrawDiversity(job, outcome.picture, session) ? kExitSuccess : kExitFailure;
+}
+
+// The options of the job as the flags give them, its common coverage and
+// selection aside (a shard's).
+DiversityOptions JobOptions(const DiversityCommand& job, DiversityOptions options,
+                            std::uint32_t seed) {
+  options.mode = job.perSample               ? DiversityMode::kEverySample
+                 : !job.assemblageBy.empty() ? DiversityMode::kGroups
+                                             : DiversityMode::kPooled;
+  options.data = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
+  if (job.commonCoverage) options.commonCoverage = CommonCoverageUse::kComputed;
+  options.samplesTable = job.perSample && (job.samplesTable || !job.groupBy.empty());
+  options.picture = PictureOf(job);
+  options.seed = seed;
+  options.threads = job.threads;
+  return options;
 }
 
 // Flags that only some ways of analysing take; CLI11 cannot say "needs one of".
@@ -470,42 +416,27 @@ CLI::App* AddDiversityCommand(CLI::App& app, DiversityCommand& job) {
 int RunDiversityCommand(const DiversityCommand& job, std::FILE* out, Pictures* pictures) {
   CommandState session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
-  DiversityOptions options;
-  const OptionsCheck check = ReadOptions(job, options);
+  DiversityOptions parsed;
+  const OptionsCheck check = ReadOptions(job, parsed);
   if (check != OptionsCheck::kOk) {
-    LogPrintf(session.log, "%s", OptionsMessage(check));
+    LogPrintf(session.log, "Error: %s\n",
+              OptionsRefusal(check, SettingNames::kCommandLine).c_str());
     return kExitFailure;
   }
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
   if (!FlagsFit(job, session.log)) return kExitFailure;
-  options.threads = static_cast<unsigned>(job.threads);
-  // A picture of the samples, and the table of them, are drawn from the
-  // loaded data set.
-  const bool shard = IsShard(job) || !job.commonCoverageLevel.empty() || job.commonCoverageOnly;
-  if (job.perSample && job.plotFile.empty() && !job.samplesTable && job.groupBy.empty() &&
-      ReadsSampleBySample(job.input)) {
+  const DiversityOptions options = JobOptions(job, parsed, *seed);
+  if (ReadsSampleBySample(options, job.input)) {
     if (RefuseIncidence(job, session.log)) return kExitFailure;
-    return shard ? AnalyseShardOfFile(job, options, *seed, session.log, out)
-                 : AnalyseEachSampleOfFile(job, options, *seed, session.log);
+    return AnalyseSamplesOf(job, options, InputFromFile(job.input), session.log, out);
   }
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
-  if (job.commonCoverageOnly) return PrintCommonCoverage(session, out);
-  if (job.perSample) return AnalyseEachSample(job, options, *seed, session, pictures);
-  if (!job.assemblageBy.empty()) return AnalyseEachGroup(job, options, *seed, session, pictures);
-  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  const DiversityOutcome outcome = PooledDiversity(session.Data(), kind, options, *seed);
-  if (!Report(outcome, job.out, session.log)) return kExitFailure;
-  if (job.plotFile.empty()) return kExitSuccess;
-  if (pictures == nullptr) return NoPictures(job, session.log);
-  if (job.plotKind != "coverage")
-    return pictures->DrawDiversity(job, outcome.result, session) ? kExitSuccess : kExitFailure;
-  // The picture against coverage evaluates more sizes than the tables hold
-  // (diversity/coverage_spread.h); the same seed draws the same replicates.
-  const DiversityOutcome spread = PooledDiversity(
-      session.Data(), kind,
-      WithCoverageSpread(outcome.result.profile, options, kCoverageSpreadSizes), *seed);
-  return pictures->DrawDiversity(job, spread.result, session) ? kExitSuccess : kExitFailure;
+  if (job.commonCoverageOnly)
+    return AnalyseSamplesOf(job, options, InputOf(session.Data()), session.log, out);
+  if (job.perSample) return AnalyseEachSample(job, options, session, pictures, out);
+  if (!job.assemblageBy.empty()) return AnalyseEachGroup(job, options, session, pictures);
+  return AnalysePooled(job, options, session, pictures);
 }
 
 }  // namespace tavo

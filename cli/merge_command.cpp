@@ -20,10 +20,9 @@ CLI::App* AddMergeCommand(CLI::App& app, MergeCommand& job) {
 int RunMergeCommand(const MergeCommand& job, std::FILE* out) {
   MessageLog log;
   log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
-  const MergeOutcome merged = MergeShardFiles(job.shards);
+  const MergeOutcome merged = MergeShardFiles(job.shards, FilesUnder(job.out, true));
   AppendLines(log, merged.messages);
   if (!merged.ok) return kExitFailure;
-  if (!WriteDiversityTables(merged.tables, job.out, log)) return kExitFailure;
   LogPrintf(log, "Merged %zu shards into %s_curves.csv, %s_asymptotic.csv%s.\n", job.shards.size(),
             job.out.c_str(), job.out.c_str(),
             merged.tables.coverage.empty() ? "" : (" and " + job.out + "_coverage.csv").c_str());

@@ -13,14 +13,9 @@ namespace {
 
 constexpr std::size_t kMostAbundantShown = 10;
 
-std::string AbundanceText(const SpeciesAbundance& a, bool counts) {
-  return counts ? FormatString("%10.0f  %s\n", a.individuals, a.name.c_str())
-                : FormatString("%10.2f  %s\n", a.individuals, a.name.c_str());
-}
-
 int RunInfo(CommandState& session, std::FILE* out) {
   const std::string text =
-      InfoText(session.Data().Title, SummarizeTable(session.Data(), kMostAbundantShown));
+      TableSummaryText(session.Data().Title, SummarizeTable(session.Data(), kMostAbundantShown));
   std::fputs(text.c_str(), out);
   return kExitSuccess;
 }
@@ -31,52 +26,9 @@ int RunOutlineInfo(const std::string& path, BiomFormat format, MessageLog& log, 
   LogPrintf(log, "..Reading the ids and shape of input table...\n");
   BiomOutline outline;
   if (!ReadBiomOutline(path, format, outline, log)) return kExitFailure;
-  std::fputs(OutlineInfoText(std::filesystem::path(path).filename().string(), outline).c_str(),
+  std::fputs(BiomOutlineText(std::filesystem::path(path).filename().string(), outline).c_str(),
              out);
   return kExitSuccess;
-}
-
-// The text of the data set in the format the output's ending names, or
-// false (logged) when that format cannot hold it.
-bool ConvertedText(const DataSet& G, const std::string& ending, std::string& text,
-                   MessageLog& log) {
-  if (ending == "vec") {
-    text = VectorFileText(G);
-    return true;
-  }
-  if (G.IsVectorInput) {
-    LogPrintf(log,
-              "Error: a vector file holds no counts per sample and species; "
-              "it converts only to .vec.\n");
-    return false;
-  }
-  text = ending == "prn" ? MatrixFileText(G) : CsvTableText(G);
-  return true;
-}
-
-int RunConvert(const ConvertCommand& c, CommandState& session) {
-  if (FileEnding(c.output) == "iom") {
-    if (session.Data().IsVectorInput) {
-      LogPrintf(session.log,
-                "Error: a vector file holds no counts per sample and species; "
-                "it converts only to .vec.\n");
-      return kExitFailure;
-    }
-    if (!WriteBiomHdf5(session.Data(), c.output, session.log)) return kExitFailure;
-    LogPrintf(session.log, "Wrote %s.\n", c.output.c_str());
-    return kExitSuccess;
-  }
-  std::string text;
-  if (!ConvertedText(session.Data(), FileEnding(c.output), text, session.log) ||
-      !ReplaceFileContents(c.output, text, session.log))
-    return kExitFailure;
-  LogPrintf(session.log, "Wrote %s.\n", c.output.c_str());
-  return kExitSuccess;
-}
-
-bool IsConvertOutput(const std::string& path) {
-  const std::string ending = FileEnding(path);
-  return ending == "prn" || ending == "vec" || ending == "csv" || ending == "iom";
 }
 
 }  // namespace
@@ -144,38 +96,11 @@ int RunInfoCommand(const InfoCommand& c, std::FILE* out) {
 int RunConvertCommand(const ConvertCommand& c, std::FILE* out) {
   CommandState session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
-  if (!IsConvertOutput(c.output)) {
-    LogPrintf(session.log, "Error: '%s' must end in .prn, .vec, .csv or .biom.\n",
-              c.output.c_str());
-    return kExitFailure;
-  }
+  if (!CheckTableFileName(c.output, session.log)) return kExitFailure;
   if (!session.Load(c.input, {false, c.tableOptions})) return kExitFailure;
-  return RunConvert(c, session);
-}
-
-std::string OutlineInfoText(const std::string& title, const BiomOutline& outline) {
-  std::string text = FormatString("Title: %s\n", title.c_str());
-  text += FormatString("Samples: %zu\nSpecies: %zu (observations)\nNonzero counts: %lld\n",
-                       outline.sampleIds.size(), outline.observationIds.size(),
-                       static_cast<long long>(outline.nnz));
-  text +=
-      "Individuals, singletons and doubletons: not read (info reads only the ids and shape of a "
-      "BIOM 2.1 table; sad and convert read its counts)\n";
-  return text;
-}
-
-std::string InfoText(const std::string& title, const TableSummary& s) {
-  std::string text = FormatString("Title: %s\n", title.c_str());
-  text += FormatString("Samples: %d\nSpecies: %d (%d with individuals)\nIndividuals: %d\n",
-                       s.samples, s.species, s.present, s.individuals);
-  if (s.countsKnown)
-    text += FormatString("Singletons: %d\nDoubletons: %d\n", s.singletons, s.doubletons);
-  else
-    text += "Singletons and doubletons: not known (a vector file has no counts per species)\n";
-  text += FormatString("Most abundant species (%s):\n",
-                       s.countsKnown ? "individuals" : "expected individuals");
-  for (const SpeciesAbundance& a : s.mostAbundant) text += AbundanceText(a, s.countsKnown);
-  return text;
+  if (!WriteTableFile(session.Data(), c.output, session.log)) return kExitFailure;
+  LogPrintf(session.log, "Wrote %s.\n", c.output.c_str());
+  return kExitSuccess;
 }
 
 }  // namespace tavo

@@ -2,9 +2,9 @@
 // The table commands of tavo-cli, which load a survey and look at it or
 // write it out, without a Run: "info INPUT" prints its size, totals, most
 // abundant species by name, singletons and doubletons; "convert INPUT
-// OUTPUT" writes it as a matrix (.prn), vector (.vec) or community table
-// (.csv) file. And the options every command that loads an INPUT takes for
-// community tables.
+// OUTPUT" writes it as a matrix (.prn), vector (.vec), community table
+// (.csv) or BIOM 2.1 (.biom) file. And the options every command that
+// loads an INPUT takes for community tables.
 
 #include <cstdio>
 #include <string>
@@ -46,14 +46,10 @@ CLI::App* AddInfoCommand(CLI::App& app, InfoCommand& command);
 CLI::App* AddConvertCommand(CLI::App& app, ConvertCommand& command);
 
 // Run info or convert: the log goes to out as it is written, the summary of
-// info after it. Return the exit status.
+// info (TableSummaryText, or BiomOutlineText for a BIOM 2.1 table or
+// artifact, whose counts info does not read) after it. Return the exit
+// status.
 int RunInfoCommand(const InfoCommand& command, std::FILE* out);
 int RunConvertCommand(const ConvertCommand& command, std::FILE* out);
-
-// The text info prints after the log.
-std::string InfoText(const std::string& title, const TableSummary& summary);
-// The same for a BIOM 2.1 table or artifact, whose counts info does not
-// read.
-std::string OutlineInfoText(const std::string& title, const BiomOutline& outline);
 
 }  // namespace tavo

@@ -13,36 +13,14 @@
 
 #include "core/dataset.h"
 #include "core/message_log.h"
+#include "tavo/table.h"  // BiomFormat, DetectBiomFormat, BiomOutline, ReadBiomOutline
 
 namespace tavo {
-
-enum class BiomFormat { kNone, kHdf5, kJson, kArtifact };
-
-// The format of the file at path by its first bytes: the HDF5 signature, a
-// zip's, or a JSON object (whose first character is "{"; only asked of
-// files that are not .prn or .vec, whose title line may start with one).
-// kNone when the file is none of these, or cannot be opened and does not
-// end in ".biom" or ".qza".
-BiomFormat DetectBiomFormat(const std::string& path);
 
 // Reads the table at data.InputPath in the given format into data, as
 // ReadTableFile reads a community table: Title is the bare file name. False
 // (logged) on any failure, nothing kept.
 bool ReadBiomFile(DataSet& data, BiomFormat format, MessageLog& log);
-
-// The ids and sizes of a table, read without its counts.
-struct BiomOutline {
-  std::vector<std::string> observationIds;
-  std::vector<std::string> sampleIds;
-  std::int64_t nnz = 0;
-};
-
-// The outline of a BIOM 2.1 file or artifact (kHdf5, kArtifact): its ids,
-// shape and nnz, with the sample pointers read to check the structure, but
-// never its counts, so that a look at a table of millions of counts costs
-// what its ids cost. False (logged) when it cannot be read.
-bool ReadBiomOutline(const std::string& path, BiomFormat format, BiomOutline& outline,
-                     MessageLog& log);
 
 class BiomHdf5File;
 class ArtifactTable;

@@ -21,27 +21,15 @@
 // (the cell's place in its row, from 1, as a spreadsheet numbers columns).
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/dataset.h"
 #include "core/message_log.h"
+#include "tavo/load.h"  // TableOptions
 
 namespace tavo {
-
-struct TableOptions {
-  bool speciesInRows = false;
-  bool naAsZero = false;
-  // How the front end's user asks for naAsZero (a flag, a check box), named
-  // where a missing count is refused; empty names nothing.
-  std::string naAsZeroAsk;
-  // Asked, when set and speciesInRows is off, whether the rows are species
-  // after all: when the table has more rows than columns of counts and its
-  // first column holds names (the window's prompt). True transposes.
-  std::function<bool()> askSpeciesInRows;
-};
 
 struct CommunityTable {
   Table matrix;                           // one row per sample, one column per species

@@ -1,9 +1,8 @@
 #pragma once
-// Operations on a data set: its totals, its names, the abundance check and
-// the memory it would take.
+// Operations on a data set: its totals, the abundance check and the memory
+// it would take (its names and figures: tavo/data_set.h).
 
 #include <cstdint>
-#include <string>
 
 #include "core/dataset.h"
 #include "core/message_log.h"
@@ -16,11 +15,6 @@ namespace tavo {
 // undefined.
 bool ComputeTotals(DataSet& data, MessageLog& log);
 
-// The name of species s (from 0) or sample q: the table's own, or "sp1",
-// "sample1"... when the input named none.
-std::string SpeciesName(const DataSet& data, std::int32_t s);
-std::string SampleName(const DataSet& data, std::int32_t q);
-
 // True when any cell of Matrix is above 1. Vector data count individuals,
 // never mere presence, so for vector input the answer is true.
 bool HasAbundanceInfo(const DataSet& data);
@@ -29,8 +23,5 @@ bool HasAbundanceInfo(const DataSet& data);
 // copy and the per-sample and per-species arrays) could be held in this
 // computer's memory; asked before anything is allocated.
 bool TableFitsInMemory(std::int32_t spMax, std::int32_t qdMax);
-
-// The figures a front end shows of the loaded data set.
-DataSetFigures FiguresOf(const DataSet& data);
 
 }  // namespace tavo

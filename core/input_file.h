@@ -3,34 +3,21 @@
 // community table (.csv, .tsv, .txt; see community_table.h) or from a
 // microbiome table (BIOM 2.1 or 1.0, or a .qza artifact; see biom_file.h).
 //
-// A front end hands the path to LoadDataSet, which reads the file into a
-// new data set.
+// A front end hands the path to LoadDataSet (tavo/load.h), which reads the
+// file into a new data set.
 // Every step logs its progress and, on failure, why; a failed load returns
 // nothing, not even part of a data set.
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "core/community_table.h"
 #include "core/dataset.h"
 #include "core/message_log.h"
 #include "core/qa_file.h"
+#include "tavo/load.h"  // LoadDataSet, LoadOptions
 
 namespace tavo {
-
-struct LoadOptions {
-  // Write the quadrat size/abundance file beside a loaded matrix file or
-  // community table (qa_file.h).
-  bool writeQuadratFile = false;
-  // How a community table is read; unused for .prn and .vec files.
-  TableOptions table;
-};
-
-// Reads `path`, which becomes the data set's InputPath. Nothing (the log
-// says why) when the file cannot be read.
-std::optional<DataSet> LoadDataSet(const std::string& path, const LoadOptions& options,
-                                   MessageLog& log);
 
 // Whether the path names a file this program reads (its last three
 // characters, in any case, are "prn", "vec", those of a community table:

@@ -76,8 +76,8 @@ double PerSampleAnalysisBytes(const std::vector<SampleAssemblage>& assemblages,
     working = std::max(working, WorkingBytes(a.profile, each));
     results += ResultBytes(a.profile, each);
   }
-  const unsigned threads =
-      options.threads == 0 ? static_cast<unsigned>(AvailableCores()) : options.threads;
+  const unsigned threads = options.threads == 0 ? static_cast<unsigned>(AvailableCores())
+                                                : static_cast<unsigned>(options.threads);
   // Each thread takes whole samples when there are enough of them.
   const double atOnce = assemblages.size() >= threads ? threads : 1.0;
   return TablesBytes(largest) + atOnce * working + results;

@@ -19,33 +19,10 @@
 #include "diversity/log_tables.h"
 #include "diversity/survey_profile.h"
 #include "random/random_generator.h"
+#include "tavo/diversity_options.h"  // DiversityOptions, OptionsCheck
 #include "threads/worker_pool.h"
 
 namespace tavo {
-
-struct DiversityOptions {
-  std::vector<int> orders{0, 1, 2};
-  std::optional<std::int64_t> endpoint;  // none: twice the reference size
-  int knots = 40;
-  std::vector<std::int64_t> sizes;  // when given, these sizes instead of the knots
-  std::vector<double> coverageTargets;
-  int replicates = 200;  // 0: no intervals
-  double level = 0.95;
-  unsigned threads = 0;  // bootstrap workers; 0: one per core available
-};
-
-enum class OptionsCheck {
-  kOk,
-  kBadOrder,       // not 0, 1 or 2
-  kBadEndpoint,    // below 1
-  kBadKnots,       // below 1
-  kBadSize,        // not a positive integer
-  kBadCoverage,    // outside (0, 1)
-  kBadReplicates,  // below 0
-  kBadLevel,       // outside (0, 1)
-};
-
-OptionsCheck CheckOptions(const DiversityOptions& options);
 
 enum class SizeMethod { kRarefaction, kObserved, kExtrapolation };
 

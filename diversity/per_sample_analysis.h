@@ -46,11 +46,6 @@ struct PerSampleWatch {
   std::function<bool()> stopRequested;
 };
 
-// The seed of the replicates of the sample in row `sample` (from 0): the
-// job's seed and the row mixed, so that neighbouring rows get unrelated
-// streams of the generator.
-std::uint32_t SampleSeed(std::uint32_t seed, std::int32_t sample);
-
 // C(2n): the estimated coverage of a sample twice the size of p.
 double CoverageAtDoubleSize(const SurveyProfile& p);
 

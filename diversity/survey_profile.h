@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "core/dataset.h"
+#include "tavo/diversity_options.h"  // DataKind
 
 namespace tavo {
-
-enum class DataKind { kAbundance, kIncidence };
 
 struct AbundanceClass {
   std::int64_t value = 0;    // k: individuals (or units) per species

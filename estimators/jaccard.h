@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/dataset.h"
+#include "tavo/jaccard.h"  // kJaccardClasses, JaccardCheck
 
 namespace tavo {
 
@@ -33,20 +34,10 @@ void FreeJaccard(JaccardMatrices& jm);
 // incidence-based, the lower when abundance-based.
 std::vector<double> PairIndices(const JaccardMatrices& jm, bool incidence);
 
-inline constexpr int kJaccardClasses = 30;
-
 // The counts of the 30 classes: class k holds k/30 < v <= (k+1)/30, the
 // first also 0 and below, the last also above 1; pairs without an index
 // fall in none.
 std::vector<double> JaccardClassCounts(const JaccardMatrices& jm, bool incidence);
-
-// Why the matrices of a data set cannot be made; the words are the front
-// ends'.
-enum class JaccardCheck {
-  kOk,
-  kNoTable,          // no sample-by-species table (vector input)
-  kNotEnoughMemory,  // S x S does not fit
-};
 
 // The matrices of a loaded data set's table, or why not (jm then holds
 // none).

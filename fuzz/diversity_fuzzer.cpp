@@ -32,7 +32,7 @@
 #include "diversity/per_sample_report.h"
 #include "fuzz/fuzzed_survey.h"
 #include "fuzz/work_dir.h"
-#include "runs/diversity_job.h"
+#include "jobio/diversity_job.h"
 
 namespace {
 

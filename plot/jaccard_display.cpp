@@ -1,5 +1,6 @@
 #include "plot/jaccard_display.h"
 
+#include "core/formatted_text.h"
 #include "estimators/histogram_bins.h"
 #include "plot/axis_scaling.h"
 #include "plot/display_look.h"

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/formatted_text.h"
 #include "estimators/sad_classes.h"
 #include "plot/display_look.h"
 #include "plot/plot_geometry.h"

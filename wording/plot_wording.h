@@ -9,15 +9,12 @@
 
 #include "estimators/jaccard.h"
 #include "estimators/sad_tables.h"
+#include "tavo/jaccard.h"  // JaccardRefusalLine
 
 namespace tavo {
 
 // "Incidence-based" or "Abundance-based", as the messages name the kinds.
 const char* JaccardKindLabel(bool incidence);
-
-// The first line of every refusal of a Jaccard distribution, also the
-// window's when no data set is loaded.
-std::string JaccardRefusalLine(bool incidence);
 
 // The lines for a check that failed, for a data set of `species` species.
 std::vector<std::string> JaccardProblemLines(JaccardCheck check, bool incidence,

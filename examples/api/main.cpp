@@ -36,9 +36,10 @@ void Print(const tavo::DiversityResult& result) {
 bool Analyse(const tavo::DataSet& data) {
   tavo::DiversityOptions options;
   options.replicates = 100;
+  options.seed = 1;
   const tavo::DiversityOutcome outcome =
-      tavo::PooledDiversity(data, tavo::DataKind::kAbundance, options, /*seed=*/1);
-  for (const std::string& line : outcome.messages) std::fprintf(stderr, "%s\n", line.c_str());
+      tavo::Diversity(options, tavo::InputOf(data), tavo::ValuesOnly());
+  for (const std::string& line : outcome.notes) std::fprintf(stderr, "%s\n", line.c_str());
   if (outcome.status != tavo::DiversityStatus::kOk) return false;
   Print(outcome.result);
   return true;

@@ -9,6 +9,9 @@
 // Building one either gives the data set or says which rule the counts
 // broke; the words for it are the caller's (CountsCheckText offers
 // tavo's own).
+//
+// A table is held as QdMax row vectors of SpMax counts, so that a whole
+// sample row can be exchanged without copying the rest of the table.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +19,41 @@
 #include <string>
 #include <vector>
 
-#include "core/dataset.h"      // DataSet, DataSetFigures
-#include "core/dataset_ops.h"  // FiguresOf, SampleName, SpeciesName
-
 namespace tavo {
+
+using Table = std::vector<std::vector<std::int32_t>>;
+
+struct DataSet {
+  std::string Title;
+  bool IsVectorInput = false;             // sample sizes and relative abundances only
+  std::int32_t SpMax = 0;                 // species
+  std::int32_t QdMax = 0;                 // samples
+  std::string InputPath;                  // as given to the loader; empty for counts in memory
+  Table Matrix;                           // matrix input only: QdMax rows of SpMax counts
+  std::vector<double> RelAbund;           // each species' share of TotalInds
+  std::vector<std::int32_t> SampleSizes;  // individuals of each sample
+  std::int32_t TotalInds = 0;             // individuals in all
+  std::int32_t SobsTotal = 0;             // species with individuals
+  // Names a community table gave its samples (rows of Matrix) and species
+  // (columns); empty when the input names none (matrix and vector files).
+  std::vector<std::string> SampleNames;
+  std::vector<std::string> SpeciesNames;
+};
+
+// The name of species s (from 0) or sample q: the table's own, or "sp1",
+// "sample1"... when the input named none.
+std::string SpeciesName(const DataSet& data, std::int32_t s);
+std::string SampleName(const DataSet& data, std::int32_t q);
+
+// What a front end shows of a loaded data set.
+struct DataSetFigures {
+  std::string fileName;  // the bare name, without its folder
+  std::int32_t samples = 0;
+  std::int32_t species = 0;
+  std::int32_t individuals = 0;
+};
+
+DataSetFigures FiguresOf(const DataSet& data);
 
 enum class CountsCheck {
   kOk,

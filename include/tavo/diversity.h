@@ -1,132 +1,119 @@
 #pragma once
 // Diversity with uncertainty: Hill numbers of orders 0, 1 and 2 by
 // rarefaction and extrapolation, sample coverage, asymptotic estimates and
-// the coverage-based comparison, each with bootstrap intervals. Options in,
-// an outcome out: a status, the lines tavo's front ends log, the result as
-// values and the texts of its three CSV tables, exactly as tavo-cli writes
-// them.
+// the coverage-based comparison, each with bootstrap intervals. One job,
+// one entry point, in the shape every job of the API has (tavo/job.h):
 //
-// The analysis pools the samples of a data set (as abundance or incidence
-// data) or takes every sample as an assemblage of its own. The same data,
-// options and seed give the same bytes whatever the number of threads.
+//   Diversity(DiversityOptions, JobInput, DiversityOutput, Observer)
+//     -> DiversityOutcome
+//
+// The options (tavo/diversity_options.h) say which assemblages: the samples
+// pooled (as abundance or incidence data), every sample alone, or each
+// group of a SampleGrouping; and whether they are compared at a common
+// coverage. The input is a data set in memory, or a table file; a BIOM 2.1
+// file or .qza artifact analysed sample by sample is read one sample at a
+// time, so that memory grows with the largest sample, not with the table.
+// A selection of samples, or a common coverage given, makes the job a
+// shard of a per-sample job (tavo/shards.h). The output holds the values
+// and the texts of the CSV tables exactly as tavo-cli writes them, and/or
+// writes those files under a base name; the tables of every sample alone
+// are streamed to their files as the samples finish when no value is
+// asked for.
+//
+// The same data, options and seed give the same bytes whatever the number
+// of threads.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/sample_groups.h"             // SampleGrouping
-#include "diversity/coverage_spread.h"      // WithCoverageSpread, for pictures
-#include "diversity/diversity_analysis.h"   // DiversityOptions, DiversityResult, OptionsCheck
-#include "diversity/per_sample_analysis.h"  // PerSampleDiversity, PerSampleWatch
+#include "diversity/diversity_analysis.h"   // DiversityResult
+#include "diversity/per_sample_analysis.h"  // PerSampleDiversity, CommonCoverage
 #include "diversity/sample_estimate.h"      // ComparedEstimate, for pictures
-#include "diversity/samples_table.h"        // SamplesCsv
-#include "diversity/survey_profile.h"       // DataKind
-#include "runs/biom_assemblages.h"          // ReadsSampleBySample
-#include "runs/diversity_job.h"             // DiversityTables, WriteDiversityTables
+#include "jobio/diversity_job.h"            // DiversityTables
 #include "tavo/data_set.h"
+#include "tavo/diversity_options.h"
+#include "tavo/job.h"
+#include "tavo/observer.h"
 
 namespace tavo {
 
 enum class DiversityStatus {
   kOk,
-  kBadOptions,  // optionsCheck says which
+  kBadOptions,  // problems say which
   kNoCounts,    // a vector file: relative abundances, not counts
   kNoIndividuals,
   kTooFewIndividuals,  // abundance data with n < 2
   kTooFewSamples,      // incidence data with T < 2
-  kNoUsableSample,     // per sample: none has 2 or more individuals
+  kNoUsableSample,     // every sample, or groups: none can be analysed
   kNotEnoughMemory,
-  kUnreadableInput,  // per sample from a file: it could not be read (messages say why)
+  kUnreadableInput,  // a table file that could not be read, or a selection refused
+  kStopped,          // the observer asked; nothing was written
 };
+
+// Where the outcome goes: its values, and/or the files under a base name
+// (NAME_curves.csv, NAME_asymptotic.csv, NAME_coverage.csv with coverage
+// levels, NAME_samples.csv with a table of samples, NAME_shard.txt for a
+// shard). A file replaces an earlier one only once it is whole.
+struct DiversityOutput {
+  bool values = true;  // false: only files; every sample alone is then streamed
+  std::string files;   // base name; empty: no file
+};
+
+inline DiversityOutput ValuesOnly() { return {true, {}}; }
+inline DiversityOutput FilesUnder(std::string name, bool values = false) {
+  return {values, std::move(name)};
+}
 
 struct DiversityOutcome {
   DiversityStatus status = DiversityStatus::kOk;
-  OptionsCheck optionsCheck = OptionsCheck::kOk;
-  // What tavo logs before the analysis: the reason it could not be done,
-  // one line each.
+  std::vector<Problem> problems;  // with kBadOptions
+  // The job's log, a line each, as tavo-cli prints it: what was read, the
+  // reason of a refusal, the assemblages left out, the summary and the
+  // files that could not be written.
   std::vector<std::string> messages;
-  DiversityResult result;  // the rest is set only with kOk
-  DiversityTables tables;
-  std::string summary;  // the readable summary tavo logs, a line each
+  // Those lines of messages that come before the summary.
+  std::vector<std::string> notes;
+  JobFiles files;
+  std::string summary;  // the readable summary, a line each
+
+  // The values, with kOk and output.values. Pooled: result holds the
+  // tables' sizes and, when a picture is asked for, picture the analysis it
+  // draws (more sizes against coverage). Every sample alone and groups:
+  // assemblages, a result each.
+  DiversityResult result;
+  DiversityResult picture;
+  PerSampleDiversity assemblages;
+  DiversityTables tables;  // with the first column "assemblage" but pooled
+  std::string manifest;    // a shard's NAME_shard.txt
+
+  // CommonCoverageUse::kOnly: the level, the sample that sets it, and the
+  // samples of the table.
+  CommonCoverage common;
+  std::int32_t tableSamples = 0;
 };
 
-struct PerSampleOutcome {
-  DiversityStatus status = DiversityStatus::kOk;
-  OptionsCheck optionsCheck = OptionsCheck::kOk;
-  // Also with kOk: the samples left out for having fewer than 2
-  // individuals, one line each.
-  std::vector<std::string> messages;
-  PerSampleDiversity result;
-  DiversityTables tables;  // with the first column "assemblage"
-  std::string summary;
-};
+// The diversity job. observer hears the replicates done (pooled), the
+// samples done (every sample) or the groups done, first with none done
+// once the input was read and accepted, and may stop the work between
+// replicates (pooled, groups) and between samples: kStopped, no tables
+// and no files.
+DiversityOutcome Diversity(const DiversityOptions& options, const JobInput& input,
+                           const DiversityOutput& output, const Observer& observer = {});
 
-// The samples of data pooled as kind; the bootstrap replicates come from a
-// generator seeded with seed. watch follows the replicates and may stop the
-// work between them: result.stopped, and no tables.
-DiversityOutcome PooledDiversity(const DataSet& data, DataKind kind,
-                                 const DiversityOptions& options, std::uint32_t seed,
-                                 const DiversityWatch& watch = {});
+// Whether Diversity reads the table file at path itself, one sample at a
+// time, for these options (a BIOM 2.1 file or artifact, every sample
+// alone, no table of samples, no picture). Other tables are read whole: a
+// caller with its own way of reading a table loads it and hands over the
+// data set.
+bool ReadsSampleBySample(const DiversityOptions& options, const std::string& path);
 
-// Every sample of data as abundance data of its own; with commonCoverage
-// every sample is also evaluated at the least of their coverages at twice
-// their size. watch follows the samples and may stop the work between them.
-PerSampleOutcome PerSampleDiversityOf(const DataSet& data, const DiversityOptions& options,
-                                      bool commonCoverage, std::uint32_t seed,
-                                      const PerSampleWatch& watch = {});
+// The tables of analyses of several assemblages, as a job of every sample
+// alone writes them: the first column "assemblage" holds each label.
+DiversityTables TablesOfAssemblages(const PerSampleDiversity& assemblages);
 
-// Each group of grouping one assemblage of kind: abundance data pools the
-// counts of its samples, incidence data takes them as sampling units. A
-// group gives what a table of its samples alone gives with the same seed;
-// groups too small to analyse are named in messages and left out. With
-// commonCoverage every group is also evaluated at the least of their
-// coverages at twice their size. The tables' "assemblage" column holds the
-// group's value. watch follows the groups and may stop the work between
-// the replicates of a group: result.stopped, and no tables.
-PerSampleOutcome GroupDiversityOf(const DataSet& data, const SampleGrouping& grouping,
-                                  DataKind kind, const DiversityOptions& options,
-                                  bool commonCoverage, std::uint32_t seed,
-                                  const PerSampleWatch& watch = {});
-
-// As PerSampleDiversityOf, for a BIOM 2.1 file or .qza artifact at path
-// read one sample at a time (runs/biom_assemblages.h): memory grows with
-// the largest sample, not with the table. The messages hold the reading's
-// progress lines, or why the file was refused (kUnreadableInput). Other
-// tables are read whole: load them and call PerSampleDiversityOf.
-// ReadsSampleBySample(path) tells which files these are.
-PerSampleOutcome PerSampleDiversityOfBiom(const std::string& path, const DiversityOptions& options,
-                                          bool commonCoverage, std::uint32_t seed,
-                                          const PerSampleWatch& watch = {});
-
-// A per-sample job whose tables went to disk as its samples finished
-// (WritePerSampleDiversity): no result and no tables are held, only what
-// tavo logs of it.
-struct PerSampleFilesOutcome {
-  DiversityStatus status = DiversityStatus::kOk;
-  OptionsCheck optionsCheck = OptionsCheck::kOk;
-  std::vector<std::string> messages;  // as PerSampleOutcome's
-  std::string summary;
-  // With kOk: whether every table reached its file, and, when one did not,
-  // what tavo logs after the summary, a line each. A stopped job writes no
-  // file and says nothing.
-  bool written = false;
-  std::vector<std::string> writeMessages;
-};
-
-// As PerSampleDiversityOf (of data) and PerSampleDiversityOfBiom (of the
-// file at path), with the tables written under the base name name as the
-// samples finish, in table order, instead of held: memory holds the
-// samples' profiles and the few analyses in flight, not every sample's
-// results. The files are the bytes WriteDiversityTables writes of the held
-// result and replace earlier ones only once every sample is written.
-PerSampleFilesOutcome WritePerSampleDiversity(const DataSet& data, const DiversityOptions& options,
-                                              bool commonCoverage, std::uint32_t seed,
-                                              const std::string& name,
-                                              const PerSampleWatch& watch = {});
-PerSampleFilesOutcome WritePerSampleDiversityOfBiom(const std::string& path,
-                                                    const DiversityOptions& options,
-                                                    bool commonCoverage, std::uint32_t seed,
-                                                    const std::string& name,
-                                                    const PerSampleWatch& watch = {});
+// tavo's words for the rule options break, in the names of the front end
+// options.names says (the same as Diversity's problem); empty for kOk.
+std::string OptionsRefusal(OptionsCheck check, SettingNames names);
 
 }  // namespace tavo

@@ -3,17 +3,28 @@
 // every pair of species, from incidences (samples with both over samples
 // with either) or from abundances (twice the shared individuals over all of
 // both), and the counts of the 30 classes tavo's histogram shows.
+//
+// A data set without a sample-by-species table (a vector file), or one
+// whose species x species matrices would not fit in memory, is refused:
+// the outcome says which, and carries tavo's lines for it.
 
 #include <string>
 #include <vector>
 
-#include "estimators/jaccard.h"  // kJaccardClasses, JaccardCheck
 #include "tavo/data_set.h"
-#include "wording/plot_wording.h"  // JaccardProblemLines: tavo's words for a JaccardCheck
 
 namespace tavo {
 
 enum class JaccardBasis { kIncidence, kAbundance };
+
+inline constexpr int kJaccardClasses = 30;
+
+// Why the index of a data set cannot be had.
+enum class JaccardCheck {
+  kOk,
+  kNoTable,          // no sample-by-species table (vector input)
+  kNotEnoughMemory,  // S x S does not fit
+};
 
 struct JaccardOutcome {
   bool ok = false;
@@ -28,5 +39,9 @@ struct JaccardOutcome {
 };
 
 JaccardOutcome JaccardSummary(const DataSet& data, JaccardBasis basis);
+
+// tavo's first line of every refusal of a Jaccard distribution, ended by a
+// line feed; the window's own when no data set is loaded.
+std::string JaccardRefusalLine(bool incidence);
 
 }  // namespace tavo

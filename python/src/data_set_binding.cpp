@@ -29,18 +29,6 @@ DataSet FromCounts(const Counts& counts, std::vector<std::string> samples,
   return std::move(made.data);
 }
 
-// The reason a load failed: the log without its progress lines, which
-// tavo indents by dots.
-std::string LoadFailure(const MessageLog& log) {
-  std::string reason;
-  for (const std::string& line : log.Lines()) {
-    if (line.empty() || line.front() == '.') continue;
-    if (!reason.empty()) reason += '\n';
-    reason += line;
-  }
-  return reason;
-}
-
 DataSet Load(const std::string& path, bool speciesInRows, bool naAsZero, bool writeQuadratFile) {
   MessageLog log;
   LoadOptions options;
@@ -48,7 +36,7 @@ DataSet Load(const std::string& path, bool speciesInRows, bool naAsZero, bool wr
   options.table.speciesInRows = speciesInRows;
   options.table.naAsZero = naAsZero;
   std::optional<DataSet> data = LoadDataSet(path, options, log);
-  if (!data) throw py::value_error(LoadFailure(log));
+  if (!data) throw py::value_error(LoadFailureText(log));
   return std::move(*data);
 }
 

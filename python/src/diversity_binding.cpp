@@ -21,13 +21,6 @@ namespace {
 namespace py = pybind11;
 using Clock = std::chrono::steady_clock;
 
-struct DiversityCall {
-  std::string data;  // "abundance" or "incidence"
-  DiversityOptions options;
-  std::uint32_t seed = 0;
-  bool commonCoverage = false;
-};
-
 const char* StatusName(DiversityStatus status) {
   switch (status) {
     case DiversityStatus::kOk:
@@ -48,38 +41,23 @@ const char* StatusName(DiversityStatus status) {
       return "not_enough_memory";
     case DiversityStatus::kUnreadableInput:
       return "unreadable_input";
+    case DiversityStatus::kStopped:
+      return "stopped";
   }
   return "";
 }
 
-const char* CheckName(OptionsCheck check) {
-  switch (check) {
-    case OptionsCheck::kOk:
-      return "ok";
-    case OptionsCheck::kBadOrder:
-      return "orders";
-    case OptionsCheck::kBadEndpoint:
-      return "endpoint";
-    case OptionsCheck::kBadKnots:
-      return "knots";
-    case OptionsCheck::kBadSize:
-      return "sizes";
-    case OptionsCheck::kBadCoverage:
-      return "coverage_levels";
-    case OptionsCheck::kBadReplicates:
-      return "bootstrap";
-    case OptionsCheck::kBadLevel:
-      return "level";
-  }
-  return "";
+py::list ProblemMessages(const std::vector<Problem>& problems) {
+  py::list messages;
+  for (const Problem& problem : problems) messages.append(problem.message);
+  return messages;
 }
 
-template <class Outcome>
-py::dict Common(const Outcome& outcome, double seconds) {
+py::dict Common(const DiversityOutcome& outcome, double seconds) {
   py::dict d;
   d["status"] = StatusName(outcome.status);
-  d["options_check"] = CheckName(outcome.optionsCheck);
-  d["messages"] = outcome.messages;
+  d["problems"] = ProblemMessages(outcome.problems);
+  d["messages"] = outcome.notes;
   d["curves"] = outcome.tables.curves;
   d["asymptotic"] = outcome.tables.asymptotic;
   d["coverage"] = outcome.tables.coverage;
@@ -88,55 +66,28 @@ py::dict Common(const Outcome& outcome, double seconds) {
   return d;
 }
 
-py::dict Pooled(const DataSet& data, const DiversityCall& call) {
-  const DataKind kind = call.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  std::atomic<bool> stop{false};
-  DiversityWatch watch;
-  watch.stopRequested = [&stop] { return stop.load(); };
-  const auto start = Clock::now();
-  const DiversityOutcome outcome = RunInterruptibly(
-      [&] { return PooledDiversity(data, kind, call.options, call.seed, watch); }, stop);
-  py::dict d = Common(outcome, std::chrono::duration<double>(Clock::now() - start).count());
-  const DiversityResult& r = outcome.result;
+void AddPooledFigures(const DiversityResult& r, py::dict& d) {
   d["n"] = r.profile.size;
   d["observed"] = r.profile.observed;
   d["sample_coverage"] = r.sampleCoverage;
-  return d;
 }
 
-py::list SampleFigures(const PerSampleDiversity& r) {
+void AddSampleFigures(const PerSampleDiversity& r, py::dict& d) {
   py::list figures;
   for (const SampleDiversity& s : r.samples)
     figures.append(py::make_tuple(s.label, s.result.profile.size, s.result.profile.observed,
                                   s.result.sampleCoverage, s.seed));
-  return figures;
-}
-
-py::dict PerSample(const DataSet& data, const DiversityCall& call) {
-  std::atomic<bool> stop{false};
-  PerSampleWatch watch;
-  watch.stopRequested = [&stop] { return stop.load(); };
-  const auto start = Clock::now();
-  const PerSampleOutcome outcome = RunInterruptibly(
-      [&] {
-        return PerSampleDiversityOf(data, call.options, call.commonCoverage, call.seed, watch);
-      },
-      stop);
-  py::dict d = Common(outcome, std::chrono::duration<double>(Clock::now() - start).count());
-  const PerSampleDiversity& r = outcome.result;
-  d["samples"] = SampleFigures(r);
+  d["samples"] = figures;
   d["common_coverage"] = r.commonCoverage;
   d["common_coverage_sample"] =
       r.commonCoverage ? py::cast(r.samples[r.commonCoverageSample].label) : py::none();
-  return d;
 }
 
 py::dict Diversity(const DataSet& data, const std::string& kind, std::vector<int> orders, int knots,
                    std::vector<std::int64_t> sizes, std::optional<std::int64_t> endpoint,
                    std::vector<double> coverageLevels, int bootstrap, double level,
-                   std::uint32_t seed, bool perSample, bool commonCoverage, unsigned threads) {
-  DiversityCall call{kind, {}, seed, commonCoverage};
-  DiversityOptions& o = call.options;
+                   std::uint32_t seed, bool perSample, bool commonCoverage, std::int32_t threads) {
+  DiversityOptions o;
   o.orders = std::move(orders);
   o.knots = knots;
   o.sizes = std::move(sizes);
@@ -144,8 +95,24 @@ py::dict Diversity(const DataSet& data, const std::string& kind, std::vector<int
   o.coverageTargets = std::move(coverageLevels);
   o.replicates = bootstrap;
   o.level = level;
+  o.mode = perSample ? DiversityMode::kEverySample : DiversityMode::kPooled;
+  o.data = kind == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
+  if (commonCoverage) o.commonCoverage = CommonCoverageUse::kComputed;
+  o.names = SettingNames::kPython;
+  o.seed = seed;
   o.threads = threads;
-  return perSample ? PerSample(data, call) : Pooled(data, call);
+  std::atomic<bool> stop{false};
+  Observer observer;
+  observer.stopRequested = [&stop] { return stop.load(); };
+  const auto start = Clock::now();
+  const DiversityOutcome outcome = RunInterruptibly(
+      [&] { return tavo::Diversity(o, InputOf(data), ValuesOnly(), observer); }, stop);
+  py::dict d = Common(outcome, std::chrono::duration<double>(Clock::now() - start).count());
+  if (perSample)
+    AddSampleFigures(outcome.assemblages, d);
+  else
+    AddPooledFigures(outcome.result, d);
+  return d;
 }
 
 }  // namespace

@@ -21,16 +21,6 @@ except ImportError:
     make_block = None
 _NO_TABLE = pd.DataFrame()
 
-# The words of tavo-cli for an option it refuses, named by the argument.
-_OPTION_MESSAGES = {
-    "orders": "orders must be 0, 1 or 2.",
-    "endpoint": "the endpoint must be a whole number of at least 1.",
-    "knots": "the number of knots must be a whole number of at least 1.",
-    "sizes": "sizes must be whole numbers of at least 1.",
-    "coverage_levels": "coverage levels must be numbers between 0 and 1 (both excluded).",
-    "bootstrap": "the number of bootstrap replicates must be a whole number of 0 or more.",
-    "level": "the confidence level must be a number between 0 and 1 (both excluded).",
-}
 _PER_SAMPLE_INCIDENCE = ("per_sample takes every sample as abundance data; it cannot be "
                          "combined with datatype=\"incidence\".")
 _SEED = "Random Seed must be a whole number from 0 to 4294967295."
@@ -174,7 +164,7 @@ def _check_arguments(datatype: str, seed: int, threads: Optional[int], per_sampl
 
 def _raise_refusal(raw: dict) -> None:
     if raw["status"] == "bad_options":
-        raise ValueError(_OPTION_MESSAGES[raw["options_check"]])
+        raise ValueError(raw["problems"][0])
     raise ValueError("\n".join(refusal(line) for line in raw["messages"]))
 
 

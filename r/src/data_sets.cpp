@@ -24,16 +24,6 @@ std::vector<std::string> NamesOf(SEXP names) {
   return Rcpp::as<std::vector<std::string>>(names);
 }
 
-// The log's lines that are not progress (those open with dots).
-std::string FailureText(const tavo::MessageLog& log) {
-  std::string text;
-  for (const std::string& line : log.Lines()) {
-    if (line.empty() || line.front() == '.' || line.rfind("Loaded input file", 0) == 0) continue;
-    text += (text.empty() ? "" : "\n") + line;
-  }
-  return text.empty() ? log.Text() : text;
-}
-
 }  // namespace
 
 void StopWith(std::string message) {
@@ -62,7 +52,11 @@ tavo::DataSet DataSetOfFile(const std::string& path, const tavo::LoadOptions& op
                             std::vector<std::string>& warnings) {
   tavo::MessageLog log;
   std::optional<tavo::DataSet> data = tavo::LoadDataSet(path, options, log);
-  if (!data) StopWith(FailureText(log));
+  if (!data) {
+    // A log of progress alone still says more than an empty message.
+    const std::string reason = tavo::LoadFailureText(log);
+    StopWith(reason.empty() ? log.Text() : reason);
+  }
   for (const std::string& line : log.Lines())
     if (line.rfind("Warning: ", 0) == 0) warnings.push_back(line.substr(9));
   return std::move(*data);

@@ -61,30 +61,8 @@ OptionsCheck ReadOptions(const Rcpp::List& r, DiversityOptions& o) {
   if (!Rf_isNull(r["coverage"])) o.coverageTargets = Rcpp::as<std::vector<double>>(r["coverage"]);
   o.replicates = WholeOr<int>(r["nboot"], -1);
   o.level = Rcpp::as<double>(r["conf"]);
-  if (!Rf_isNull(r["threads"])) o.threads = Rcpp::as<unsigned>(r["threads"]);
+  if (!Rf_isNull(r["threads"])) o.threads = Rcpp::as<std::int32_t>(r["threads"]);
   return tavo::CheckOptions(o);
-}
-
-// tavo's refusal of an option, in the names of the R arguments.
-const char* OptionsMessage(OptionsCheck check) {
-  switch (check) {
-    case OptionsCheck::kBadOrder:
-      return "q must hold orders 0, 1 or 2.";
-    case OptionsCheck::kBadEndpoint:
-      return "the endpoint must be a whole number of at least 1.";
-    case OptionsCheck::kBadKnots:
-      return "the number of knots must be a whole number of at least 1.";
-    case OptionsCheck::kBadSize:
-      return "sizes must be whole numbers of at least 1.";
-    case OptionsCheck::kBadCoverage:
-      return "coverage levels must be numbers between 0 and 1 (both excluded).";
-    case OptionsCheck::kBadReplicates:
-      return "the number of bootstrap replicates (nboot) must be a whole number of 0 or more.";
-    case OptionsCheck::kBadLevel:
-      return "the confidence level (conf) must be a number between 0 and 1 (both excluded).";
-    default:
-      return "";
-  }
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -93,13 +71,19 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-// A refused outcome as an R error with tavo's lines.
-template <class Outcome>
-void StopIfRefused(const Outcome& outcome) {
+// A refused outcome as an R error with tavo's words.
+void StopIfRefused(const tavo::DiversityOutcome& outcome) {
   if (outcome.status == tavo::DiversityStatus::kOk) return;
-  if (outcome.status == tavo::DiversityStatus::kBadOptions)
-    StopWith(OptionsMessage(outcome.optionsCheck));
+  if (!outcome.problems.empty()) StopWith(outcome.problems.front().message);
   StopWith(Joined(outcome.messages));
+}
+
+// The job, stopped between replicates or samples by Ctrl+C.
+tavo::DiversityOutcome Analysed(const tavo::DataSet& data, const DiversityOptions& options,
+                                const std::atomic<bool>& stop) {
+  tavo::Observer observer;
+  observer.stopRequested = [&stop] { return stop.load(); };
+  return tavo::Diversity(options, tavo::InputOf(data), tavo::ValuesOnly(), observer);
 }
 
 // The warnings of a summary text: its lines that open with "Warning: ".
@@ -153,28 +137,26 @@ Rcpp::List ResultList(const tavo::DiversityTables& tables, Rcpp::DataFrame summa
       Rcpp::Named("warnings") = warnings);
 }
 
-Rcpp::List Pooled(const tavo::DataSet& data, tavo::DataKind kind, const DiversityOptions& options,
-                  std::uint32_t seed, std::vector<std::string>& warnings) {
+Rcpp::List Pooled(const tavo::DataSet& data, const DiversityOptions& options,
+                  std::vector<std::string>& warnings) {
   const tavo::DiversityOutcome outcome = RunInterruptibly(
-      [&](const std::atomic<bool>&) { return tavo::PooledDiversity(data, kind, options, seed); });
+      [&](const std::atomic<bool>& stop) { return Analysed(data, options, stop); });
   StopIfRefused(outcome);
   AddSummaryWarnings(outcome.summary, warnings);
-  return ResultList(outcome.tables, SummaryFrame({{"", seed, &outcome.result}}, false),
+  return ResultList(outcome.tables, SummaryFrame({{"", options.seed, &outcome.result}}, false),
                     outcome.summary, warnings);
 }
 
-Rcpp::List PerSample(const tavo::DataSet& data, const DiversityOptions& options,
-                     bool commonCoverage, std::uint32_t seed, std::vector<std::string>& warnings) {
-  const tavo::PerSampleOutcome outcome = RunInterruptibly([&](const std::atomic<bool>& stop) {
-    tavo::PerSampleWatch watch;
-    watch.stopRequested = [&stop] { return stop.load(); };
-    return tavo::PerSampleDiversityOf(data, options, commonCoverage, seed, watch);
-  });
+Rcpp::List PerSample(const tavo::DataSet& data, DiversityOptions options,
+                     std::vector<std::string>& warnings) {
+  options.mode = tavo::DiversityMode::kEverySample;
+  const tavo::DiversityOutcome outcome = RunInterruptibly(
+      [&](const std::atomic<bool>& stop) { return Analysed(data, options, stop); });
   StopIfRefused(outcome);
-  warnings.insert(warnings.end(), outcome.messages.begin(), outcome.messages.end());
+  warnings.insert(warnings.end(), outcome.notes.begin(), outcome.notes.end());
   AddSummaryWarnings(outcome.summary, warnings);
   std::vector<SummaryRow> rows;
-  for (const tavo::SampleDiversity& s : outcome.result.samples)
+  for (const tavo::SampleDiversity& s : outcome.assemblages.samples)
     rows.push_back({s.label, s.seed, &s.result});
   return ResultList(outcome.tables, SummaryFrame(rows, true), outcome.summary, warnings);
 }
@@ -183,15 +165,15 @@ Rcpp::List PerSample(const tavo::DataSet& data, const DiversityOptions& options,
 // from the seed the i-th sample of a per-sample analysis would, so the
 // same assemblage in the same place gives the same numbers either way.
 Rcpp::List Several(const std::vector<tavo::DataSet>& data, const std::vector<std::string>& labels,
-                   tavo::DataKind kind, const DiversityOptions& options, std::uint32_t seed,
-                   std::vector<std::string>& warnings) {
+                   const DiversityOptions& options, std::vector<std::string>& warnings) {
+  const std::uint32_t seed = options.seed;
   const std::vector<tavo::DiversityOutcome> outcomes =
       RunInterruptibly([&](const std::atomic<bool>& stop) {
         std::vector<tavo::DiversityOutcome> done;
+        DiversityOptions each = options;
         for (std::size_t i = 0; i < data.size() && !stop; ++i) {
-          const auto sample = static_cast<std::int32_t>(i);
-          done.push_back(
-              tavo::PooledDiversity(data[i], kind, options, tavo::SampleSeed(seed, sample)));
+          each.seed = tavo::SampleSeed(seed, static_cast<std::int32_t>(i));
+          done.push_back(Analysed(data[i], each, stop));
           if (done.back().status != tavo::DiversityStatus::kOk) break;
         }
         return done;
@@ -210,7 +192,7 @@ Rcpp::List Several(const std::vector<tavo::DataSet>& data, const std::vector<std
   std::string report;
   for (std::size_t i = 0; i < outcomes.size(); ++i)
     report += labels[i] + ":\n" + outcomes[i].summary;
-  return ResultList(tavo::TablesOf(joined), SummaryFrame(rows, true), report, warnings);
+  return ResultList(tavo::TablesOfAssemblages(joined), SummaryFrame(rows, true), report, warnings);
 }
 
 }  // namespace
@@ -225,19 +207,20 @@ using namespace tavo_r;
 Rcpp::List tavo_diversity_cpp(Rcpp::List inputs, std::string datatype, bool perSample,
                               bool commonCoverage, Rcpp::List options, double seed) {
   DiversityOptions o;
+  o.names = tavo::SettingNames::kR;
   if (const OptionsCheck check = ReadOptions(options, o); check != OptionsCheck::kOk)
-    StopWith(OptionsMessage(check));
+    StopWith(tavo::OptionsRefusal(check, o.names));
   if (!IsWhole(seed) || seed < 0 || seed > 4294967295.0)
     StopWith("the seed must be a whole number from 0 to 4294967295.");
-  const auto seed32 = static_cast<std::uint32_t>(seed);
-  const tavo::DataKind kind =
-      datatype == "abundance" ? tavo::DataKind::kAbundance : tavo::DataKind::kIncidence;
+  o.seed = static_cast<std::uint32_t>(seed);
+  o.data = datatype == "abundance" ? tavo::DataKind::kAbundance : tavo::DataKind::kIncidence;
+  if (commonCoverage) o.commonCoverage = tavo::CommonCoverageUse::kComputed;
   const std::vector<std::string> labels = Rcpp::as<std::vector<std::string>>(inputs.names());
   std::vector<std::string> warnings;
   std::vector<tavo::DataSet> data;
   for (R_xlen_t i = 0; i < inputs.size(); ++i)
     data.push_back(DataSetOf(inputs[i], labels[i], warnings));
-  if (perSample) return PerSample(data.front(), o, commonCoverage, seed32, warnings);
-  if (data.size() == 1) return Pooled(data.front(), kind, o, seed32, warnings);
-  return Several(data, labels, kind, o, seed32, warnings);
+  if (perSample) return PerSample(data.front(), o, warnings);
+  if (data.size() == 1) return Pooled(data.front(), o, warnings);
+  return Several(data, labels, o, warnings);
 }

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "golden_job_test.h"
@@ -85,72 +88,117 @@ TEST(DataSetFromCounts, DerivesTotalsAndNames) {
   EXPECT_EQ(SpeciesName(d, 3), "sp4");
 }
 
+DiversityOptions PooledOptions(std::uint32_t seed, DataKind kind = DataKind::kAbundance) {
+  DiversityOptions options;
+  options.data = kind;
+  options.seed = seed;
+  return options;
+}
+
+DiversityOptions EverySampleOptions(std::uint32_t seed, bool commonCoverage) {
+  DiversityOptions options;
+  options.mode = DiversityMode::kEverySample;
+  if (commonCoverage) options.commonCoverage = CommonCoverageUse::kComputed;
+  options.seed = seed;
+  return options;
+}
+
 // diversity meadow.prn --seed 31 --coverage-levels 0.5,0.9,0.99
 TEST_F(ApiTest, PooledDiversityFromMemoryWritesTheGoldenTables) {
-  DiversityOptions options;
+  DiversityOptions options = PooledOptions(31);
   options.coverageTargets = {0.5, 0.9, 0.99};
   const DiversityOutcome outcome =
-      PooledDiversity(FromMemory(Load("meadow.prn")), DataKind::kAbundance, options, 31);
+      Diversity(options, InputOf(FromMemory(Load("meadow.prn"))), ValuesOnly());
   ASSERT_EQ(outcome.status, DiversityStatus::kOk);
-  EXPECT_TRUE(outcome.messages.empty());
+  EXPECT_TRUE(outcome.notes.empty());
   EXPECT_EQ(outcome.tables.curves, Expected("diversity_abundance", "div_curves.csv"));
   EXPECT_EQ(outcome.tables.asymptotic, Expected("diversity_abundance", "div_asymptotic.csv"));
   EXPECT_EQ(outcome.tables.coverage, Expected("diversity_abundance", "div_coverage.csv"));
   EXPECT_NE(Expected("diversity_abundance", "stdout.txt").find(outcome.summary), std::string::npos);
   EXPECT_EQ(outcome.result.asymptotic.size(), 3u);
+  EXPECT_TRUE(outcome.files.written.empty());
 }
 
-// A watch that asks to stop once a few replicates are done ends the
-// bootstrap there: the outcome says so and carries no tables.
-TEST_F(ApiTest, PooledDiversityStopsBetweenReplicatesWhenItsWatchAsks) {
-  int lastDone = 0;
-  DiversityWatch watch;
-  watch.replicatesDone = [&](int done, int) { lastDone = done; };
-  watch.stopRequested = [&] { return lastDone >= 3; };
+// The picture against coverage adds sizes to the one analysis; the tables
+// and the summary stay those of the analysis without them.
+TEST_F(ApiTest, PooledPictureAgainstCoverageLeavesTheTablesAsTheyAre) {
+  const DataSet data = Load("meadow.prn");
+  DiversityOptions options = PooledOptions(31);
+  options.replicates = 30;
+  const DiversityOutcome plain = Diversity(options, InputOf(data), ValuesOnly());
+  options.picture = DiversityPicture::kByCoverage;
+  const DiversityOutcome pictured = Diversity(options, InputOf(data), ValuesOnly());
+  ASSERT_EQ(pictured.status, DiversityStatus::kOk);
+  EXPECT_EQ(pictured.tables.curves, plain.tables.curves);
+  EXPECT_EQ(pictured.tables.asymptotic, plain.tables.asymptotic);
+  EXPECT_EQ(pictured.summary, plain.summary);
+  EXPECT_GT(pictured.picture.curves.front().points.size(),
+            pictured.result.curves.front().points.size());
+  EXPECT_TRUE(plain.picture.curves.empty());  // no picture asked for
+}
+
+// An observer that asks to stop once a few replicates are done ends the
+// bootstrap there: the outcome says so and carries no tables. It first
+// hears that none is done, with how many there will be.
+TEST_F(ApiTest, PooledDiversityStopsBetweenReplicatesWhenItsObserverAsks) {
+  std::vector<Progress> heard;
+  Observer observer;
+  observer.progressed = [&](const Progress& p) { heard.push_back(p); };
+  observer.stopRequested = [&] { return !heard.empty() && heard.back().done >= 3; };
   const DiversityOutcome outcome =
-      PooledDiversity(Load("meadow.prn"), DataKind::kAbundance, {}, 31, watch);
-  EXPECT_TRUE(outcome.result.stopped);
-  EXPECT_LT(lastDone, 200);
+      Diversity(PooledOptions(31), InputOf(Load("meadow.prn")), ValuesOnly(), observer);
+  EXPECT_EQ(outcome.status, DiversityStatus::kStopped);
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(heard.front().unit, WorkUnit::kReplicate);
+  EXPECT_EQ(heard.front().done, 0);
+  EXPECT_EQ(heard.front().total, 200);
+  EXPECT_LT(heard.back().done, 200);
   EXPECT_TRUE(outcome.tables.curves.empty());
   EXPECT_TRUE(outcome.summary.empty());
 }
 
 // Groups too: a stop asked for during the second group ends the job there,
 // after the first group was heard done; no tables.
-TEST_F(ApiTest, GroupDiversityStopsWhenItsWatchAsks) {
-  SampleGrouping grouping;
-  grouping.column = "half";
-  grouping.groups = {{"first", {}}, {"second", {}}};
-  for (std::int32_t q = 0; q < 40; ++q) grouping.groups[q < 20 ? 0 : 1].samples.push_back(q);
-  std::size_t groupsDone = 0;
-  PerSampleWatch watch;
-  watch.sampleDone = [&](std::size_t done, std::size_t) { groupsDone = done; };
-  watch.stopRequested = [&] { return groupsDone >= 1; };
-  const PerSampleOutcome outcome =
-      GroupDiversityOf(Load("meadow.prn"), grouping, DataKind::kAbundance, {}, false, 31, watch);
-  EXPECT_TRUE(outcome.result.stopped);
-  EXPECT_EQ(groupsDone, 1u);
+TEST_F(ApiTest, GroupDiversityStopsWhenItsObserverAsks) {
+  DiversityOptions options = PooledOptions(31);
+  options.mode = DiversityMode::kGroups;
+  options.grouping.column = "half";
+  options.grouping.groups = {{"first", {}}, {"second", {}}};
+  for (std::int32_t q = 0; q < 40; ++q)
+    options.grouping.groups[q < 20 ? 0 : 1].samples.push_back(q);
+  std::int64_t groupsDone = 0;
+  Observer observer;
+  observer.progressed = [&](const Progress& p) {
+    EXPECT_EQ(p.unit, WorkUnit::kGroup);
+    groupsDone = p.done;
+  };
+  observer.stopRequested = [&] { return groupsDone >= 1; };
+  const DiversityOutcome outcome =
+      Diversity(options, InputOf(Load("meadow.prn")), ValuesOnly(), observer);
+  EXPECT_EQ(outcome.status, DiversityStatus::kStopped);
+  EXPECT_EQ(groupsDone, 1);
   EXPECT_TRUE(outcome.tables.curves.empty());
   EXPECT_TRUE(outcome.summary.empty());
 }
 
 // diversity beetles.csv --per-sample --seed 33 --common-coverage --coverage-levels 0.5
 TEST_F(ApiTest, PerSampleDiversityNamesTheSkippedSampleAndWritesTheGoldenTables) {
-  DiversityOptions options;
+  DiversityOptions options = EverySampleOptions(33, true);
   options.coverageTargets = {0.5};
-  std::size_t lastDone = 0;
-  PerSampleWatch watch;
-  watch.sampleDone = [&](std::size_t done, std::size_t) { lastDone = std::max(lastDone, done); };
-  const PerSampleOutcome outcome =
-      PerSampleDiversityOf(FromMemory(Load("beetles.csv")), options, true, 33, watch);
+  std::int64_t lastDone = 0;
+  Observer observer;
+  observer.progressed = [&](const Progress& p) { lastDone = std::max(lastDone, p.done); };
+  const DiversityOutcome outcome =
+      Diversity(options, InputOf(FromMemory(Load("beetles.csv"))), ValuesOnly(), observer);
   ASSERT_EQ(outcome.status, DiversityStatus::kOk);
-  EXPECT_EQ(outcome.messages,
+  EXPECT_EQ(outcome.notes,
             std::vector<std::string>{"Sample plot4 has fewer than 2 individuals; skipped."});
-  EXPECT_EQ(lastDone, 5u);
+  EXPECT_EQ(outcome.messages.front(), outcome.notes.front());
+  EXPECT_EQ(lastDone, 5);
   EXPECT_EQ(outcome.tables.curves, Expected("diversity_per_sample", "ps_curves.csv"));
   EXPECT_EQ(outcome.tables.asymptotic, Expected("diversity_per_sample", "ps_asymptotic.csv"));
   EXPECT_EQ(outcome.tables.coverage, Expected("diversity_per_sample", "ps_coverage.csv"));
-  EXPECT_TRUE(outcome.result.commonCoverage.has_value());
+  EXPECT_TRUE(outcome.assemblages.commonCoverage.has_value());
 }
 
 // A survey of many samples, more than the threads take at once, with a
@@ -172,22 +220,25 @@ DataSet ManySamples(std::int32_t samples) {
 // time, here several windows and a part of one).
 TEST_F(ApiTest, PerSampleTablesWrittenAsTheSamplesFinishAreTheHeldTables) {
   const DataSet data = ManySamples(75);
-  DiversityOptions options;
+  DiversityOptions options = EverySampleOptions(5, true);
   options.coverageTargets = {0.9};
   options.replicates = 10;
   options.knots = 8;
   options.threads = 1;
-  const PerSampleOutcome held = PerSampleDiversityOf(data, options, true, 5);
+  const DiversityOutcome held = Diversity(options, InputOf(data), ValuesOnly());
   ASSERT_EQ(held.status, DiversityStatus::kOk);
-  ASSERT_EQ(held.messages.size(), 5u);
-  for (const unsigned threads : {1u, 2u, 3u}) {
+  ASSERT_EQ(held.notes.size(), 5u);
+  for (const std::int32_t threads : {1, 2, 3}) {
     options.threads = threads;
-    const PerSampleFilesOutcome written = WritePerSampleDiversity(data, options, true, 5, "ps");
+    const DiversityOutcome written = Diversity(options, InputOf(data), FilesUnder("ps"));
     ASSERT_EQ(written.status, DiversityStatus::kOk);
-    EXPECT_TRUE(written.written);
-    EXPECT_TRUE(written.writeMessages.empty());
-    EXPECT_EQ(written.messages, held.messages);
+    EXPECT_EQ(written.files.written,
+              (std::vector<std::string>{"ps_curves.csv", "ps_asymptotic.csv", "ps_coverage.csv"}));
+    EXPECT_TRUE(written.files.notWritten.empty());
+    EXPECT_EQ(written.notes, held.notes);
     EXPECT_EQ(written.summary, held.summary) << threads << " threads";
+    EXPECT_EQ(written.messages, held.messages) << threads << " threads";
+    EXPECT_TRUE(written.tables.curves.empty());
     EXPECT_EQ(ReadFile("ps_curves.csv"), held.tables.curves) << threads << " threads";
     EXPECT_EQ(ReadFile("ps_asymptotic.csv"), held.tables.asymptotic) << threads << " threads";
     EXPECT_EQ(ReadFile("ps_coverage.csv"), held.tables.coverage) << threads << " threads";
@@ -195,21 +246,51 @@ TEST_F(ApiTest, PerSampleTablesWrittenAsTheSamplesFinishAreTheHeldTables) {
 }
 
 TEST_F(ApiTest, PerSampleTablesThatCannotBeWrittenAreNamedAfterTheSummary) {
-  const PerSampleFilesOutcome outcome =
-      WritePerSampleDiversity(ManySamples(20), DiversityOptions{}, false, 5, "gone/ps");
+  const DiversityOutcome outcome =
+      Diversity(EverySampleOptions(5, false), InputOf(ManySamples(20)), FilesUnder("gone/ps"));
   ASSERT_EQ(outcome.status, DiversityStatus::kOk);
-  EXPECT_FALSE(outcome.written);
   EXPECT_FALSE(outcome.summary.empty());
-  EXPECT_EQ(outcome.writeMessages,
-            (std::vector<std::string>{"Error opening file 'gone/ps_curves.csv' for writing.",
-                                      "Error opening file 'gone/ps_asymptotic.csv' for writing."}));
+  const std::vector<std::string> unwritten{"gone/ps_curves.csv", "gone/ps_asymptotic.csv"};
+  EXPECT_EQ(outcome.files.notWritten, unwritten);
+  EXPECT_TRUE(outcome.files.written.empty());
+  const std::vector<std::string> last(outcome.messages.end() - 2, outcome.messages.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"Error opening file 'gone/ps_curves.csv' for writing.",
+                                            "Error opening file 'gone/ps_asymptotic.csv' for "
+                                            "writing."}));
   EXPECT_FALSE(std::filesystem::exists("gone"));
+}
+
+// The pool's threads report samples done at once; the observer hears them
+// one call at a time.
+TEST_F(ApiTest, ObserverCallsComeOneAtATimeFromThePool) {
+  DiversityOptions options = EverySampleOptions(5, false);
+  options.replicates = 20;
+  options.threads = 4;
+  std::atomic<int> inside{0};
+  std::atomic<bool> overlapped{false};
+  std::int64_t calls = 0;
+  Observer observer;
+  observer.progressed = [&](const Progress&) {
+    if (inside.fetch_add(1) != 0) overlapped = true;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ++calls;
+    inside.fetch_sub(1);
+  };
+  observer.stopRequested = [&] {
+    if (inside.load() != 0) overlapped = true;
+    return false;
+  };
+  const DiversityOutcome outcome =
+      Diversity(options, InputOf(ManySamples(60)), ValuesOnly(), observer);
+  ASSERT_EQ(outcome.status, DiversityStatus::kOk);
+  EXPECT_FALSE(overlapped);
+  EXPECT_EQ(calls, 1 + static_cast<std::int64_t>(outcome.assemblages.samples.size()));
 }
 
 TEST_F(ApiTest, DiversityRefusalsAreStatusesWithTheLoggedReason) {
   const DataSet vector = Load("meadow.vec");
   const CountsDataSet single = DataSetFromCounts(std::vector<std::int64_t>{1, 0}, 1, 2);
-  DiversityOptions badLevel;
+  DiversityOptions badLevel = PooledOptions(1);
   badLevel.level = 1.0;
   struct Case {
     const char* name;
@@ -218,33 +299,124 @@ TEST_F(ApiTest, DiversityRefusalsAreStatusesWithTheLoggedReason) {
     std::vector<std::string> messages;
   } const cases[] = {
       {"vector file",
-       PooledDiversity(vector, DataKind::kAbundance, {}, 1),
+       Diversity(PooledOptions(1), InputOf(vector), ValuesOnly()),
        DiversityStatus::kNoCounts,
        {"Error: diversity needs counts; a vector file (.vec) holds relative abundances."}},
       {"one individual",
-       PooledDiversity(single.data, DataKind::kAbundance, {}, 1),
+       Diversity(PooledOptions(1), InputOf(single.data), ValuesOnly()),
        DiversityStatus::kTooFewIndividuals,
        {"Error: abundance data need at least 2 individuals."}},
       {"one sample",
-       PooledDiversity(single.data, DataKind::kIncidence, {}, 1),
+       Diversity(PooledOptions(1, DataKind::kIncidence), InputOf(single.data), ValuesOnly()),
        DiversityStatus::kTooFewSamples,
        {"Error: incidence data need at least 2 samples."}},
       {"level",
-       PooledDiversity(single.data, DataKind::kAbundance, badLevel, 1),
+       Diversity(badLevel, InputOf(single.data), ValuesOnly()),
        DiversityStatus::kBadOptions,
        {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.outcome.status, c.status) << c.name;
     EXPECT_EQ(c.outcome.messages, c.messages) << c.name;
+    EXPECT_EQ(c.outcome.notes, c.messages) << c.name;
     EXPECT_EQ(c.outcome.tables.curves, "") << c.name;
   }
-  EXPECT_EQ(cases[3].outcome.optionsCheck, OptionsCheck::kBadLevel);
+  ASSERT_EQ(cases[3].outcome.problems.size(), 1u);
+  const Problem& level = cases[3].outcome.problems.front();
+  EXPECT_EQ(level.setting, "--level");
+  EXPECT_EQ(level.value, "1");
+  EXPECT_EQ(level.message,
+            "the confidence level must be a number between 0 and 1 (both excluded).");
 
-  const PerSampleOutcome none = PerSampleDiversityOf(single.data, {}, false, 1);
+  const DiversityOutcome none =
+      Diversity(EverySampleOptions(1, false), InputOf(single.data), ValuesOnly());
   EXPECT_EQ(none.status, DiversityStatus::kNoUsableSample);
   EXPECT_EQ(none.messages.back(), "Error: no sample has 2 or more individuals.");
-  EXPECT_EQ(PerSampleDiversityOf(vector, {}, false, 1).status, DiversityStatus::kNoCounts);
+  EXPECT_EQ(Diversity(EverySampleOptions(1, false), InputOf(vector), ValuesOnly()).status,
+            DiversityStatus::kNoCounts);
+}
+
+// A BIOM table analysed sample by sample, one sample in memory at a time,
+// gives what the table loaded whole gives.
+TEST_F(ApiTest, BiomReadSampleBySampleGivesTheLoadedTablesResults) {
+  const std::string path = std::string(TAVO_BIOM_DIR) + "/survey.biom";
+  MessageLog log;
+  const std::optional<DataSet> loaded = LoadDataSet(path, {}, log);
+  ASSERT_TRUE(loaded.has_value()) << log.Text();
+  DiversityOptions options = EverySampleOptions(9, true);
+  options.replicates = 20;
+  ASSERT_TRUE(ReadsSampleBySample(options, path));
+  const DiversityOutcome read = Diversity(options, InputFromFile(path), ValuesOnly());
+  const DiversityOutcome whole = Diversity(options, InputOf(*loaded), ValuesOnly());
+  ASSERT_EQ(read.status, DiversityStatus::kOk);
+  EXPECT_EQ(read.tables.curves, whole.tables.curves);
+  EXPECT_EQ(read.tables.asymptotic, whole.tables.asymptotic);
+  EXPECT_EQ(read.tables.coverage, whole.tables.coverage);
+  EXPECT_EQ(read.summary, whole.summary);
+
+  options.commonCoverage = CommonCoverageUse::kOnly;
+  const DiversityOutcome common = Diversity(options, InputFromFile(path), ValuesOnly());
+  ASSERT_EQ(common.status, DiversityStatus::kOk);
+  EXPECT_EQ(common.common.level, *whole.assemblages.commonCoverage);
+  EXPECT_EQ(common.tableSamples, loaded->QdMax);
+  EXPECT_TRUE(common.tables.curves.empty());
+}
+
+// Only every sample alone, with nothing that needs the whole table, is read
+// sample by sample; the rest loads the table.
+TEST(DiversityInput, ReadsSampleBySampleOnlyWhatNeedsNoWholeTable) {
+  struct Case {
+    const char* name;
+    DiversityMode mode;
+    bool samplesTable;
+    DiversityPicture picture;
+    const char* path;
+    bool bySample;
+  } const cases[] = {
+      {"every sample", DiversityMode::kEverySample, false, DiversityPicture::kNone, "t.biom", true},
+      {"artifact", DiversityMode::kEverySample, false, DiversityPicture::kNone, "t.qza", true},
+      {"pooled", DiversityMode::kPooled, false, DiversityPicture::kNone, "t.biom", false},
+      {"groups", DiversityMode::kGroups, false, DiversityPicture::kNone, "t.biom", false},
+      {"samples table", DiversityMode::kEverySample, true, DiversityPicture::kNone, "t.biom",
+       false},
+      {"picture", DiversityMode::kEverySample, false, DiversityPicture::kBySize, "t.biom", false},
+      {"community table", DiversityMode::kEverySample, false, DiversityPicture::kNone, "t.csv",
+       false},
+  };
+  for (const Case& c : cases) {
+    DiversityOptions options;
+    options.mode = c.mode;
+    options.samplesTable = c.samplesTable;
+    options.picture = c.picture;
+    EXPECT_EQ(ReadsSampleBySample(options, c.path), c.bySample) << c.name;
+  }
+}
+
+// Each front end reads a refused setting in its own names.
+TEST(DiversityOptionsWords, NameTheSettingAsEachFrontEndDoes) {
+  struct Case {
+    SettingNames names;
+    const char* setting;
+    const char* message;
+  } const cases[] = {
+      {SettingNames::kCommandLine, "--bootstrap",
+       "the number of bootstrap replicates must be a whole number of 0 or more."},
+      {SettingNames::kPython, "bootstrap",
+       "the number of bootstrap replicates must be a whole number of 0 or more."},
+      {SettingNames::kR, "nboot",
+       "the number of bootstrap replicates (nboot) must be a whole number of 0 or more."},
+  };
+  for (const Case& c : cases) {
+    DiversityOptions options;
+    options.replicates = -1;
+    options.names = c.names;
+    const DiversityOutcome outcome = Diversity(options, InputOf(DataSet{}), ValuesOnly());
+    ASSERT_EQ(outcome.problems.size(), 1u) << c.setting;
+    EXPECT_EQ(outcome.problems.front().setting, c.setting);
+    EXPECT_EQ(outcome.problems.front().value, "-1");
+    EXPECT_EQ(outcome.problems.front().message, c.message);
+    EXPECT_EQ(OptionsRefusal(OptionsCheck::kBadReplicates, c.names), c.message);
+  }
 }
 
 // sad meadow.prn --base 2

@@ -702,10 +702,15 @@ TEST_F(RunFlow, DiversityEntryRefusalsSayWhyAndComputeNothing) {
   EXPECT_TRUE(Logged(window, "Can't compute diversity."));
 
   ASSERT_TRUE(window.LoadFile(QStringLiteral("weights.vec")));
+  const std::string bar = window.Progress()->text().toStdString();
+  const bool barText = window.Progress()->isTextVisible();
   PlotDiversityAndWait(window);
   EXPECT_TRUE(Logged(window,
                      "Error: diversity needs counts; a vector file (.vec) holds "
                      "relative abundances."));
+  EXPECT_FALSE(Logged(window, "Computing diversity of weights.vec..."));
+  EXPECT_EQ(window.Progress()->text().toStdString(), bar);  // nothing was counted
+  EXPECT_EQ(window.Progress()->isTextVisible(), barText);
 
   ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
   QString message;

@@ -25,18 +25,22 @@ const std::map<std::string, Layer>& Layers() {
       {"diversity", {{"threads", "core", "random"}, true}},
       {"compare", {{"threads", "core", "random", "diversity"}, true}},
       {"runs", {{"threads", "core", "random", "estimators", "diversity"}, true}},
-      {"wording",
+      {"jobio",
        {{"threads", "core", "random", "estimators", "diversity", "compare", "runs"}, true}},
+      {"wording",
+       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs", "jobio"},
+        true}},
       {"plot",
-       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs"}, false}},
+       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs", "jobio"},
+        false}},
       // tavo-cli and the window reach the computation through the API (tavo/)
       // alone.
       {"app", {{"plot"}, false}},
       {"cli", {{"plot"}, false}},
       // The fuzz targets reach the program below its front ends, without Qt.
       {"fuzz",
-       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs", "wording",
-         "cli"},
+       {{"threads", "core", "random", "estimators", "diversity", "compare", "runs", "jobio",
+         "wording", "cli"},
         true}},
   };
   return layers;

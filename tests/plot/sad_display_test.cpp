@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "estimators/sad_tables.h"
 #include "gui_application.h"
 #include "plot/plot_geometry.h"
 

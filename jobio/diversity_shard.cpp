@@ -1,4 +1,4 @@
-#include "runs/diversity_shard.h"
+#include "jobio/diversity_shard.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 // The merge of the shards of a per-sample diversity job
-// (runs/diversity_shard.h) into the tables the whole job writes, byte for
+// (jobio/diversity_shard.h) into the tables the whole job writes, byte for
 // byte: one header, then every sample's rows in table order, whatever order
 // the shards come in. Shards of other tables or options, samples in two
 // shards and samples in none are refused, each named.
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/message_log.h"
-#include "runs/diversity_job.h"
+#include "jobio/diversity_job.h"
 
 namespace tavo {
 

@@ -1,4 +1,4 @@
-#include "runs/diversity_job.h"
+#include "jobio/diversity_job.h"
 
 #include <algorithm>
 
@@ -52,6 +52,13 @@ bool PerSampleDiversityFitsInMemory(const std::vector<SampleAssemblage>& assembl
                                     MessageLog& log) {
   return PerSampleAnalysisFitsInMemory(assemblages, options, commonCoverage) ||
          NotEnoughMemory(log);
+}
+
+std::vector<std::string> TableFileNames(const DiversityTables& tables, const std::string& name) {
+  std::vector<std::string> names{name + "_curves.csv", name + "_asymptotic.csv"};
+  if (!tables.coverage.empty()) names.push_back(name + "_coverage.csv");
+  if (!tables.samples.empty()) names.push_back(name + "_samples.csv");
+  return names;
 }
 
 // Every table is tried, so that each one that could not be written is

@@ -1,4 +1,4 @@
-#include "runs/biom_assemblages.h"
+#include "jobio/biom_assemblages.h"
 
 #include <new>
 

@@ -1,10 +1,10 @@
-#include "runs/shard_merge.h"
+#include "jobio/shard_merge.h"
 
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "runs/diversity_shard.h"
+#include "jobio/diversity_shard.h"
 
 namespace tavo {
 namespace {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/message_log.h"
 #include "core/report_file.h"
@@ -27,6 +28,8 @@ class PerSampleTableFiles {
   // each file named in the log, when one could not be written. A job that
   // does not commit leaves no file changed.
   bool Commit(MessageLog& log);
+  // The files it writes: none before the first sample.
+  std::vector<std::string> Names() const;
 
  private:
   std::string name_;

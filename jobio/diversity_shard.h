@@ -16,7 +16,7 @@
 #include "core/message_log.h"
 #include "diversity/diversity_analysis.h"
 #include "diversity/per_sample_analysis.h"
-#include "runs/diversity_job.h"
+#include "jobio/diversity_job.h"
 
 namespace tavo {
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/dataset.h"
 #include "core/message_log.h"
@@ -42,6 +43,9 @@ struct DiversityTables {
 DiversityTables TablesOf(const DiversityResult& r);
 // With the first column "assemblage".
 DiversityTables TablesOf(const PerSampleDiversity& r);
+
+// The files WriteDiversityTables writes of tables under the base name.
+std::vector<std::string> TableFileNames(const DiversityTables& tables, const std::string& name);
 
 // Writes the tables under the base name; false, with each file named in the
 // log, when a table could not be written.

@@ -1,4 +1,4 @@
-#include "runs/per_sample_files.h"
+#include "jobio/per_sample_files.h"
 
 #include "diversity/per_sample_report.h"
 
@@ -30,6 +30,13 @@ bool PerSampleTableFiles::Commit(MessageLog& log) {
   const bool asymptoticWritten = asymptotic_->Commit(log);
   const bool coverageWritten = !coverage_ || coverage_->Commit(log);
   return curvesWritten && asymptoticWritten && coverageWritten;
+}
+
+std::vector<std::string> PerSampleTableFiles::Names() const {
+  if (!curves_) return {};
+  std::vector<std::string> names{name_ + "_curves.csv", name_ + "_asymptotic.csv"};
+  if (coverage_) names.push_back(name_ + "_coverage.csv");
+  return names;
 }
 
 }  // namespace tavo

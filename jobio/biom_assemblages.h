@@ -13,7 +13,7 @@
 #include "core/biom_file.h"
 #include "core/message_log.h"
 #include "diversity/sample_assemblages.h"
-#include "runs/diversity_shard.h"
+#include "jobio/diversity_shard.h"
 
 namespace tavo {
 
