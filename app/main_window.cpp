@@ -106,7 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildClientArea();
   BuildMenu();
   ConnectPages();
-  session_.log.SetListener([this](const std::string& piece) { log_box_->Append(piece); });
+  state_.log.SetListener([this](const std::string& piece) { log_box_->Append(piece); });
   client_->setMinimumSize(Layout().MinimumClientSize());
   const int menu = menuBar()->sizeHint().height();
   const int screen_room = screen()->availableGeometry().height() - menu - kTitleBarAllowance;
@@ -121,8 +121,8 @@ MainWindow::~MainWindow() {
     job_.RequestStop();
     while (Working()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
-  session_.log.SetListener({});
-  session_.Clear();
+  state_.log.SetListener({});
+  state_.Clear();
 }
 
 void MainWindow::BuildClientArea() {
@@ -226,10 +226,10 @@ QString MainWindow::InitialDirectory() const {
 void MainWindow::LoadInputFile() {
   if (Working()) return;
   Command command(*this);
-  LogPrintf(session_.log, "%s", kLoadingInputFile);
+  LogPrintf(state_.log, "%s", kLoadingInputFile);
   const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
-    LogPrintf(session_.log, "%s", kInputFileLoadCancelled);
+    LogPrintf(state_.log, "%s", kInputFileLoadCancelled);
     return;
   }
   LoadChosenFile(dialog->selectedFiles().front());
@@ -238,7 +238,7 @@ void MainWindow::LoadInputFile() {
 bool MainWindow::LoadFile(const QString& path) {
   if (Working()) return false;
   Command command(*this);
-  LogPrintf(session_.log, "%s", kLoadingInputFile);
+  LogPrintf(state_.log, "%s", kLoadingInputFile);
   return LoadChosenFile(path);
 }
 
@@ -256,7 +256,7 @@ bool MainWindow::LoadChosenFile(const QString& path) {
                                  QMessageBox::No) == QMessageBox::Yes;
   };
   const std::optional<DataSetFigures> figures =
-      session_.Load(path.toStdString(), {session_.settings.SaveOtherFiles, tableOptions});
+      state_.Load(path.toStdString(), {state_.settings.SaveOtherFiles, tableOptions});
   actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
   ClearShownResults();
   if (figures) {
@@ -319,8 +319,8 @@ void MainWindow::ClearShownResults() {
 void MainWindow::StartRun() {
   if (Working()) return;
   Command command(*this);
-  if (session_.State() < LoadState::kLoaded) {
-    RefuseRunBeforeLoad(session_);
+  if (state_.State() < LoadState::kLoaded) {
+    RefuseRunBeforeLoad(state_);
     return;
   }
   // Every box of both pages is checked before anything starts, and all
@@ -332,14 +332,14 @@ void MainWindow::StartRun() {
   actions_->Exchange(actions, exchange);
   advanced_->Exchange(advanced, exchange);
   if (actions.OutputName.empty())
-    LogProblem({Setting::kOutputName, SettingRule::kOutputNameEmpty}, session_.log);
+    LogProblem({Setting::kOutputName, SettingRule::kOutputNameEmpty}, state_.log);
   if (!exchange.Report(this)) return;
   SaveMemory();
   run_tag_ = QStringLiteral("#%1, seed %2")
                  .arg(++runs_started_)
                  .arg(QString::fromStdString(actions.SeedText).trimmed())
                  .toStdString();
-  Begin(RunJob(session_, actions, advanced, run_tag_, RunHooksOnThisThread()));
+  Begin(RunJob(state_, actions, advanced, run_tag_, RunHooksOnThisThread()));
 }
 
 // The hooks wait for this thread: the box is answered, and the tables are
@@ -357,7 +357,7 @@ RunHooks MainWindow::RunHooksOnThisThread() {
   };
   hooks.fileReported = [this](const std::string& tag, const RunStatistics& statistics) {
     job_.Ask([this, tag, &statistics] {
-      session_.stats = statistics;
+      state_.stats = statistics;
       log_box_->ShowPending();
       results_tag_ = tag;
       ShowRunResults();
@@ -417,13 +417,13 @@ Observer MainWindow::WorkerObserver() {
   observer.stopRequested = [this] { return job_.StopRequested(); };
   // The job's lines join the log here, in the order written.
   observer.logged = [this](const std::string& piece) {
-    job_.Post([this, piece] { session_.log.Append(piece); });
+    job_.Post([this, piece] { state_.log.Append(piece); });
   };
   return observer;
 }
 
 JobScreen MainWindow::Screen() {
-  return {session_.log, plot_->GetPlot(), plot_kind_, graphing_->Options()};
+  return {state_.log, plot_->GetPlot(), plot_kind_, graphing_->Options()};
 }
 
 // "run 120 of 500": the bar says what it counts.
@@ -471,13 +471,13 @@ void MainWindow::LockControls(bool locked, RunStopButton* run) {
 PlotTarget MainWindow::Target() { return {plot_->GetPlot(), plot_kind_, graphing_->Options()}; }
 
 void MainWindow::ShowRunResults() {
-  PlotRunResults(session_, Target(), results_tag_, shown_tag_);
+  PlotRunResults(state_, Target(), results_tag_, shown_tag_);
   if (plot_kind_ == kPlotResults) shown_tag_ = results_tag_;
 }
 
 void MainWindow::DisplayResults() {
   Command command(*this);
-  OnDisplayResults(session_, Target(), results_tag_, shown_tag_);
+  OnDisplayResults(state_, Target(), results_tag_, shown_tag_);
   if (plot_kind_ == kPlotResults) shown_tag_ = results_tag_;
 }
 
@@ -488,23 +488,23 @@ void MainWindow::ToggleLegend(bool) {
 
 void MainWindow::ShowRawSad() {
   Command command(*this);
-  OnRawSad(session_, Target());
+  OnRawSad(state_, Target());
 }
 
 void MainWindow::ShowShuffledSad() {
   Command command(*this);
-  OnShuffledSad(session_, Target());
+  OnShuffledSad(state_, Target());
 }
 
 void MainWindow::ShowJaccardDisplay(bool incidence) {
   Command command(*this);
-  OnJaccard(incidence, session_, Target());
+  OnJaccard(incidence, state_, Target());
 }
 
 bool MainWindow::LoadedFor(const char* refused) {
-  if (session_.State() >= LoadState::kLoaded) return true;
-  LogPrintf(session_.log, "%s\n", refused);
-  LogPrintf(session_.log, "Must load input data first\n");
+  if (state_.State() >= LoadState::kLoaded) return true;
+  LogPrintf(state_.log, "%s\n", refused);
+  LogPrintf(state_.log, "Must load input data first\n");
   return false;
 }
 
@@ -517,16 +517,16 @@ void MainWindow::PlotDiversity() {
   DiversityPageValues page;
   ActionsPageValues actions;
   if (!(graphing_->Diversity()->TakeValues(page) && actions_->TakeValues(actions))) return;
-  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
+  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, state_.log);
   if (!seed) return;
   std::optional<WindowJob> job =
-      DiversityWindowJob(session_.Data(), page, *seed, actions.OutputName, Screen());
+      DiversityWindowJob(state_.Data(), page, *seed, actions.OutputName, Screen());
   if (job) Begin(std::move(*job));
 }
 
 void MainWindow::ReadMetadataColumns(const QString& path) {
   Command command(*this);
-  const auto columns = MetadataColumnsOf(path.toStdString(), session_.log);
+  const auto columns = MetadataColumnsOf(path.toStdString(), state_.log);
   graphing_->Diversity()->SetColumns(columns.value_or(std::vector<std::string>{}));
 }
 
@@ -538,10 +538,10 @@ void MainWindow::PlotComparison() {
   ComparePageValues page;
   ActionsPageValues actions;
   if (!(graphing_->Diversity()->TakeCompareValues(page) && actions_->TakeValues(actions))) return;
-  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
+  const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, state_.log);
   if (!seed) return;
   std::optional<WindowJob> job =
-      ComparisonJob(session_.Data(), page, *seed, actions.OutputName, Screen());
+      ComparisonJob(state_.Data(), page, *seed, actions.OutputName, Screen());
   if (job) Begin(std::move(*job));
 }
 
@@ -554,7 +554,7 @@ void MainWindow::CopyPlot() {
   Command command(*this);
   if (!plot_->CopyToClipboard()) return;
   const QSize size = plot_->GetPlot().Image().size();
-  LogPrintf(session_.log, "Copied the plot (%d x %d pixels) to the clipboard.\n", size.width(),
+  LogPrintf(state_.log, "Copied the plot (%d x %d pixels) to the clipboard.\n", size.width(),
             size.height());
 }
 
@@ -568,8 +568,8 @@ void MainWindow::SavePlot() {
                                               png + QStringLiteral(";;") + pdf, &filter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += filter == pdf ? ".pdf" : ".png";
-  if (plot_->SaveToFile(path.toStdString(), session_.log))
-    LogPrintf(session_.log, "Saved the plot to %s\n", path.toStdString().c_str());
+  if (plot_->SaveToFile(path.toStdString(), state_.log))
+    LogPrintf(state_.log, "Saved the plot to %s\n", path.toStdString().c_str());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -119,12 +119,11 @@ class MainWindow : public QMainWindow {
   QPushButton* CopyButton() const { return copy_; }
   QPushButton* SaveButton() const { return save_; }
   QAction* QuitAction() const { return quit_; }
-  // The state belongs to the worker while a job works.
-  const WindowState& GetSession() const { return session_; }
-  const DataSet& Data() const { return session_.Data(); }
-  const RunSettings& Settings() const { return session_.settings; }
-  LoadState State() const { return session_.State(); }
-  const MessageLog& Messages() const { return session_.log; }
+  // What the window keeps; it belongs to the worker while a job works.
+  const DataSet& Data() const { return state_.Data(); }
+  const RunSettings& Settings() const { return state_.settings; }
+  LoadState State() const { return state_.State(); }
+  const MessageLog& Messages() const { return state_.log; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -171,7 +170,7 @@ class MainWindow : public QMainWindow {
 
   // The data set and its load state, the log, the settings and seed, what
   // the last Run left; cleared when the window is destroyed.
-  WindowState session_;
+  WindowState state_;
   QString last_loaded_dir_;
   // The Runs started in this session; the tag of the last Run's results
   // (its number and seed, its file with separate output files), which
