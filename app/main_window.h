@@ -38,8 +38,8 @@
 #include "app/run_job.h"
 #include "app/window_job.h"
 #include "app/window_layout.h"
-#include "plot/plot_kind.h"
 #include "app/window_state.h"
+#include "plot/plot_kind.h"
 
 class QAction;
 class QMenu;

@@ -56,7 +56,7 @@ WindowJob RunJob(WindowState& state, const ActionsPageValues& actions,
     run.confirm = hooks.confirm;
     run.observer = observer;
     run.fileReported = [&state, &tag, &hooks](const BatchReport& report,
-                                             const RunStatistics& statistics) {
+                                              const RunStatistics& statistics) {
       hooks.fileReported(state.settings.SepOutfiles ? tag + ", " + report.outName : tag,
                          statistics);
     };
