@@ -130,7 +130,18 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class Command;
+  // Marks the window busy for the life of one command. Commands started
+  // from inside another (a display at the end of a Run) join the outer one;
+  // a close asked for meanwhile follows the outer one.
+  class Command {
+   public:
+    explicit Command(MainWindow& window);
+    ~Command();
+
+   private:
+    MainWindow& window_;
+    bool outer_;
+  };
 
   void BuildClientArea();
   void BuildSheet();
