@@ -89,8 +89,8 @@ void Describe(const char* name, const AssemblageSet& set) {
               static_cast<double>(individuals) / static_cast<double>(set.members.size()));
 }
 
-void Run(const char* name, const AssemblageSet& set, const CompareOptions& options, Measure matrix,
-         WorkerPool& pool) {
+void Run(const char* name, const AssemblageSet& set, const ComparisonSettings& options,
+         Measure matrix, WorkerPool& pool) {
   Describe(name, set);
   const auto start = Clock::now();
   const double startCpu = ProcessorSeconds();
@@ -118,11 +118,11 @@ int main(int argc, char* argv[]) {
   WorkerPool pool(threads);
   std::printf("%d threads\n", pool.Threads());
   if (part != "amplicons") {
-    CompareOptions cores;  // every measure, 200 replicates
+    ComparisonSettings cores;  // every measure, 200 replicates
     Run("cores", Simulate(kCores), cores, Measure::kMorisitaHorn, pool);
   }
   if (part != "cores") {
-    CompareOptions amplicons;
+    ComparisonSettings amplicons;
     amplicons.measures = MeasureSet().set(Index(Measure::kMorisitaHorn));
     amplicons.replicates = 0;
     Run("amplicons", Simulate(kAmplicons), amplicons, Measure::kMorisitaHorn, pool);
