@@ -22,13 +22,16 @@ std::vector<SampleGroup> EachSampleAlone(const DataSet& data) {
   return groups;
 }
 
-// The assemblages of the groups, in their order.
-AssemblageSet AssemblagesOf(const DataSet& data, DataKind kind,
-                            const std::vector<SampleGroup>& groups) {
+// The assemblages of the groups, in their order; nothing when stopped
+// (a table of thousands of samples takes a while to read).
+std::optional<AssemblageSet> AssemblagesOf(const DataSet& data, DataKind kind,
+                                           const std::vector<SampleGroup>& groups,
+                                           const Observer& observer) {
   const std::size_t species = data.Matrix.empty() ? 0 : data.Matrix[0].size();
   AssemblageSet set{kind, static_cast<std::int32_t>(species), {}};
   std::vector<std::int64_t> counts(species);
   for (const SampleGroup& g : groups) {
+    if (observer.StopRequested()) return std::nullopt;
     std::fill(counts.begin(), counts.end(), 0);
     for (std::int32_t q : g.samples)
       for (std::size_t i = 0; i < species; ++i) {
@@ -211,9 +214,13 @@ CompareOutcome Compare(const CompareOptions& options, const JobInput& input,
   }
   const std::optional<std::vector<SampleGroup>> groups = GroupsOf(*data, input, job);
   if (!groups) return job.Finish();
-  const AssemblageSet set = AssemblagesOf(*data, options.data, *groups);
-  const std::optional<ComparisonSettings> settings = SettingsOf(set, job);
-  if (!settings || !Computed(set, *settings, job)) return job.Finish();
+  const std::optional<AssemblageSet> set = AssemblagesOf(*data, options.data, *groups, observer);
+  if (!set) {
+    job.outcome.status = CompareStatus::kStopped;
+    return job.Finish();
+  }
+  const std::optional<ComparisonSettings> settings = SettingsOf(*set, job);
+  if (!settings || !Computed(*set, *settings, job)) return job.Finish();
   if (!output.name.empty()) WriteFiles(output, job);
   return job.Finish();
 }

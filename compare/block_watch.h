@@ -24,10 +24,10 @@ class BlockWatch {
   BlockWatch(const Observer& observer, std::int64_t total, std::int32_t jobThread)
       : observer_(observer), total_(total), jobThread_(jobThread) {}
 
-  // A unit ended on thread.
+  // A unit ended on thread (cut short, once stopped: then not told).
   void Done(std::int32_t thread) {
     const std::int64_t done = done_.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (thread != jobThread_) return;
+    if (thread != jobThread_ || Stopped()) return;
     observer_.Progressed(WorkUnit::kPairBlock, done, total_);
     Poll(thread);
   }

@@ -219,9 +219,12 @@ void ComparePair(const Context& c, std::size_t k, std::size_t l,
   }
 }
 
-// Every pair whose first assemblage is in the tile starting at first.
+// Every pair whose first assemblage is in the tile starting at first. A
+// tile of many assemblages takes a while, so a stop is heard between its
+// later assemblages too.
 void CompareTile(const Context& c, std::size_t first, Scratch& scratch,
-                 const std::vector<Spreads>& bootstrap, std::vector<MeasureRow>& out) {
+                 const std::vector<Spreads>& bootstrap, std::vector<MeasureRow>& out,
+                 BlockWatch& watch, std::int32_t thread) {
   const std::size_t n = c.set.members.size();
   const std::size_t width = std::min(kTile, n - 1 - first);
   scratch.tile.resize(static_cast<std::size_t>(c.set.speciesCount) * kTile, 0);
@@ -233,7 +236,7 @@ void CompareTile(const Context& c, std::size_t first, Scratch& scratch,
       scratch.tile[a.species[j] * kTile + t] = a.counts[j];
     scratch.shared[t].resize(largest + 1);
   }
-  for (std::size_t l = first + 1; l < n; ++l) {
+  for (std::size_t l = first + 1; l < n && !watch.Poll(thread); ++l) {
     const Assemblage& b = c.set.members[l];
     scratch.sharedSize.fill(0);
     for (std::size_t j = 0; j < b.species.size(); ++j) {
@@ -370,7 +373,8 @@ CompareResult CompareAssemblages(const AssemblageSet& set, const ComparisonSetti
   const auto tiles = static_cast<std::int32_t>(Tiles(set.members.size()));
   pool.ForEach(tiles, [&](std::int32_t tile, std::int32_t thread) {
     if (watch.Stopped()) return;
-    CompareTile(c, static_cast<std::size_t>(tile) * kTile, scratch[thread], bootstrap, r.pairRows);
+    CompareTile(c, static_cast<std::size_t>(tile) * kTile, scratch[thread], bootstrap, r.pairRows,
+                watch, thread);
     watch.Done(thread);
   });
   if (watch.Stopped()) return Stopped();
