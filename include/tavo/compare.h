@@ -8,8 +8,9 @@
 // bootstrap SE and interval (tavo/measures.h names them).
 //
 // One call, the shape of every job (tavo/job.h): CompareOptions + JobInput
-// (a data set; its samples, or the groups of a metadata column, are the
-// assemblages) + CompareOutput (values, or also NAME_beta.csv and a
+// (a data set, or a table file read whole; its samples, a selection of
+// them, or the groups of a metadata column are the assemblages) +
+// CompareOutput (values, or also NAME_beta.csv and a
 // NAME_MEASURE.dist.tsv per asked similarity) + Observer -> CompareOutcome.
 // The observer hears the blocks of work done (WorkUnit::kPairBlock: rows of
 // pairs of the bootstrap, tiles of pairs, replicates of all together) and
@@ -71,7 +72,7 @@ enum class CompareStatus {
   kTooFewIndividuals,
   kTooFewUnits,
   kUnreadableInput,  // the input's file could not be read (the messages say why)
-  kStopped,          // by the observer: nothing else is set, no file written
+  kStopped,          // by the observer: no values, no file written
 };
 
 struct CompareOutcome {
@@ -79,9 +80,9 @@ struct CompareOutcome {
   // With kBadOptions: the option at fault ("measures", "replicates",
   // "level", "threads", "samples"), its value and the words the log shows.
   std::vector<Problem> problems;
-  // The lines logged, in order: the refusal, or with kOk the note on the
-  // bootstrap turned off for many assemblages, the summary, and what the
-  // writing of the files had to say.
+  // The lines logged, in order: those of reading the input's file, the
+  // refusal, or with kOk the note on the bootstrap turned off for many
+  // assemblages, the summary, and what the writing of the files had to say.
   std::vector<std::string> messages;
   JobFiles files;  // in the order written: the table, then the matrices
   CompareResult result;
