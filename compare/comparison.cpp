@@ -57,6 +57,8 @@ struct Context {
 // streamed from memory once per tile instead of once per pair.
 constexpr std::size_t kTile = 8;
 
+constexpr std::size_t Tiles(std::size_t n) { return (n - 2) / kTile + 1; }
+
 // A thread's scratch: the tile's counts, species-major, and the shared
 // species of each of its pairs with the assemblage at hand (filled without
 // branches, so sized for the largest assemblage).
@@ -256,6 +258,21 @@ void CompareTile(const Context& c, std::size_t first, Scratch& scratch,
     for (std::int32_t i : c.set.members[first + t].species) scratch.tile[i * kTile + t] = 0;
 }
 
+// Each call fills the rows of the pairs of its own tile of first
+// assemblages and reads only the context; every thread keeps its own
+// scratch.
+void ComparePairs(const Context& c, const std::vector<Spreads>& bootstrap, WorkerPool& pool,
+                  BlockWatch& watch, std::vector<MeasureRow>& rows) {
+  std::vector<Scratch> scratch(pool.Threads());
+  const auto tiles = static_cast<std::int32_t>(Tiles(c.set.members.size()));
+  pool.ForEach(tiles, [&](std::int32_t tile, std::int32_t thread) {
+    if (watch.Stopped()) return;
+    CompareTile(c, static_cast<std::size_t>(tile) * kTile, scratch[thread], bootstrap, rows, watch,
+                thread);
+    watch.Done(thread);
+  });
+}
+
 void CompareSet(const Context& c, CompareResult& r, BlockWatch& watch) {
   MeasureSet wanted;
   for (Measure m : c.measures)
@@ -287,8 +304,6 @@ void CompareSet(const Context& c, CompareResult& r, BlockWatch& watch) {
     r.setRows.push_back(row);
   }
 }
-
-constexpr std::size_t Tiles(std::size_t n) { return (n - 2) / kTile + 1; }
 
 // The blocks the watch counts: per block of replicates each assemblage's
 // draws and each row of pairs, then the tiles, then the replicates of all
@@ -366,17 +381,7 @@ CompareResult CompareAssemblages(const AssemblageSet& set, const ComparisonSetti
   if (options.replicates > 0) bootstrap = BootstrapPairs(c, pool, watch);
   if (watch.Stopped()) return Stopped();
   r.pairRows.resize(r.Pairs() * c.measures.size());
-  // Each call fills the rows of the pairs of its own tile of first
-  // assemblages and reads only the context; every thread keeps its own
-  // scratch.
-  std::vector<Scratch> scratch(pool.Threads());
-  const auto tiles = static_cast<std::int32_t>(Tiles(set.members.size()));
-  pool.ForEach(tiles, [&](std::int32_t tile, std::int32_t thread) {
-    if (watch.Stopped()) return;
-    CompareTile(c, static_cast<std::size_t>(tile) * kTile, scratch[thread], bootstrap, r.pairRows,
-                watch, thread);
-    watch.Done(thread);
-  });
+  ComparePairs(c, bootstrap, pool, watch, r.pairRows);
   if (watch.Stopped()) return Stopped();
   if (set.members.size() >= 3) CompareSet(c, r, watch);
   if (watch.Stopped()) return Stopped();
