@@ -732,7 +732,8 @@ void MainWindow::PlotComparison() {
   if (!(graphing_->Diversity()->TakeCompareValues(page) && actions_->TakeValues(actions))) return;
   const std::optional<std::uint32_t> seed = ReadSeedText(actions.SeedText, session_.log);
   if (!seed) return;
-  std::optional<CompareJob> job = TakeCompareJob(session_.Data(), page, *seed, session_.log);
+  std::optional<CompareJob> job =
+      TakeCompareJob(session_.Data(), page, *seed, actions.OutputName, session_.log);
   if (!job) return;
   if (page.metadataPath.empty())
     LogPrintf(session_.log, "Comparing the samples of %s...\n", session_.Data().InputPath.c_str());
@@ -741,14 +742,24 @@ void MainWindow::PlotComparison() {
               session_.Data().InputPath.c_str(), page.groupColumn.c_str());
   diversity_working_ = true;
   LockControls(true, graphing_->Diversity()->CompareButton());
-  ShowProgressOf(QStringLiteral("comparison"), 1);
+  ShowProgressOf(QStringLiteral("block"), 1);
   // The worker owns the job, a copy of the data set; the comparison seeds
   // its own generators, so the state is not touched until
-  // FinishComparison.
-  job_.Start([this, job = std::move(*job), out = actions.OutputName] {
-    CompareOutcome outcome = CompareOf(job);
-    job_.PostProgress(1);
-    return [this, outcome = std::move(outcome), page = job.page, out] {
+  // FinishComparison. The bar counts the blocks of pairs, whose number the
+  // first of them tells.
+  job_.Start([this, job = std::move(*job)] {
+    Observer observer;
+    observer.progressed = [this, total = std::int64_t{0}](const tavo::Progress& p) mutable {
+      if (p.total != total) {
+        total = p.total;
+        job_.Post(
+            [this, total] { ShowProgressOf(QStringLiteral("block"), static_cast<int>(total)); });
+      }
+      job_.PostProgress(static_cast<int>(p.done));
+    };
+    observer.stopRequested = [this] { return job_.StopRequested(); };
+    CompareOutcome outcome = CompareOf(job, observer);
+    return [this, outcome = std::move(outcome), page = job.page, out = job.out] {
       FinishComparison(outcome, page, out);
     };
   });
@@ -759,7 +770,7 @@ void MainWindow::FinishComparison(const CompareOutcome& outcome, const ComparePa
   diversity_working_ = false;
   LockControls(false, graphing_->Diversity()->CompareButton());
   Command command(*this);
-  if (job_.StopRequested()) {
+  if (outcome.status == CompareStatus::kStopped) {
     LogPrintf(session_.log, "Stopped the comparison; no files written.\n");
     return;
   }
