@@ -25,4 +25,12 @@ bool GroupSamplesByMetadata(const DataSet& data, const std::string& path, const 
          GroupSamples(data, metadata, column, grouping, log);
 }
 
+bool GroupSamplesByMetadataText(const DataSet& data, const std::string& text,
+                                const std::string& column, SampleGrouping& grouping,
+                                MessageLog& log) {
+  SampleMetadata metadata;
+  return ReadSampleMetadata(text, metadata, log) &&
+         GroupSamples(data, metadata, column, grouping, log);
+}
+
 }  // namespace tavo

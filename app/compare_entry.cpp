@@ -16,12 +16,14 @@ std::string AbsolutePath(const std::string& path) {
 }  // namespace
 
 std::optional<CompareJob> TakeCompareJob(const DataSet& data, const ComparePageValues& page,
-                                         std::uint32_t seed, MessageLog& log) {
-  CompareJob job{data, {}, page, seed};
-  if (page.metadataPath.empty()) {
-    job.groups = EachSampleAlone(data);
-    return job;
-  }
+                                         std::uint32_t seed, const std::string& out,
+                                         MessageLog& log) {
+  CompareJob job{data, {}, page, out};
+  job.options.data = page.data;
+  job.options.asked = MeasureSet().set(Index(page.measure));
+  job.options.replicates = page.replicates;
+  job.options.seed = seed;
+  if (page.metadataPath.empty()) return job;
   MessageLog reasons;
   SampleGrouping grouping;
   const bool grouped =
@@ -30,25 +32,23 @@ std::optional<CompareJob> TakeCompareJob(const DataSet& data, const ComparePageV
   // The reasons, or the notes on rows ignored and samples left out.
   AppendLines(log, reasons.Lines());
   if (!grouped) return std::nullopt;
-  job.groups = std::move(grouping.groups);
+  job.options.groups = std::move(grouping.groups);
   return job;
 }
 
-CompareOutcome CompareOf(const CompareJob& job) {
-  CompareRequest request;
-  request.asked = MeasureSet().set(Index(job.page.measure));
-  request.replicates = job.page.replicates;
-  return CompareSamples(job.data, job.page.data, job.groups, request, job.seed);
+CompareOutcome CompareOf(const CompareJob& job, const Observer& observer) {
+  return Compare(job.options, InputOf(job.data), CompareFiles(job.out), observer);
 }
 
 bool ReportComparison(const CompareOutcome& outcome, const std::string& out, MessageLog& log) {
+  if (outcome.status == CompareStatus::kStopped) return false;
   AppendLines(log, outcome.messages);
   if (outcome.status != CompareStatus::kOk) return false;
-  LogPrintf(log, "%s", outcome.summary.c_str());
-  const BetaFiles files = WriteCompareFiles(outcome, out, false, log);
-  if (!files.ok) return true;
+  if (!outcome.files.notWritten.empty()) return true;
+  // The table by its full path, the matrices as named.
   std::string written = AbsolutePath(out + "_beta.csv");
-  for (const std::string& matrix : files.matrices) written += ", " + matrix;
+  for (std::size_t f = 1; f < outcome.files.written.size(); ++f)
+    written += ", " + outcome.files.written[f];
   LogPrintf(log, "Wrote %s\n", written.c_str());
   return true;
 }

@@ -6,8 +6,9 @@
 // draws the same heat map.
 //
 // The job is taken on the window's thread (the groups read from the
-// metadata file, the data set copied), compared on the worker, and
-// reported, written and drawn back on the window's thread.
+// metadata file, the data set copied), compared and written on the worker
+// (tavo::Compare, which Stop ends between blocks of pairs, writing
+// nothing), and reported and drawn back on the window's thread.
 
 #include <cstdint>
 #include <optional>
@@ -33,22 +34,24 @@ struct ComparePageValues {
 
 struct CompareJob {
   DataSet data;
-  std::vector<SampleGroup> groups;
+  CompareOptions options;  // the groups: none for every sample
   ComparePageValues page;
-  std::uint32_t seed = 0;
+  std::string out;  // the base name of the files
 };
 
 // Every sample, or the groups of the page's metadata column; none, with
 // the reason in the log, when the file or the column does not serve.
 std::optional<CompareJob> TakeCompareJob(const DataSet& data, const ComparePageValues& page,
-                                         std::uint32_t seed, MessageLog& log);
+                                         std::uint32_t seed, const std::string& out,
+                                         MessageLog& log);
 
-// The comparison, on the worker.
-CompareOutcome CompareOf(const CompareJob& job);
+// The comparison and its files, on the worker; the observer hears the
+// blocks of pairs and may stop it.
+CompareOutcome CompareOf(const CompareJob& job, const Observer& observer);
 
-// Its summary to the log and its files under the base name out, the log
-// naming them; false when it was refused (a file that cannot be written is
-// named in the log, and the heat map still shows what was computed).
+// What the comparison logged (its summary, the files it could not write)
+// and the files written; false when it was refused or stopped (a file
+// that could not be written leaves the heat map to show what was computed).
 bool ReportComparison(const CompareOutcome& outcome, const std::string& out, MessageLog& log);
 
 // The heat map of the page's measure.

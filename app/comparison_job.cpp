@@ -7,22 +7,26 @@ namespace tavo {
 std::optional<WindowJob> ComparisonJob(const DataSet& data, const ComparePageValues& page,
                                        std::uint32_t seed, const std::string& out,
                                        const JobScreen& screen) {
-  std::optional<CompareJob> taken = TakeCompareJob(data, page, seed, screen.log);
+  std::optional<CompareJob> taken = TakeCompareJob(data, page, seed, out, screen.log);
   if (!taken) return std::nullopt;
   if (page.metadataPath.empty())
     LogPrintf(screen.log, "Comparing the samples of %s...\n", data.InputPath.c_str());
   else
     LogPrintf(screen.log, "Comparing the groups of %s by %s...\n", data.InputPath.c_str(),
               page.groupColumn.c_str());
-  // The comparison is one unit of work: a stop is heard when it ends.
+  // The bar counts the blocks of pairs, whose number the first of them
+  // tells.
   WindowJob job{JobKind::kComparison, Progress{WorkUnit::kPairBlock, 0, 1}, {}};
-  job.work = [taken = std::move(*taken), out, screen,
-              input = data.InputPath](const Observer& observer) -> WindowJob::Report {
-    CompareOutcome outcome = CompareOf(taken);
-    observer.Progressed(WorkUnit::kPairBlock, 1, 1);
-    const bool stopped = observer.StopRequested();
-    return [outcome = std::move(outcome), page = taken.page, out, screen, input, stopped] {
-      if (stopped) {
+  // The worker owns the job, a copy of the data set; the comparison writes
+  // its files there. Its lines reach the log with its report
+  // (ReportComparison), not as they are written.
+  job.work = [taken = std::move(*taken), screen](const Observer& observer) -> WindowJob::Report {
+    Observer quiet = observer;
+    quiet.logged = {};
+    CompareOutcome outcome = CompareOf(taken, quiet);
+    return [outcome = std::move(outcome), page = taken.page, out = taken.out, screen,
+            input = taken.data.InputPath] {
+      if (outcome.status == CompareStatus::kStopped) {
         LogPrintf(screen.log, "Stopped the comparison; no files written.\n");
         return;
       }

@@ -6,11 +6,14 @@
 //  2. All 1,999,000 pairs of 2,000 simulated amplicon samples x 30,000
 //     features, Morisita-Horn without bootstrap, the table and matrix made
 //     (target 60 s).
+//  3. (stop, only when asked) The comparison of part 2, without and with a
+//     bootstrap of 5 replicates, stopped at a few moments: how long after
+//     the request it returns (target under 1 s).
 // Abundances are lognormal over the community with a lognormal wobble per
 // sample; counts are Poisson. Prints the wall and processor time of each
 // and the peak resident memory after each.
 //
-// Usage: compare_bench [threads] [cores|amplicons]   (a Release build;
+// Usage: compare_bench [threads] [cores|amplicons|stop]   (a Release build;
 // threads 0 = every core; both parts without the second argument)
 
 #include <sys/resource.h>
@@ -89,8 +92,8 @@ void Describe(const char* name, const AssemblageSet& set) {
               static_cast<double>(individuals) / static_cast<double>(set.members.size()));
 }
 
-void Run(const char* name, const AssemblageSet& set, const CompareOptions& options, Measure matrix,
-         WorkerPool& pool) {
+void Run(const char* name, const AssemblageSet& set, const ComparisonSettings& options,
+         Measure matrix, WorkerPool& pool) {
   Describe(name, set);
   const auto start = Clock::now();
   const double startCpu = ProcessorSeconds();
@@ -109,6 +112,21 @@ void Run(const char* name, const AssemblageSet& set, const CompareOptions& optio
       static_cast<double>(bytes) / 1e6, computedCpu - startCpu, endCpu - startCpu, PeakMegabytes());
 }
 
+// The observer asks to stop once `after` seconds have passed.
+void Stop(const AssemblageSet& set, const ComparisonSettings& options, double after,
+          WorkerPool& pool) {
+  const auto start = Clock::now();
+  const auto request =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(after));
+  Observer observer;
+  observer.stopRequested = [request] { return Clock::now() >= request; };
+  const CompareResult r = CompareAssemblages(set, options, 1, pool, observer);
+  const auto end = Clock::now();
+  std::printf("  %d replicates, stop asked at %.1f s: %s %.3f s after the request\n",
+              options.replicates, after, r.stopped ? "stopped" : "ended",
+              std::chrono::duration<double>(end - request).count());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -117,12 +135,23 @@ int main(int argc, char* argv[]) {
   const std::string part = argc > 2 ? argv[2] : "";
   WorkerPool pool(threads);
   std::printf("%d threads\n", pool.Threads());
+  if (part == "stop") {
+    const AssemblageSet set = Simulate(kAmplicons);
+    Describe("amplicons", set);
+    ComparisonSettings options;
+    options.measures = MeasureSet().set(Index(Measure::kMorisitaHorn));
+    for (const int replicates : {0, 5}) {
+      options.replicates = replicates;
+      for (const double after : {0.5, 1.5, 2.5}) Stop(set, options, after, pool);
+    }
+    return 0;
+  }
   if (part != "amplicons") {
-    CompareOptions cores;  // every measure, 200 replicates
+    ComparisonSettings cores;  // every measure, 200 replicates
     Run("cores", Simulate(kCores), cores, Measure::kMorisitaHorn, pool);
   }
   if (part != "cores") {
-    CompareOptions amplicons;
+    ComparisonSettings amplicons;
     amplicons.measures = MeasureSet().set(Index(Measure::kMorisitaHorn));
     amplicons.replicates = 0;
     Run("amplicons", Simulate(kAmplicons), amplicons, Measure::kMorisitaHorn, pool);

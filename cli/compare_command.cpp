@@ -34,16 +34,16 @@ std::string MeasureNames() {
 }
 
 // Each flag that does not parse gets a message naming it.
-bool ReadRequest(const CompareCommand& job, CompareRequest& request, MessageLog& log) {
+bool ReadOptions(const CompareCommand& job, CompareOptions& options, MessageLog& log) {
   const std::optional<MeasureSet> measures = ParseMeasures(job.measures);
   if (!measures) {
     LogPrintf(log, "Error: --measures takes \"all\" or names from: %s.\n", MeasureNames().c_str());
     return false;
   }
-  request.asked = *measures;
+  options.asked = *measures;
   if (!job.bootstrap.empty()) {
-    request.replicates = ParseWhole<int>(job.bootstrap);
-    if (!request.replicates || *request.replicates < 0) {
+    options.replicates = ParseWhole<int>(job.bootstrap);
+    if (!options.replicates || *options.replicates < 0) {
       LogPrintf(log,
                 "Error: the number of bootstrap replicates must be a whole number of 0 or "
                 "more.\n");
@@ -57,13 +57,13 @@ bool ReadRequest(const CompareCommand& job, CompareRequest& request, MessageLog&
               "excluded).\n");
     return false;
   }
-  request.level = *level;
+  options.level = *level;
   const std::optional<std::int32_t> threads = ParseWhole<std::int32_t>(job.threads);
   if (!threads || *threads < 0) {
     LogPrintf(log, "Error: --threads must be a whole number of 0 (every core) or more.\n");
     return false;
   }
-  request.threads = *threads;
+  options.threads = *threads;
   return true;
 }
 
@@ -90,8 +90,9 @@ std::optional<Measure> HeatMapMeasure(const CompareCommand& job, const MeasureSe
   return std::nullopt;
 }
 
-// Every sample alone, or the groups of the --assemblage-by column; false,
-// with the reason in the log, when the metadata cannot group the samples.
+// Every sample alone (no groups), or the groups of the --assemblage-by
+// column; false, with the reason in the log, when the metadata cannot
+// group the samples.
 bool AssemblagesAsked(const CompareCommand& job, CommandState& session,
                       std::vector<SampleGroup>& groups) {
   if (job.assemblageBy.empty()) {
@@ -99,7 +100,6 @@ bool AssemblagesAsked(const CompareCommand& job, CommandState& session,
       LogPrintf(session.log, "Error: --metadata needs --assemblage-by COLUMN.\n");
       return false;
     }
-    groups = EachSampleAlone(session.Data());
     return true;
   }
   SampleGrouping grouping;
@@ -154,22 +154,21 @@ CLI::App* AddCompareCommand(CLI::App& app, CompareCommand& job) {
 int RunCompareCommand(const CompareCommand& job, std::FILE* out, Pictures* pictures) {
   CommandState session;
   session.log.SetListener([out](const std::string& appended) { PrintLogText(out, appended); });
-  CompareRequest request;
-  if (!ReadRequest(job, request, session.log)) return kExitFailure;
+  CompareOptions options;
+  if (!ReadOptions(job, options, session.log)) return kExitFailure;
   const std::optional<std::uint32_t> seed = ReadSeedText(job.seed, session.log);
   if (!seed) return kExitFailure;
-  const std::optional<Measure> plotMeasure = HeatMapMeasure(job, request.asked, session.log);
+  options.seed = *seed;
+  const std::optional<Measure> plotMeasure = HeatMapMeasure(job, options.asked, session.log);
   if (!plotMeasure) return kExitFailure;
   if (!session.Load(job.input, {false, job.tableOptions})) return kExitFailure;
-  const DataKind kind = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  std::vector<SampleGroup> groups;
-  if (!AssemblagesAsked(job, session, groups)) return kExitFailure;
-  const CompareOutcome outcome = CompareSamples(session.Data(), kind, groups, request, *seed);
+  options.data = job.data == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
+  if (!AssemblagesAsked(job, session, options.groups)) return kExitFailure;
+  const CompareOutcome outcome =
+      Compare(options, InputOf(session.Data()), CompareFiles(job.out, job.observed));
   AppendLines(session.log, outcome.messages);
-  if (outcome.status != CompareStatus::kOk) return kExitFailure;
-  LogPrintf(session.log, "%s", outcome.summary.c_str());
-  const BetaFiles files = WriteCompareFiles(outcome, job.out, job.observed, session.log);
-  if (!files.ok) return kExitFailure;
+  if (outcome.status != CompareStatus::kOk || !outcome.files.notWritten.empty())
+    return kExitFailure;
   if (job.plotFile.empty()) return kExitSuccess;
   if (pictures == nullptr) {
     LogPrintf(session.log, "Can't save plot to %s: this program draws no pictures.\n",

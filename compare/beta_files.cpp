@@ -4,22 +4,31 @@
 
 namespace tavo {
 
-BetaFiles WriteBetaFiles(const CompareResult& r, const MeasureSet& asked, bool observed,
-                         const std::string& name, MessageLog& log) {
-  BetaFiles files;
-  files.ok = ReplaceFileContents(name + "_beta.csv", BetaTableText(r), log);
+std::vector<BetaFileText> BetaFileTexts(const CompareResult& r, std::string table,
+                                        const MeasureSet& asked, bool observed,
+                                        const std::string& name,
+                                        const std::function<bool()>& stop) {
+  std::vector<BetaFileText> files{{name + "_beta.csv", std::move(table), 0}};
   for (Measure m : r.measures) {
     if (!asked[Index(m)] || !IsSimilarity(m)) continue;
-    const std::string path = name + "_" + std::string(MeasureName(m)) + ".dist.tsv";
-    const DistanceText d = DistanceMatrixText(r, m, observed);
-    if (!ReplaceFileContents(path, d.text, log)) {
-      files.ok = false;
-      continue;
-    }
-    files.matrices.push_back(path);
-    if (d.undefined > 0) files.undefinedIn.push_back(path);
+    DistanceText d = DistanceMatrixText(r, m, observed, stop);
+    files.push_back(
+        {name + "_" + std::string(MeasureName(m)) + ".dist.tsv", std::move(d.text), d.undefined});
   }
   return files;
+}
+
+BetaFiles WriteBetaFiles(const std::vector<BetaFileText>& files, MessageLog& log) {
+  BetaFiles written;
+  for (const BetaFileText& f : files) {
+    if (!ReplaceFileContents(f.path, f.text, log)) {
+      written.notWritten.push_back(f.path);
+      continue;
+    }
+    written.written.push_back(f.path);
+    if (f.undefined > 0) written.undefinedIn.push_back(f.path);
+  }
+  return written;
 }
 
 }  // namespace tavo

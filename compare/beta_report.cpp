@@ -66,11 +66,12 @@ std::string RangeLine(const CompareResult& r, std::size_t m) {
 
 }  // namespace
 
-std::string BetaTableText(const CompareResult& r) {
+std::string BetaTableText(const CompareResult& r, const std::function<bool()>& stop) {
   std::string text = "assemblage_1,assemblage_2,measure,order,observed,estimate,se,lower,upper\n";
   const bool intervals = r.replicates > 0;
   std::size_t pair = 0;
   for (std::size_t k = 0; k < r.names.size(); ++k) {
+    if (stop && stop()) return text;
     for (std::size_t l = k + 1; l < r.names.size(); ++l, ++pair) {
       const std::string ids = CsvText(r.names[k]) + "," + CsvText(r.names[l]) + ",";
       for (std::size_t m = 0; m < r.measures.size(); ++m)
@@ -82,7 +83,8 @@ std::string BetaTableText(const CompareResult& r) {
   return text;
 }
 
-DistanceText DistanceMatrixText(const CompareResult& r, Measure measure, bool observed) {
+DistanceText DistanceMatrixText(const CompareResult& r, Measure measure, bool observed,
+                                const std::function<bool()>& stop) {
   const std::size_t m = static_cast<std::size_t>(
       std::find(r.measures.begin(), r.measures.end(), measure) - r.measures.begin());
   const std::size_t n = r.names.size();
@@ -90,6 +92,7 @@ DistanceText DistanceMatrixText(const CompareResult& r, Measure measure, bool ob
   for (const std::string& name : r.names) d.text.append(1, '\t').append(name);
   d.text += "\n";
   for (std::size_t k = 0; k < n; ++k) {
+    if (stop && stop()) return d;
     d.text += r.names[k];
     for (std::size_t l = 0; l < n; ++l) {
       double distance = 0.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "compare/block_watch.h"
 #include "compare/detection.h"
 #include "compare/pair_bootstrap.h"
 #include "compare/pair_measures.h"
@@ -40,7 +41,7 @@ using Spreads = std::array<Spread, kMeasureCount>;
 // What every pair reads, fixed before the pairs start.
 struct Context {
   const AssemblageSet& set;
-  const CompareOptions& options;
+  const ComparisonSettings& options;
   std::vector<Measure> measures;
   MeasureSet bootstrapped;  // the similarities among them
   std::vector<AssemblageSums> sums;
@@ -55,6 +56,8 @@ struct Context {
 // look-up (a cache line) serves the whole tile and each later assemblage is
 // streamed from memory once per tile instead of once per pair.
 constexpr std::size_t kTile = 8;
+
+constexpr std::size_t Tiles(std::size_t n) { return (n - 2) / kTile + 1; }
 
 // A thread's scratch: the tile's counts, species-major, and the shared
 // species of each of its pairs with the assemblage at hand (filled without
@@ -94,7 +97,7 @@ struct AssemblageDraws {
 // Each assemblage draws from a generator of its own, carried from block to
 // block, so the draws do not depend on the block size or the threads.
 void DrawAssemblages(const Context& c, std::vector<RandomGenerator>& rngs, AssemblageDraws& draws,
-                     WorkerPool& pool) {
+                     WorkerPool& pool, BlockWatch& watch) {
   const std::size_t n = c.set.members.size();
   draws.offsets.resize(n);
   std::size_t size = 0;
@@ -103,12 +106,14 @@ void DrawAssemblages(const Context& c, std::vector<RandomGenerator>& rngs, Assem
     size += (c.set.members[k].species.size() + 1) * static_cast<std::size_t>(draws.replicates);
   }
   draws.counts.resize(size);
-  pool.ForEach(static_cast<std::int32_t>(n), [&](std::int32_t k, std::int32_t) {
+  pool.ForEach(static_cast<std::int32_t>(n), [&](std::int32_t k, std::int32_t thread) {
+    if (watch.Stopped()) return;
     const std::size_t width = c.set.members[k].species.size() + 1;
     for (std::int32_t b = 0; b < draws.replicates; ++b) {
       std::int64_t* out = draws.counts.data() + draws.offsets[k] + b * width;
       DrawAssemblageReplicate(c.set.kind, c.sums[k], c.detections[k], rngs[k], {out, width});
     }
+    watch.Done(thread);
   });
 }
 
@@ -156,13 +161,18 @@ void BootstrapPair(const Context& c, std::size_t k, std::size_t l, const Assembl
 // draws, which stay unchanged until the next block's first phase.
 constexpr std::size_t kDrawBudget = std::size_t{64} << 20;
 
-std::vector<Spreads> BootstrapPairs(const Context& c, WorkerPool& pool) {
-  const std::size_t n = c.set.members.size();
+std::int32_t ReplicatesPerBlock(const AssemblageSet& set, std::int32_t replicates) {
   std::size_t width = 0;
-  for (const Assemblage& a : c.set.members) width += a.species.size() + 1;
-  const auto perBlock = static_cast<std::int32_t>(
-      std::clamp<std::size_t>(kDrawBudget / (width * sizeof(std::int64_t)), 1,
-                              static_cast<std::size_t>(c.options.replicates)));
+  for (const Assemblage& a : set.members) width += a.species.size() + 1;
+  return static_cast<std::int32_t>(std::clamp<std::size_t>(
+      kDrawBudget / (width * sizeof(std::int64_t)), 1, static_cast<std::size_t>(replicates)));
+}
+
+// A pair's bootstrap may be long (many species, many replicates in a
+// block), so a stop is heard between pairs as well.
+std::vector<Spreads> BootstrapPairs(const Context& c, WorkerPool& pool, BlockWatch& watch) {
+  const std::size_t n = c.set.members.size();
+  const std::int32_t perBlock = ReplicatesPerBlock(c.set, c.options.replicates);
   std::vector<RandomGenerator> rngs(n);
   for (std::size_t k = 0; k < n; ++k) rngs[k].SeedGenerator(c.seeds[n * (n - 1) / 2 + 1 + k]);
   std::vector<Spreads> spreads(n * (n - 1) / 2);
@@ -171,11 +181,15 @@ std::vector<Spreads> BootstrapPairs(const Context& c, WorkerPool& pool) {
   for (std::int32_t first = 0; first < c.options.replicates; first += perBlock) {
     draws.first = first;
     draws.replicates = std::min(perBlock, c.options.replicates - first);
-    DrawAssemblages(c, rngs, draws, pool);
+    DrawAssemblages(c, rngs, draws, pool, watch);
     pool.ForEach(static_cast<std::int32_t>(n - 1), [&](std::int32_t k, std::int32_t thread) {
-      for (std::size_t l = k + 1; l < n; ++l)
+      for (std::size_t l = k + 1; l < n; ++l) {
+        if (watch.Poll(thread)) return;
         BootstrapPair(c, k, l, draws, scratch[thread], spreads[PairIndex(k, l, n)]);
+      }
+      watch.Done(thread);
     });
+    if (watch.Stopped()) break;
   }
   return spreads;
 }
@@ -207,9 +221,12 @@ void ComparePair(const Context& c, std::size_t k, std::size_t l,
   }
 }
 
-// Every pair whose first assemblage is in the tile starting at first.
+// Every pair whose first assemblage is in the tile starting at first. A
+// tile of many assemblages takes a while, so a stop is heard between its
+// later assemblages too.
 void CompareTile(const Context& c, std::size_t first, Scratch& scratch,
-                 const std::vector<Spreads>& bootstrap, std::vector<MeasureRow>& out) {
+                 const std::vector<Spreads>& bootstrap, std::vector<MeasureRow>& out,
+                 BlockWatch& watch, std::int32_t thread) {
   const std::size_t n = c.set.members.size();
   const std::size_t width = std::min(kTile, n - 1 - first);
   scratch.tile.resize(static_cast<std::size_t>(c.set.speciesCount) * kTile, 0);
@@ -221,7 +238,7 @@ void CompareTile(const Context& c, std::size_t first, Scratch& scratch,
       scratch.tile[a.species[j] * kTile + t] = a.counts[j];
     scratch.shared[t].resize(largest + 1);
   }
-  for (std::size_t l = first + 1; l < n; ++l) {
+  for (std::size_t l = first + 1; l < n && !watch.Poll(thread); ++l) {
     const Assemblage& b = c.set.members[l];
     scratch.sharedSize.fill(0);
     for (std::size_t j = 0; j < b.species.size(); ++j) {
@@ -241,7 +258,22 @@ void CompareTile(const Context& c, std::size_t first, Scratch& scratch,
     for (std::int32_t i : c.set.members[first + t].species) scratch.tile[i * kTile + t] = 0;
 }
 
-void CompareSet(const Context& c, CompareResult& r) {
+// Each call fills the rows of the pairs of its own tile of first
+// assemblages and reads only the context; every thread keeps its own
+// scratch.
+void ComparePairs(const Context& c, const std::vector<Spreads>& bootstrap, WorkerPool& pool,
+                  BlockWatch& watch, std::vector<MeasureRow>& rows) {
+  std::vector<Scratch> scratch(pool.Threads());
+  const auto tiles = static_cast<std::int32_t>(Tiles(c.set.members.size()));
+  pool.ForEach(tiles, [&](std::int32_t tile, std::int32_t thread) {
+    if (watch.Stopped()) return;
+    CompareTile(c, static_cast<std::size_t>(tile) * kTile, scratch[thread], bootstrap, rows, watch,
+                thread);
+    watch.Done(thread);
+  });
+}
+
+void CompareSet(const Context& c, CompareResult& r, BlockWatch& watch) {
   MeasureSet wanted;
   for (Measure m : c.measures)
     if (HasSetVersion(m)) r.setMeasures.push_back(m), wanted.set(Index(m));
@@ -254,7 +286,7 @@ void CompareSet(const Context& c, CompareResult& r) {
     rng.SeedGenerator(c.seeds[r.Pairs()]);
     AssemblageSet replicate;
     std::vector<AssemblageSums> sums;
-    for (int b = 0; b < c.options.replicates; ++b) {
+    for (int b = 0; b < c.options.replicates && !watch.Stopped(); ++b, watch.DoneHere()) {
       if (!DrawSetReplicate(sa, rng, replicate)) {
         ++r.discardedReplicates;
         continue;
@@ -264,12 +296,29 @@ void CompareSet(const Context& c, CompareResult& r) {
       const MeasureValues rv = SetValues(replicate, sums, wanted);
       for (Measure m : r.setMeasures) spreads[Index(m)].Add(rv[Index(m)].estimate);
     }
+    if (watch.Stopped()) return;
   }
   for (Measure m : r.setMeasures) {
     MeasureRow row{v[Index(m)].observed, v[Index(m)].estimate};
     if (c.options.replicates > 0) FillInterval(row, spreads[Index(m)].Sd(), c.z);
     r.setRows.push_back(row);
   }
+}
+
+// The blocks the watch counts: per block of replicates each assemblage's
+// draws and each row of pairs, then the tiles, then the replicates of all
+// together.
+std::int64_t UnitsOf(const AssemblageSet& set, const ComparisonSettings& options) {
+  const auto n = static_cast<std::int64_t>(set.members.size());
+  std::int64_t units = static_cast<std::int64_t>(Tiles(set.members.size()));
+  if (options.replicates <= 0) return units;
+  const std::int32_t perBlock = ReplicatesPerBlock(set, options.replicates);
+  units += (options.replicates + perBlock - 1) / perBlock * (2 * n - 1);
+  bool setMeasures = false;
+  for (Measure m : kAllMeasures)
+    setMeasures = setMeasures || (options.measures[Index(m)] && HasSetVersion(m));
+  if (n >= 3 && setMeasures) units += options.replicates;
+  return units;
 }
 
 // One per pair, in pair order, then the N-assemblage bootstrap's, then
@@ -283,9 +332,15 @@ std::vector<std::uint32_t> Seeds(std::uint32_t seed, std::size_t count) {
   return seeds;
 }
 
+CompareResult Stopped() {
+  CompareResult r;
+  r.stopped = true;
+  return r;
+}
+
 }  // namespace
 
-CheckedSet CheckComparison(const AssemblageSet& set, const CompareOptions& options) {
+CheckedSet CheckComparison(const AssemblageSet& set, const ComparisonSettings& options) {
   if (options.measures.none()) return {CompareCheck::kNoMeasures, {}};
   if (options.replicates < 0) return {CompareCheck::kBadReplicates, {}};
   if (!(options.level > 0.0 && options.level < 1.0)) return {CompareCheck::kBadLevel, {}};
@@ -302,8 +357,9 @@ CheckedSet CheckComparison(const AssemblageSet& set, const CompareOptions& optio
   return {};
 }
 
-CompareResult CompareAssemblages(const AssemblageSet& set, const CompareOptions& options,
-                                 std::uint32_t seed, WorkerPool& pool) {
+CompareResult CompareAssemblages(const AssemblageSet& set, const ComparisonSettings& options,
+                                 std::uint32_t seed, WorkerPool& pool, const Observer& observer) {
+  BlockWatch watch(observer, UnitsOf(set, options), pool.Threads() - 1);
   Context c{set, options, {}, {}, {}, {}, {}, BootstrapZ(options.level), IntervalZ(options.level)};
   for (Measure m : kAllMeasures) {
     if (!options.measures[Index(m)]) continue;
@@ -322,17 +378,13 @@ CompareResult CompareAssemblages(const AssemblageSet& set, const CompareOptions&
   for (const Assemblage& a : set.members) r.names.push_back(a.name);
   if (options.replicates > 0) c.seeds = Seeds(seed, r.Pairs() + 1 + set.members.size());
   std::vector<Spreads> bootstrap;
-  if (options.replicates > 0) bootstrap = BootstrapPairs(c, pool);
+  if (options.replicates > 0) bootstrap = BootstrapPairs(c, pool, watch);
+  if (watch.Stopped()) return Stopped();
   r.pairRows.resize(r.Pairs() * c.measures.size());
-  // Each call fills the rows of the pairs of its own tile of first
-  // assemblages and reads only the context; every thread keeps its own
-  // scratch.
-  std::vector<Scratch> scratch(pool.Threads());
-  const auto tiles = static_cast<std::int32_t>((set.members.size() - 2) / kTile + 1);
-  pool.ForEach(tiles, [&](std::int32_t tile, std::int32_t thread) {
-    CompareTile(c, static_cast<std::size_t>(tile) * kTile, scratch[thread], bootstrap, r.pairRows);
-  });
-  if (set.members.size() >= 3) CompareSet(c, r);
+  ComparePairs(c, bootstrap, pool, watch, r.pairRows);
+  if (watch.Stopped()) return Stopped();
+  if (set.members.size() >= 3) CompareSet(c, r, watch);
+  if (watch.Stopped()) return Stopped();
   for (const MeasureRow& row : r.pairRows) r.undefinedEstimates += std::isnan(row.estimate);
   for (const MeasureRow& row : r.setRows) r.undefinedEstimates += std::isnan(row.estimate);
   return r;

@@ -12,6 +12,10 @@
 // sit where) comes from a generator seeded from the pair's seed and the
 // replicate. So the result depends on the seed only, not on the number of
 // threads or on how the replicates are blocked.
+//
+// Progress and stop: an observer (tavo/observer.h) hears the blocks of work
+// done (block_watch.h) and may stop the comparison between them; a stopped
+// result holds nothing but stopped.
 
 #include <cstdint>
 #include <limits>
@@ -20,11 +24,14 @@
 
 #include "compare/assemblage.h"
 #include "compare/measure.h"
+#include "tavo/observer.h"
 #include "threads/worker_pool.h"
 
 namespace tavo {
 
-struct CompareOptions {
+// What the computation is asked, the front ends' defaults already applied
+// (tavo/compare.h).
+struct ComparisonSettings {
   MeasureSet measures = AllMeasures();  // the rows reported
   int replicates = 200;                 // 0: no standard errors or intervals
   double level = 0.95;
@@ -46,7 +53,7 @@ struct CheckedSet {
   std::string assemblage;  // the one that fails the check, when one does
 };
 
-CheckedSet CheckComparison(const AssemblageSet& set, const CompareOptions& options);
+CheckedSet CheckComparison(const AssemblageSet& set, const ComparisonSettings& settings);
 
 struct MeasureRow {
   double observed = std::numeric_limits<double>::quiet_NaN();
@@ -69,6 +76,8 @@ struct CompareResult {
   std::int64_t undefinedEstimates = 0;
   // Replicates of the N-assemblage bootstrap left out: an assemblage drew nothing.
   std::int64_t discardedReplicates = 0;
+  // The observer stopped it: nothing else is set.
+  bool stopped = false;
 
   std::size_t Pairs() const { return names.size() * (names.size() - 1) / 2; }
   const MeasureRow& PairRow(std::size_t pair, std::size_t measure) const {
@@ -76,9 +85,11 @@ struct CompareResult {
   }
 };
 
-// For a set that passed CheckComparison.
-CompareResult CompareAssemblages(const AssemblageSet& set, const CompareOptions& options,
-                                 std::uint32_t seed, WorkerPool& pool);
+// For a set that passed CheckComparison. The observer is called on the
+// thread that calls this alone.
+CompareResult CompareAssemblages(const AssemblageSet& set, const ComparisonSettings& settings,
+                                 std::uint32_t seed, WorkerPool& pool,
+                                 const Observer& observer = {});
 
 // The index of pair (k, l), k < l, among n assemblages.
 inline std::size_t PairIndex(std::size_t k, std::size_t l, std::size_t n) {

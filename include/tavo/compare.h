@@ -5,86 +5,93 @@
 // interval; Sørensen, Jaccard, Chao's abundance-based Jaccard and Sørensen,
 // Horn, Morisita-Horn, regional overlap, Bray-Curtis), and three or more
 // also the measures of all together, each observed and estimated with a
-// bootstrap SE and interval. An outcome carries the result as values, the
-// texts of NAME_beta.csv and the summary tavo logs; WriteCompareFiles adds
-// the distance matrices.
+// bootstrap SE and interval (tavo/measures.h names them).
 //
-// The assemblages are a list of named count vectors over one species list.
-// A data set gives one per sample, or one per group of samples (abundance:
-// their counts pooled; incidence: the group's samples are its sampling
-// units). The same data, options and seed give the same bytes whatever the
-// number of threads.
+// One call, the shape of every job (tavo/job.h): CompareOptions + JobInput
+// (a data set, or a table file read whole; its samples, a selection of
+// them, or the groups of a metadata column are the assemblages) +
+// CompareOutput (values, or also NAME_beta.csv and a
+// NAME_MEASURE.dist.tsv per asked similarity) + Observer -> CompareOutcome.
+// The observer hears the blocks of work done (WorkUnit::kPairBlock: rows of
+// pairs of the bootstrap, tiles of pairs, replicates of all together) and
+// may stop the comparison between them: then kStopped, and no file written.
+// The same data, options and seed give the same bytes whatever the number
+// of threads, and whether an observer listens or not.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "compare/assemblage.h"  // Assemblage, AssemblageSet
-#include "compare/beta_files.h"  // BetaFiles
-#include "compare/comparison.h"  // CompareResult, MeasureRow
-#include "compare/measure.h"     // Measure, MeasureSet
-#include "core/message_log.h"
+#include "compare/comparison.h"  // CompareResult, MeasureRow, DataKind
 #include "core/sample_groups.h"  // SampleGroup
 #include "tavo/data_set.h"
+#include "tavo/job.h"
+#include "tavo/measures.h"
+#include "tavo/observer.h"
 
 namespace tavo {
-
-// Every sample alone, named as the data set names it, else by its number
-// from 1.
-std::vector<SampleGroup> EachSampleAlone(const DataSet& data);
-
-// The assemblages of the groups, in their order, each named by its value
-// (tavo/metadata.h groups samples by a metadata column).
-AssemblageSet AssemblagesOf(const DataSet& data, DataKind kind,
-                            const std::vector<SampleGroup>& groups);
 
 // Above this many assemblages the bootstrap is off unless asked for, and
 // the tidy table holds the asked measures only.
 inline constexpr std::size_t kManyAssemblages = 100;
 
-struct CompareRequest {
+struct CompareOptions {
+  // Abundance: a group's counts pooled; incidence: its samples are its
+  // sampling units.
+  DataKind data = DataKind::kAbundance;
+  // The assemblages, each a group of the data set's samples
+  // (tavo/metadata.h groups them by a column); none: every sample alone.
+  std::vector<SampleGroup> groups;
   // The measures whose distance matrices are wanted; the tidy table holds
   // every measure, or above kManyAssemblages these only.
   MeasureSet asked = MeasureSet().set(Index(Measure::kMorisitaHorn));
   std::optional<int> replicates;  // nothing: 200, or 0 above kManyAssemblages
   double level = 0.95;
+  std::uint32_t seed = 0;
   std::int32_t threads = 0;  // 0: every available core
 };
 
+// Where the reports go: values only, or also the files under a base name.
+struct CompareOutput {
+  std::string name;       // empty: no file
+  bool observed = false;  // the matrices of the observed values, not the estimates
+};
+
+inline CompareOutput CompareValues() { return {}; }
+inline CompareOutput CompareFiles(std::string name, bool observed = false) {
+  return {std::move(name), observed};
+}
+
 enum class CompareStatus {
-  kOk,
-  kBadOptions,  // the messages say which
+  kOk,          // a file not written is named in files.notWritten
+  kBadOptions,  // the problems say which
   kNoCounts,    // a vector file: relative abundances, not counts
   kOneAssemblage,
   kEmptyAssemblage,
   kTooFewIndividuals,
   kTooFewUnits,
+  kUnreadableInput,  // the input's file could not be read (the messages say why)
+  kStopped,          // by the observer: no values, no file written
 };
 
 struct CompareOutcome {
   CompareStatus status = CompareStatus::kOk;
-  // Why it could not be done, or with kOk what the log should say first
-  // (the bootstrap turned off for many assemblages).
+  // With kBadOptions: the option at fault ("measures", "replicates",
+  // "level", "threads", "samples"), its value and the words the log shows.
+  std::vector<Problem> problems;
+  // The lines logged, in order: those of reading the input's file, the
+  // refusal, or with kOk the note on the bootstrap turned off for many
+  // assemblages, the summary, and what the writing of the files had to say.
   std::vector<std::string> messages;
+  JobFiles files;  // in the order written: the table, then the matrices
   CompareResult result;
   MeasureSet asked;
   std::string table;    // NAME_beta.csv
   std::string summary;  // the readable summary tavo logs, a line each
 };
 
-CompareOutcome CompareAssemblageSet(const AssemblageSet& set, const CompareRequest& request,
-                                    std::uint32_t seed);
-
-// A data set as a vector file has no counts to compare.
-CompareOutcome CompareSamples(const DataSet& data, DataKind kind,
-                              const std::vector<SampleGroup>& groups, const CompareRequest& request,
-                              std::uint32_t seed);
-
-// NAME_beta.csv and NAME_MEASURE.dist.tsv for each asked similarity (of
-// the observed values with observed), each written whole or not at all;
-// the log says what failed and which matrices hold undefined distances.
-BetaFiles WriteCompareFiles(const CompareOutcome& outcome, const std::string& name, bool observed,
-                            MessageLog& log);
+CompareOutcome Compare(const CompareOptions& options, const JobInput& input,
+                       const CompareOutput& output = {}, const Observer& observer = {});
 
 }  // namespace tavo

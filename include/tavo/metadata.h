@@ -52,4 +52,10 @@ bool GroupSamples(const DataSet& data, const SampleMetadata& metadata, const std
 bool GroupSamplesByMetadata(const DataSet& data, const std::string& path, const std::string& column,
                             SampleGrouping& grouping, MessageLog& log);
 
+// The same from the text of a metadata table (a binding's data frame
+// written out).
+bool GroupSamplesByMetadataText(const DataSet& data, const std::string& text,
+                                const std::string& column, SampleGrouping& grouping,
+                                MessageLog& log);
+
 }  // namespace tavo

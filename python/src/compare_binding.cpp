@@ -3,8 +3,7 @@
 // the similarity) per asked measure as a numpy array, the numbers of
 // NAME_MEASURE.dist.tsv. The assemblages are the samples, or the groups of
 // a metadata column given as a file or as the text of one. The computation
-// runs without the GIL; it has no point to stop at, so Ctrl+C is heard when
-// it ends.
+// runs without the GIL, and Ctrl+C stops it at its next block of pairs.
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
@@ -47,6 +46,10 @@ const char* StatusName(CompareStatus status) {
       return "too_few_individuals";
     case CompareStatus::kTooFewUnits:
       return "too_few_units";
+    case CompareStatus::kUnreadableInput:
+      return "unreadable_input";
+    case CompareStatus::kStopped:
+      return "stopped";
   }
   return "";
 }
@@ -62,20 +65,19 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-// The groups of the metadata column, with the notes tavo logs on the way;
-// nothing, with the reason among the notes, when there are none.
+// The groups of the metadata column (none: every sample alone), with the
+// notes tavo logs on the way; nothing, with the reason among the notes,
+// when the column does not group the samples.
 std::optional<std::vector<SampleGroup>> GroupsOf(const DataSet& data, const Grouping& g,
                                                  std::vector<std::string>& notes) {
-  if (!g.column) return EachSampleAlone(data);
+  if (!g.column) return std::vector<SampleGroup>{};
   MessageLog log;
   SampleGrouping grouping;
   bool ok = false;
   if (g.path) {
     ok = GroupSamplesByMetadata(data, *g.path, *g.column, grouping, log);
   } else {
-    SampleMetadata metadata;
-    ok = ReadSampleMetadata(*g.text, metadata, log) &&
-         GroupSamples(data, metadata, *g.column, grouping, log);
+    ok = GroupSamplesByMetadataText(data, *g.text, *g.column, grouping, log);
   }
   notes = LinesOf(log.Text());
   if (!ok) return std::nullopt;
@@ -114,27 +116,34 @@ py::dict Compare(const DataSet& data, const std::string& kind,
                  double level, std::uint32_t seed, bool observed, unsigned threads,
                  std::optional<std::string> metadataPath, std::optional<std::string> metadataText,
                  std::optional<std::string> assemblageBy) {
-  CompareRequest request;
-  request.asked.reset();
+  CompareOptions options;
+  options.asked.reset();
   for (const std::string& name : measures)
-    if (const std::optional<Measure> m = MeasureNamed(name)) request.asked.set(Index(*m));
-  request.replicates = bootstrap;
-  request.level = level;
-  request.threads = static_cast<std::int32_t>(threads);
+    if (const std::optional<Measure> m = MeasureNamed(name)) options.asked.set(Index(*m));
+  options.replicates = bootstrap;
+  options.level = level;
+  options.seed = seed;
+  options.threads = static_cast<std::int32_t>(threads);
+  options.data = kind == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
   py::dict d;
   std::vector<std::string> notes;
-  const auto groups = GroupsOf(
+  auto groups = GroupsOf(
       data, {std::move(metadataPath), std::move(metadataText), std::move(assemblageBy)}, notes);
   if (!groups) {
     d["status"] = "bad_metadata";
     d["messages"] = notes;
     return d;
   }
-  std::atomic<bool> stop{false};  // nothing in a comparison watches it
-  const DataKind dataKind = kind == "incidence" ? DataKind::kIncidence : DataKind::kAbundance;
-  const CompareOutcome outcome = RunInterruptibly(
-      [&] { return CompareSamples(data, dataKind, *groups, request, seed); }, stop);
-  notes.insert(notes.end(), outcome.messages.begin(), outcome.messages.end());
+  options.groups = std::move(*groups);
+  std::atomic<bool> stop{false};
+  Observer observer;
+  observer.stopRequested = [&stop] { return stop.load(); };
+  const CompareOutcome outcome =
+      RunInterruptibly([&] { return tavo::Compare(options, InputOf(data), {}, observer); }, stop);
+  // What the log says besides the summary, which the result holds apart.
+  const std::size_t summaryLines = LinesOf(outcome.summary).size();
+  notes.insert(notes.end(), outcome.messages.begin(),
+               outcome.messages.end() - static_cast<std::ptrdiff_t>(summaryLines));
   d["status"] = StatusName(outcome.status);
   d["messages"] = notes;
   if (outcome.status != CompareStatus::kOk) return d;

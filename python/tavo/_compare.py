@@ -175,6 +175,8 @@ def compare(data: Any, datatype: str = "abundance",
         cannot be used.
     OSError
         When a file cannot be read.
+    KeyboardInterrupt
+        On Ctrl+C, which stops the comparison at its next block of pairs.
 
     Example
     -------

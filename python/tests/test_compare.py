@@ -132,3 +132,22 @@ def test_refusals_carry_tavos_words(data, options, message):
 def test_a_missing_metadata_file_is_an_os_error(tmp_path):
     with pytest.raises(FileNotFoundError):
         tavo.compare(TWO, metadata=tmp_path / "none.tsv", assemblage_by="habitat")
+
+
+def test_ctrl_c_stops_a_long_comparison_and_raises():
+    # 40 samples over 2000 species with 100000 replicates would compare for
+    # minutes: Ctrl+C must end it between blocks of pairs, not wait for it.
+    import os
+    import signal
+    import threading
+    rng = np.random.default_rng(1)
+    survey = rng.poisson(rng.lognormal(0.0, 2.0, size=2000) * 3.0, size=(40, 2000))
+    timer = threading.Timer(0.2, os.kill, (os.getpid(), signal.SIGINT))
+    timer.start()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            tavo.compare(survey, bootstrap=100000, threads=1)
+    finally:
+        timer.cancel()
+    # The interrupted comparison left nothing behind that the next one trips on.
+    assert tavo.compare(survey[:3], bootstrap=0).names == ["1", "2", "3"]

@@ -23,11 +23,11 @@ namespace {
 
 using tavo::SampleGroup;
 
-// The groups of the metadata column (a file, or the text of one), or every
-// sample alone; the notes tavo logs on the way join warnings.
+// The groups of the metadata column (a file, or the text of one), or none
+// for every sample alone; the notes tavo logs on the way join warnings.
 std::vector<SampleGroup> GroupsOf(const tavo::DataSet& data, SEXP metadataPath, SEXP metadataText,
                                   SEXP column, std::vector<std::string>& warnings) {
-  if (Rf_isNull(column)) return tavo::EachSampleAlone(data);
+  if (Rf_isNull(column)) return {};
   const std::string by = Rcpp::as<std::string>(column);
   tavo::MessageLog log;
   tavo::SampleGrouping grouping;
@@ -35,9 +35,8 @@ std::vector<SampleGroup> GroupsOf(const tavo::DataSet& data, SEXP metadataPath, 
   if (!Rf_isNull(metadataPath)) {
     ok = tavo::GroupSamplesByMetadata(data, Rcpp::as<std::string>(metadataPath), by, grouping, log);
   } else {
-    tavo::SampleMetadata metadata;
-    ok = tavo::ReadSampleMetadata(Rcpp::as<std::string>(metadataText), metadata, log) &&
-         tavo::GroupSamples(data, metadata, by, grouping, log);
+    ok = tavo::GroupSamplesByMetadataText(data, Rcpp::as<std::string>(metadataText), by, grouping,
+                                          log);
   }
   std::string errors;
   std::size_t start = 0;
@@ -88,20 +87,21 @@ Rcpp::List tavo_compare_cpp(SEXP input, std::string datatype, std::vector<std::s
                             SEXP metadataPath, SEXP metadataText, SEXP assemblageBy) {
   std::vector<std::string> warnings;
   const tavo::DataSet data = DataSetOf(input, "x", warnings);
-  const std::vector<SampleGroup> groups =
-      GroupsOf(data, metadataPath, metadataText, assemblageBy, warnings);
-  tavo::CompareRequest request;
-  request.asked.reset();
+  tavo::CompareOptions options;
+  options.groups = GroupsOf(data, metadataPath, metadataText, assemblageBy, warnings);
+  options.asked.reset();
   for (const std::string& name : measures)
-    if (const auto m = tavo::MeasureNamed(name)) request.asked.set(tavo::Index(*m));
-  if (!Rf_isNull(nboot)) request.replicates = Rcpp::as<int>(nboot);
-  request.level = conf;
-  if (!Rf_isNull(threads)) request.threads = Rcpp::as<std::int32_t>(threads);
-  const tavo::DataKind kind =
-      datatype == "incidence" ? tavo::DataKind::kIncidence : tavo::DataKind::kAbundance;
-  const auto seed32 = static_cast<std::uint32_t>(seed);
-  const tavo::CompareOutcome outcome = RunInterruptibly([&](const std::atomic<bool>&) {
-    return tavo::CompareSamples(data, kind, groups, request, seed32);
+    if (const auto m = tavo::MeasureNamed(name)) options.asked.set(tavo::Index(*m));
+  if (!Rf_isNull(nboot)) options.replicates = Rcpp::as<int>(nboot);
+  options.level = conf;
+  if (!Rf_isNull(threads)) options.threads = Rcpp::as<std::int32_t>(threads);
+  options.data = datatype == "incidence" ? tavo::DataKind::kIncidence : tavo::DataKind::kAbundance;
+  options.seed = static_cast<std::uint32_t>(seed);
+  // An interrupt stops the comparison at its next block of pairs.
+  const tavo::CompareOutcome outcome = RunInterruptibly([&](const std::atomic<bool>& stop) {
+    tavo::Observer observer;
+    observer.stopRequested = [&stop] { return stop.load(); };
+    return tavo::Compare(options, tavo::InputOf(data), {}, observer);
   });
   if (outcome.status != tavo::CompareStatus::kOk) {
     std::string message;
@@ -109,7 +109,11 @@ Rcpp::List tavo_compare_cpp(SEXP input, std::string datatype, std::vector<std::s
       message += (message.empty() ? "" : "\n") + line;
     StopWith(message);
   }
-  warnings.insert(warnings.end(), outcome.messages.begin(), outcome.messages.end());
+  // The log besides the summary, which the report holds.
+  std::size_t summaryLines = 0;
+  for (char c : outcome.summary) summaryLines += c == '\n';
+  warnings.insert(warnings.end(), outcome.messages.begin(),
+                  outcome.messages.end() - static_cast<std::ptrdiff_t>(summaryLines));
   return Rcpp::List::create(Rcpp::Named("table") = CsvFrame(outcome.table),
                             Rcpp::Named("distances") = DistanceLists(outcome, observed),
                             Rcpp::Named("names") = outcome.result.names,

@@ -1,11 +1,14 @@
 // The Diversity group's Compare: the window writes the files tavo-cli
 // compare writes with the same flags, draws the heat map of the measure
-// chosen, and leaves a refusal in the log in the comparison's own words.
+// chosen, leaves a refusal in the log in the comparison's own words, and
+// stops mid-run when asked.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <filesystem>
 #include <string>
 
@@ -138,6 +141,37 @@ TEST_F(CompareEntry, RefusesOneAssemblage) {
   EXPECT_NE(Log().substr(before).find(refusal), std::string::npos) << Log() << "\n---\n" << cli.out;
   EXPECT_FALSE(fs::exists(dir.Path() / "win_beta.csv"));
   EXPECT_EQ(window.ShownPlot(), kPlotNothing);
+}
+
+// 300 plots over 400 species with many replicates: a comparison of
+// minutes. Stop, once the bar counts blocks of pairs, ends it writing
+// nothing.
+TEST_F(CompareEntry, StopEndsALongComparisonWritingNothing) {
+  std::string table;
+  for (int i = 0; i < 400; ++i) table.append(",sp").append(std::to_string(i + 1));
+  for (int q = 0; q < 300; ++q) {
+    table.append("\np").append(std::to_string(q + 1));
+    for (int i = 0; i < 400; ++i)
+      table.append(",").append(std::to_string((q * 7 + i * i + q * i) % 13 % 5));
+  }
+  dir.Write("large.csv", table + "\n");
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("large.csv")));
+  Entry().ReplicatesBox()->setText(QStringLiteral("5000"));
+  Entry().CompareButton()->click();
+  ASSERT_TRUE(window.ComparisonWorking());
+  EXPECT_EQ(Entry().CompareButton()->text(), QStringLiteral("Stop"));
+  const QRegularExpression blocks(QStringLiteral("^block [1-9][0-9]* of [1-9][0-9]*$"));
+  ASSERT_TRUE(
+      testing::WaitUntil([&] { return blocks.match(window.Progress()->text()).hasMatch(); }, 60000))
+      << window.Progress()->text().toStdString() << "\n" << Log();
+
+  Entry().CompareButton()->click();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.ComparisonWorking(); }, 60000));
+  EXPECT_NE(Log().find("Stopped the comparison; no files written.\n"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("Compared "), std::string::npos) << Log();
+  EXPECT_FALSE(fs::exists(dir.Path() / "win_beta.csv"));
+  EXPECT_EQ(window.ShownPlot(), kPlotNothing);
+  EXPECT_EQ(Entry().CompareButton()->text(), QStringLiteral("Compare"));
 }
 
 }  // namespace

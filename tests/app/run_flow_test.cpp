@@ -593,14 +593,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A comparison works as the other jobs do: its button turns into Stop, the
 // bar counts its blocks of pairs, and a close asks first, naming it; "Yes"
-// stops it, writing nothing, and the window closes.
+// stops it mid-run (it would take minutes), writing nothing, and the
+// window closes.
 TEST_F(RunFlow, ClosingDuringAComparisonNamesIt) {
   WriteLargeSurvey("large.prn");
   MainWindow window;
   window.show();
   DiversityGroup& entry = *window.Graphing()->Diversity();
   ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
-  entry.ReplicatesBox()->setText(QStringLiteral("2000"));
+  entry.ReplicatesBox()->setText(QStringLiteral("100000"));
   entry.CompareButton()->click();
   ASSERT_TRUE(window.ComparisonWorking());
   EXPECT_EQ(entry.CompareButton()->text(), QStringLiteral("Stop"));

@@ -12,7 +12,7 @@ namespace {
 
 CompareResult Incidence(int replicates) {
   WorkerPool pool(1);
-  CompareOptions options;
+  ComparisonSettings options;
   options.replicates = replicates;
   return CompareAssemblages(IncidenceTriple(), options, 1, pool);
 }
@@ -49,7 +49,7 @@ TEST(BetaReport, UndefinedDistancesAreCounted) {
                     {MakeAssemblage("a", std::vector<std::int64_t>{1, 1, 1, 0}),
                      MakeAssemblage("b", std::vector<std::int64_t>{0, 1, 1, 1})}};
   WorkerPool pool(1);
-  CompareOptions options;
+  ComparisonSettings options;
   options.replicates = 0;
   const DistanceText d =
       DistanceMatrixText(CompareAssemblages(set, options, 1, pool), Measure::kMorisitaHorn, false);

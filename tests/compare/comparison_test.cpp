@@ -28,7 +28,7 @@ AssemblageSet AbundanceSet(const std::vector<std::vector<std::int64_t>>& rows) {
 
 CompareResult Compare(const AssemblageSet& set, int replicates, std::int32_t threads = 1) {
   WorkerPool pool(threads);
-  CompareOptions options;
+  ComparisonSettings options;
   options.replicates = replicates;
   return CompareAssemblages(set, options, 7, pool);
 }

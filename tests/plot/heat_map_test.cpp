@@ -98,7 +98,7 @@ TEST_F(HeatMapTest, MatrixOfAComparisonInEitherOrder) {
     set.members.push_back(
         MakeAssemblage(std::string(1, 'p').append(std::to_string(k + 1)), rows[k]));
   WorkerPool pool(1);
-  CompareOptions options;
+  ComparisonSettings options;
   options.replicates = 0;
   const CompareResult r = CompareAssemblages(set, options, 1, pool);
   const auto column = static_cast<std::size_t>(

@@ -79,3 +79,23 @@ test_that("refusals are errors with tavo's words", {
   )
   for (case in cases) expect_error(case$call(), case$message, fixed = TRUE)
 })
+
+# Ctrl+C, as R delivers it (SIGINT), in the middle of a comparison of
+# minutes: it must end as an R interrupt at the next block of pairs.
+test_that("an interrupt stops compare between blocks of pairs", {
+  skip_on_os("windows")
+  skip_if_not_installed("callr")
+  session <- callr::r_bg(function() {
+    counts <- matrix(stats::rpois(60 * 1000, 3), 60)
+    tryCatch({
+      message("started")
+      tavo::compare(counts, nboot = 100000, threads = 1)
+      "finished"
+    }, interrupt = function(e) "interrupted")
+  })
+  while (!grepl("started", session$read_error())) session$poll_io(1000)
+  Sys.sleep(1)  # well into the call
+  session$interrupt()
+  session$wait(120000)
+  expect_identical(session$get_result(), "interrupted")
+})
