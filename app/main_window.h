@@ -8,22 +8,23 @@
 //
 // Every analysis (the Run, the diversity analyses, the comparison) is a job
 // (window_job.h: run_job.h, diversity_job.h, comparison_job.h) that one
-// routine, Begin, starts on the worker of job_thread.h, so the window stays
-// live: it repaints, resizes, shows the log and the progress as they come.
-// Begin owns what every job shares: the button that started the job turns
-// into Stop, every other control that could change the job's inputs, load a
-// file, start another job or write to the log it is writing is disabled,
-// the progress bar counts the job's units of work, a close asks first
-// naming the job, and the job's report runs back here once it ended.
+// routine, Begin (window_runner.cpp), starts on the worker of job_thread.h,
+// so the window stays live: it repaints, resizes, shows the log and the
+// progress as they come. Begin owns what every job shares: the button that
+// started the job turns into Stop, every other control that could change
+// the job's inputs, load a file, start another job or write to the log it
+// is writing is disabled, the progress bar counts the job's units of work,
+// a close asks first naming the job, and the job's report runs back here
+// once it ended.
+//
 // Threads: while a job works, the worker alone touches what the job took
 // (the Run: the window's state, window_state.h: the data set, the log, what
 // the last Run left; the others: their copies); this thread touches only
-// the widgets. What the
-// worker reports (log lines, progress) is relayed to this thread by queued
-// calls; where it needs this thread's answer (the confirmation box) or
-// shows its tables (results after each output file) it waits for this
-// thread, so the tables are never read while written. Every other command
-// runs to completion on this thread.
+// the widgets. What the worker reports (log lines, progress) is relayed to
+// this thread by queued calls; where it needs this thread's answer (the
+// confirmation box) or shows its tables (results after each output file)
+// it waits for this thread, so the tables are never read while written.
+// Every other command runs to completion on this thread.
 
 #include <QMainWindow>
 #include <QString>
