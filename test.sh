@@ -50,11 +50,8 @@ r_package() {
 }
 stage r-package r_package
 # The R package's objects call only the public API, checked on their symbols
-# like the other front ends' (ctest's ApiSymbols tests); to become the
-# default once the package calls nothing else.
-if [ "${TAVO_CHECK_R_SYMBOLS:-0}" = 1 ]; then
-  stage r-symbols python3 scripts/check_api_symbols.py . build r=r/src
-fi
+# like the other front ends' (ctest's ApiSymbols tests).
+stage r-symbols python3 scripts/check_api_symbols.py . build r=r/src
 
 # One build serves the sanitizers and the fuzzer: the fuzz targets link the
 # objects the tests ran on.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/report_file.h"
+#include "jobio/diversity_job.h"  // WriteDiversityTables, TableFileNames
 #include "jobio/per_sample_files.h"
 
 namespace tavo {

@@ -4,16 +4,9 @@
 // The interval is asymmetric and never falls below the observed richness;
 // SE and interval are NaN where the variance formula falls below zero.
 
-#include "diversity/survey_profile.h"
+#include "tavo/diversity_result.h"  // ChaoRichness, SurveyProfile
 
 namespace tavo {
-
-struct ChaoRichness {
-  double estimate = 0.0;
-  double se = 0.0;
-  double lower = 0.0;
-  double upper = 0.0;
-};
 
 // z: the normal quantile of the interval (1.96 for 95 %).
 ChaoRichness EstimateChaoRichness(const SurveyProfile& p, double z);

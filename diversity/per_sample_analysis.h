@@ -10,33 +10,17 @@
 // or on how many threads there are: analysed alone with its seed, a sample
 // gives the same bytes.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "diversity/diversity_analysis.h"
 #include "diversity/sample_assemblages.h"
+#include "tavo/diversity_result.h"  // PerSampleDiversity, CommonCoverage
 
 namespace tavo {
-
-struct SampleDiversity {
-  std::int32_t sample = 0;  // row of the table, from 0
-  std::string label;
-  std::uint32_t seed = 0;  // of its replicates
-  DiversityResult result;
-};
-
-struct PerSampleDiversity {
-  std::vector<SampleDiversity> samples;  // in table order
-  // The common coverage, when asked for, and the sample that sets it.
-  std::optional<double> commonCoverage;
-  std::size_t commonCoverageSample = 0;  // index into samples
-  // Ended by a stop request before every sample was analysed: the samples
-  // not reached, or left halfway, hold empty results.
-  bool stopped = false;
-};
 
 // How a caller on another thread follows the work and ends it early. Both
 // are called from the analysing threads, possibly at once; a stop is seen
@@ -83,14 +67,6 @@ bool AnalyseEachSampleInTurn(const std::vector<SampleAssemblage>& assemblages,
 // one, joins the coverage targets unless it is one already.
 DiversityOptions PerSampleOptions(DiversityOptions options,
                                   const std::optional<double>& commonLevel);
-
-// The common coverage of the samples of a table and the one that sets it
-// (the first of the least), read one sample at a time.
-struct CommonCoverage {
-  double level = 0.0;
-  std::int32_t sample = 0;  // its row, from 0
-  std::string label;
-};
 
 // None when no sample has 2 or more individuals.
 std::optional<CommonCoverage> CommonCoverageOf(const DataSet& data);

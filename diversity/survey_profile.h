@@ -1,8 +1,7 @@
 #pragma once
 // The reference sample of a diversity analysis, reduced to what every formula
-// reads: the frequency counts f_k (how many species have abundance k), held as
-// one class per distinct abundance value so that the work per sample size
-// grows with the number of distinct values, not with the individuals.
+// reads (SurveyProfile, tavo/diversity_result.h): the frequency counts f_k
+// (how many species have abundance k), from counts or a data set.
 //
 // Abundance and incidence data share one shape. For abundance data the size N
 // is the number of individuals n and the total U is n as well; for incidence
@@ -14,27 +13,9 @@
 #include <vector>
 
 #include "core/dataset.h"
-#include "tavo/diversity_options.h"  // DataKind
+#include "tavo/diversity_result.h"  // AbundanceClass, SurveyProfile
 
 namespace tavo {
-
-struct AbundanceClass {
-  std::int64_t value = 0;    // k: individuals (or units) per species
-  std::int64_t species = 0;  // f_k (or Q_k)
-};
-
-struct SurveyProfile {
-  DataKind kind = DataKind::kAbundance;
-  std::int64_t size = 0;                // N: n individuals, or T units
-  std::int64_t total = 0;               // U: n, or the incidences
-  std::int64_t observed = 0;            // S_obs
-  std::vector<AbundanceClass> classes;  // ascending values, species > 0
-  // Sum of X(X - 1) over species; 64-bit because pooled counts grow large.
-  std::int64_t pairSum = 0;
-
-  // f_k (Q_k); 0 for a value no species has.
-  std::int64_t Frequency(std::int64_t k) const;
-};
 
 // The profile of per-species counts (zeros ignored). units is T for
 // incidence data; abundance data take N from the sum of the counts.

@@ -1,59 +1,15 @@
 #pragma once
 // What the estimators compute at one sample count of one run: the counts of
 // the pool, the per-run estimators, and the fits to the mean curve. The run
-// loop one floor up collects them into its tables. The slot names are the
-// column names of the .out file.
+// loop one floor up collects them into its tables. The records are values
+// the accumulation job hands back (tavo/run_results.h); here are their
+// slots, by name: the slot names are the column names of the .out file.
 
 #include <array>
-#include <memory_resource>
-#include <vector>
+
+#include "tavo/run_results.h"  // CountRecord, EstimateRecord, FitRecord
 
 namespace tavo {
-
-// Data-side counts of the pool after q + 1 samples.
-struct CountRecord {
-  double Sobs = 0.0;
-  double Sqd = 0.0;
-  double Inds = 0.0;
-  // The run loop's tables keep these in memory of their own.
-  std::pmr::vector<double> Ubiq;  // UbiqClasses entries: species by incidence
-  std::pmr::vector<double> Freq;  // FreqClasses entries: species by abundance
-};
-
-// Per-run estimators, slots in the order the tables and files use.
-struct EstimateRecord {
-  double LN_log2sd = 0.0;
-  double LN_log2mn = 0.0;
-  double FAlpha = 0.0;
-  double Chao1 = 0.0;
-  double Chao2 = 0.0;
-  double ACE = 0.0;
-  double ICE = 0.0;
-  double BO = 0.0;
-  double Jack1 = 0.0;
-  double Jack2 = 0.0;
-  double Jack3 = 0.0;
-  double Jack4 = 0.0;
-  double Jack5 = 0.0;
-  double Order = 0.0;
-  double Boot = 0.0;
-  double LN = 0.0;
-};
-
-// Extrapolating fits to the mean accumulation curve.
-struct FitRecord {
-  double F3m_P = 0.0;
-  double F3m_q = 0.0;
-  double F5m_P = 0.0;
-  double F5m_q = 0.0;
-  double F6m_P = 0.0;
-  double F6m_q = 0.0;
-  double F6m_a = 0.0;
-  double MMm = 0.0;
-  double MMm_B = 0.0;
-  double MMFm = 0.0;
-  double MMFm_B = 0.0;
-};
 
 template <class Record>
 struct Slot {

@@ -14,6 +14,7 @@
 #include "diversity/diversity_analysis.h"
 #include "diversity/per_sample_analysis.h"
 #include "diversity/survey_profile.h"
+#include "tavo/diversity_result.h"  // DiversityTables
 
 namespace tavo {
 
@@ -30,16 +31,8 @@ std::optional<SurveyProfile> DiversityProfileOf(const DataSet& g, DataKind kind,
 bool DiversityFitsInMemory(const SurveyProfile& profile, const DiversityOptions& options,
                            MessageLog& log);
 
-// The three tables as written to NAME_curves.csv, NAME_asymptotic.csv and
-// NAME_coverage.csv; coverage is empty when no coverage level was asked for
-// (and then no file is written).
-struct DiversityTables {
-  std::string curves;
-  std::string asymptotic;
-  std::string coverage;
-  std::string samples;  // NAME_samples.csv, a row per sample; empty: no file
-};
-
+// The tables written to NAME_curves.csv, NAME_asymptotic.csv,
+// NAME_coverage.csv and NAME_samples.csv.
 DiversityTables TablesOf(const DiversityResult& r);
 // With the first column "assemblage".
 DiversityTables TablesOf(const PerSampleDiversity& r);

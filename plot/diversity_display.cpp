@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/formatted_text.h"
 #include "plot/axis_scaling.h"
 #include "tavo/message_log.h"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "core/formatted_text.h"
+#include "diversity/sample_estimate.h"  // ComparedEstimate
 #include "plot/axis_scaling.h"
 #include "plot/box_summary.h"
 #include "plot/display_look.h"

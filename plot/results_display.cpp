@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/formatted_text.h"
 #include "plot/display_look.h"
 #include "tavo/message_log.h"
 #include "tavo/run.h"

@@ -29,39 +29,9 @@
 #include "core/dataset.h"
 #include "core/settings.h"
 #include "random/random_generator.h"
+#include "tavo/run_results.h"  // ShuffleReport, ShuffledTable
 
 namespace tavo {
-
-// What a shuffle has to tell, as values: the run loop words it. A shuffle
-// of many individuals reports its progress as it went (the individuals left
-// in the pool every 1,000 removals), so that a long one shows it is alive.
-struct ShuffleReport {
-  // A pick that found no species, among the entries of the countdown.
-  static constexpr std::int32_t kPickedNothing = -1;
-  static constexpr std::int32_t kCountdownStep = 1000;
-
-  // In the order they happened: the individuals left in the pool after
-  // every kCountdownStep-th removal, and kPickedNothing for each pick that
-  // found no species.
-  std::vector<std::int32_t> countdown;
-  bool emptyPool = false;         // nothing to draw from: the samples are left empty
-  bool sampleTooLarge = false;    // one per species: a sample kept fewer than its size
-  bool speciesCrowded = false;    // one per sample: a species kept fewer than its total
-  std::int32_t mostAbundant = 0;  // individuals of the commonest species placed
-
-  bool operator==(const ShuffleReport&) const = default;
-};
-
-// What a shuffle makes: the table, the figures recomputed from it, and the
-// report of how it went.
-struct ShuffledTable {
-  Table matrix;                     // QdMax rows of SpMax cells
-  std::vector<std::int32_t> sizes;  // individuals of each filled row
-  std::vector<double> relAbund;     // each species' share of totalInds
-  std::int32_t totalInds = 0;
-  std::int64_t draws = 0;  // the uniforms the shuffle drew from its generator
-  ShuffleReport report;
-};
 
 // Why a shuffle made nothing: its arguments do not fit the data set (the samples asked
 // for have no data), or the settings name no null model.

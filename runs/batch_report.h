@@ -1,6 +1,7 @@
 #pragma once
 // The reports of one output file's batch of runs: the ".out" and ".sum"
-// texts and their tables as values. A Run writes them into the working
+// texts and their tables as values (BatchReport, tavo/run_results.h), made
+// from the batch's statistics. A Run writes them into the working
 // directory, keeps them for its caller, or both (run_loop.h).
 
 #include <cstdint>
@@ -13,18 +14,9 @@
 #include "runs/out_file.h"
 #include "runs/result_records.h"
 #include "runs/sum_file.h"
+#include "tavo/run_results.h"  // BatchReport
 
 namespace tavo {
-
-struct BatchReport {
-  std::int32_t file = 0;  // the output file's number f
-  std::string outName;    // OutputName<f>.out
-  std::string outText;
-  std::string sumName;  // OutputName<f>.sum; both empty without SummaryFile
-  std::string sumText;
-  CurveTable curve;                 // the table of outText
-  std::vector<SummaryRow> summary;  // the rows of the summary, also without its file
-};
 
 // The reports of batch f from its statistics; settings carry the seed the
 // batch started from, and runsHeld is the number of runs the tables hold.

@@ -13,7 +13,7 @@
 #include "core/dataset.h"
 #include "core/message_log.h"
 #include "core/settings.h"
-#include "runs/result_records.h"
+#include "tavo/run_results.h"  // CurveTable, RunStatistics
 
 namespace tavo {
 
@@ -29,14 +29,8 @@ std::string FormatValue(double v);
 // The ShuffleOption's word in the header; empty for an unknown option.
 std::string ShuffleOptionWord(ShuffleMethod option);
 
-// The table of the ".out" report as values: the names of its columns and,
-// per sample count, the row under them. A value that is not finite stays
-// what it is here; the report prints it as -1.
-struct CurveTable {
-  std::vector<std::string> columns;
-  std::vector<std::vector<double>> rows;  // rows[q][c], q + 1 samples pooled
-};
-
+// The table of the ".out" report as values: its columns and a row per
+// sample count.
 CurveTable OutFileTable(const RunStatistics& stats, const RunSettings& settings);
 
 std::string OutFileHeader(const DataSet& data, const RunSettings& settings);

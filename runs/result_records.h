@@ -1,6 +1,7 @@
 #pragma once
 // The two tables of a batch of runs: the records of every run at every
-// sample count, and the statistics over the runs.
+// sample count, and the statistics over the runs (RunStatistics, a value the
+// accumulation job hands back: tavo/run_results.h).
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "estimators/sample_count_records.h"
 #include "runs/table_memory.h"
+#include "tavo/run_results.h"  // CountRecord, EstimateRecord, RunStatistics
 
 namespace tavo {
 
@@ -34,22 +36,6 @@ struct RunResults {
   std::int32_t Q = 0;
   std::vector<std::pmr::vector<CountRecord>> Counts;
   std::vector<std::pmr::vector<EstimateRecord>> Estimates;
-};
-
-// Statistics over runs, every member indexed by q unless noted.
-struct RunStatistics {
-  std::vector<CountRecord> CountMean;
-  std::vector<CountRecord> CountVar;
-  std::vector<EstimateRecord> Mean;
-  std::vector<EstimateRecord> Var;
-  std::vector<EstimateRecord> Dev;
-  std::vector<EstimateRecord> PDev;
-  std::vector<EstimateRecord> POver;
-  std::vector<FitRecord> Fit;
-  std::vector<FitRecord> FitDev;
-  std::vector<FitRecord> FitPDev;
-  EstimateRecord QPClose;  // one record
-  FitRecord FitQPClose;    // one record
 };
 
 }  // namespace tavo

@@ -10,25 +10,9 @@
 
 #include "core/dataset.h"
 #include "core/settings.h"
-#include "runs/result_records.h"
+#include "tavo/run_results.h"  // RunStatistics, SummaryRow
 
 namespace tavo {
-
-// A row of the ".sum" file as values. The observed species have only a mean
-// and a variance; a fit, made once on the mean curve, has no variance and no
-// share of runs over zeta. The file prints nothing, or NA, for those, and
-// here they are NaN.
-struct SummaryRow {
-  enum class Kind { kObserved, kEstimator, kFit };
-  Kind kind = Kind::kEstimator;
-  std::string name;  // "Sobs", "Boot", "JK1", "MMm"...
-  double mean = 0.0;
-  double variance = 0.0;
-  double deviation = 0.0;
-  double percentDeviation = 0.0;
-  double percentOver = 0.0;  // of the runs, over zeta
-  double closeness = 0.0;    // QPClose
-};
 
 // The rows under the header, with all samples pooled; none for empty tables.
 std::vector<SummaryRow> SumFileRows(const RunStatistics& stats, const RunSettings& settings);

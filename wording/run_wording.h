@@ -1,16 +1,17 @@
 #pragma once
 // What the accumulation job and its front ends say around a Run, beside the
-// problems of its settings (settings_wording.h): the refusal before a load,
-// and the names and values of the settings as a Problem carries them.
+// problems of its settings (settings_wording.h): the refusal before a load
+// (kRunBeforeLoad, public in tavo/run.h, as the window logs it without
+// starting the job), the refusal of a selection of samples, and the names
+// and values of the settings as a Problem carries them.
 
 #include <string>
 
+#include "tavo/run.h"  // kRunBeforeLoad, which the front ends log themselves
 #include "tavo/settings.h"
 
 namespace tavo {
 
-inline constexpr const char* kRunBeforeLoad =
-    "Can't run. Must load input data before running. Aborting.\n";
 inline constexpr const char* kWholeDataSetOnly =
     "The accumulation job reads every sample of its table: it takes no selection of samples.";
 

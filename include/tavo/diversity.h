@@ -15,24 +15,22 @@
 // time, so that memory grows with the largest sample, not with the table.
 // A selection of samples, or a common coverage given, makes the job a
 // shard of a per-sample job (tavo/shards.h). The output holds the values
-// and the texts of the CSV tables exactly as tavo-cli writes them, and/or
-// writes those files under a base name; the tables of every sample alone
-// are streamed to their files as the samples finish when no value is
-// asked for.
+// (tavo/diversity_result.h) and the texts of the CSV tables exactly as
+// tavo-cli writes them, and/or writes those files under a base name; the
+// tables of every sample alone are streamed to their files as the samples
+// finish when no value is asked for.
 //
 // The same data, options and seed give the same bytes whatever the number
 // of threads.
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "diversity/diversity_analysis.h"   // DiversityResult
-#include "diversity/per_sample_analysis.h"  // PerSampleDiversity, CommonCoverage
-#include "diversity/sample_estimate.h"      // ComparedEstimate, for pictures
-#include "jobio/diversity_job.h"            // DiversityTables
 #include "tavo/data_set.h"
 #include "tavo/diversity_options.h"
+#include "tavo/diversity_result.h"
 #include "tavo/job.h"
 #include "tavo/observer.h"
 

@@ -11,7 +11,8 @@
 //   -> AccumulationOutcome (a status, the problems, the log lines, the
 //      files, per output file the result tables and the texts of its ".out"
 //      and ".sum" reports, byte for byte what tavo-cli writes, and the seed
-//      a next job continues from).
+//      a next job continues from). Those values are plain records of
+//      tavo/run_results.h.
 //
 // What a caller needs to know:
 // - The seed. A job's seed is one of its settings (settings.Seed), as its
@@ -41,16 +42,18 @@
 #include <string>
 #include <vector>
 
-#include "random/null_models.h"   // ShuffledTable
-#include "runs/batch_report.h"    // BatchReport, CurveTable, SummaryRow
-#include "runs/result_records.h"  // RunStatistics
 #include "tavo/data_set.h"
 #include "tavo/job.h"
 #include "tavo/observer.h"
+#include "tavo/run_results.h"  // BatchReport, RunStatistics, ShuffledTable
 #include "tavo/settings.h"
-#include "wording/run_wording.h"  // kRunBeforeLoad
 
 namespace tavo {
+
+// What a front end logs when its user asks for a Run before any data set
+// is loaded (the job itself is never started then).
+inline constexpr const char* kRunBeforeLoad =
+    "Can't run. Must load input data before running. Aborting.\n";
 
 struct AccumulationOptions {
   // As asked: Accumulate validates them against the data set (tavo/settings.h).
