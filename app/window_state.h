@@ -2,15 +2,13 @@
 // What the window keeps between its commands: the loaded data set and its
 // load state, the message log, the settings of the last Run (with the seed
 // the next one continues from), what the last Run left for the Graphing
-// page (the statistics of its last output file, its last shuffle), and the
-// generator of the diversity analysis. Every job of the window reads its
-// data set and writes its log here. While a job works on the worker, the
-// worker alone touches it (main_window.h).
+// page (the statistics of its last output file, its last shuffle). Every
+// job of the window reads its data set and writes its log here. While a job
+// works on the worker, the worker alone touches it (main_window.h).
 
 #include <optional>
 #include <string>
 
-#include "tavo/diversity.h"  // RandomGenerator, for the diversity analysis
 #include "tavo/load.h"
 #include "tavo/message_log.h"
 #include "tavo/run.h"
@@ -39,7 +37,6 @@ class WindowState {
 
   RunSettings settings;
   MessageLog log;
-  RandomGenerator random;
   RunStatistics stats;
   ShuffledTable lastShuffle;
   // The trace of this data set's Runs could not be written, and a Run said

@@ -21,6 +21,10 @@
 
 namespace tavo {
 
+// Where a front end stands with its data set: nothing loaded, loaded, loaded
+// and run.
+enum class LoadState : std::int32_t { kNotLoaded = 0, kLoaded = 1, kRun = 2 };
+
 using Table = std::vector<std::vector<std::int32_t>>;
 
 struct DataSet {
