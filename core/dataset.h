@@ -1,5 +1,5 @@
 #pragma once
-// A loaded data set and where a front end stands with it (DataSet and
-// LoadState, of the public tavo/data_set.h).
+// A loaded data set (DataSet, of the public tavo/data_set.h) and where a
+// front end stands with it (LoadState, there too).
 
 #include "tavo/data_set.h"
