@@ -6,6 +6,7 @@
 #include "compare/beta_report.h"
 #include "core/formatted_text.h"
 #include "core/input_file.h"
+#include "core/sample_groups.h"     // SampleLabel
 #include "jobio/diversity_shard.h"  // RowsInRange, RowsNamed
 #include "threads/worker_pool.h"
 #include "wording/compare_wording.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "diversity/survey_profile.h"  // DataKind
+#include "tavo/diversity_options.h"  // DataKind
 
 namespace tavo {
 

@@ -18,12 +18,11 @@
 // result holds nothing but stopped.
 
 #include <cstdint>
-#include <limits>
 #include <string>
-#include <vector>
 
 #include "compare/assemblage.h"
 #include "compare/measure.h"
+#include "tavo/compare_result.h"  // CompareResult, MeasureRow, PairIndex
 #include "tavo/observer.h"
 #include "threads/worker_pool.h"
 
@@ -55,45 +54,10 @@ struct CheckedSet {
 
 CheckedSet CheckComparison(const AssemblageSet& set, const ComparisonSettings& settings);
 
-struct MeasureRow {
-  double observed = std::numeric_limits<double>::quiet_NaN();
-  double estimate = std::numeric_limits<double>::quiet_NaN();
-  double se = std::numeric_limits<double>::quiet_NaN();
-  double lower = std::numeric_limits<double>::quiet_NaN();
-  double upper = std::numeric_limits<double>::quiet_NaN();
-};
-
-struct CompareResult {
-  DataKind kind = DataKind::kAbundance;
-  std::vector<std::string> names;
-  std::vector<Measure> measures;  // those reported, in report order
-  // measures.size() rows per pair, pairs (0,1), (0,2) ... (1,2) ...
-  std::vector<MeasureRow> pairRows;
-  std::vector<Measure> setMeasures;  // N >= 3: the reported ones with an N version
-  std::vector<MeasureRow> setRows;
-  int replicates = 0;
-  // Estimates left undefined: only singletons, nothing to say about sharing.
-  std::int64_t undefinedEstimates = 0;
-  // Replicates of the N-assemblage bootstrap left out: an assemblage drew nothing.
-  std::int64_t discardedReplicates = 0;
-  // The observer stopped it: nothing else is set.
-  bool stopped = false;
-
-  std::size_t Pairs() const { return names.size() * (names.size() - 1) / 2; }
-  const MeasureRow& PairRow(std::size_t pair, std::size_t measure) const {
-    return pairRows[pair * measures.size() + measure];
-  }
-};
-
 // For a set that passed CheckComparison. The observer is called on the
 // thread that calls this alone.
 CompareResult CompareAssemblages(const AssemblageSet& set, const ComparisonSettings& settings,
                                  std::uint32_t seed, WorkerPool& pool,
                                  const Observer& observer = {});
-
-// The index of pair (k, l), k < l, among n assemblages.
-inline std::size_t PairIndex(std::size_t k, std::size_t l, std::size_t n) {
-  return k * (2 * n - k - 1) / 2 + (l - k - 1);
-}
 
 }  // namespace tavo

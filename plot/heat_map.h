@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/comparison.h"
-#include "compare/measure.h"
 #include "plot/colour.h"
+#include "tavo/compare_result.h"
+#include "tavo/measures.h"
 #include "tavo/message_log.h"
 
 namespace tavo {

@@ -18,17 +18,20 @@
 // The same data, options and seed give the same bytes whatever the number
 // of threads, and whether an observer listens or not.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "compare/comparison.h"  // CompareResult, MeasureRow, DataKind
-#include "core/sample_groups.h"  // SampleGroup
+#include "tavo/compare_result.h"
 #include "tavo/data_set.h"
+#include "tavo/diversity_options.h"  // DataKind
 #include "tavo/job.h"
 #include "tavo/measures.h"
 #include "tavo/observer.h"
+#include "tavo/sample_grouping.h"
 
 namespace tavo {
 
