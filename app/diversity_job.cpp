@@ -1,5 +1,8 @@
 #include "app/diversity_job.h"
 
+#include <memory>
+#include <utility>
+
 #include "plot/diversity_display.h"
 #include "plot/estimates_display.h"
 #include "tavo/metadata.h"
@@ -81,16 +84,16 @@ std::optional<DiversityJob> TakeDiversityJob(const DataSet& data, const Diversit
   return job;
 }
 
-QString ProgressUnit(const DiversityJob& job) {
+WorkUnit ProgressUnit(const DiversityJob& job) {
   switch (job.options.mode) {
     case DiversityMode::kPooled:
-      return QStringLiteral("replicate");
+      return WorkUnit::kReplicate;
     case DiversityMode::kGroups:
-      return QStringLiteral("group");
+      return WorkUnit::kGroup;
     case DiversityMode::kEverySample:
       break;
   }
-  return QStringLiteral("sample");
+  return WorkUnit::kSample;
 }
 
 int ProgressTotal(const DiversityJob& job) {
@@ -141,6 +144,35 @@ void ReportDiversityJob(const DiversityJob& job, const DiversityOutcome& outcome
     LogPrintf(log, "Done plotting diversity of %s\n", input.c_str());
   else
     LogPrintf(log, "Done plotting the diversity of every sample of %s\n", input.c_str());
+}
+
+std::optional<WindowJob> DiversityWindowJob(const DataSet& data, const DiversityPageValues& page,
+                                            std::uint32_t seed, const std::string& out,
+                                            const JobScreen& screen) {
+  std::optional<DiversityJob> taken = TakeDiversityJob(data, page, seed, out, screen.log);
+  if (!taken) return std::nullopt;
+  auto job = std::make_shared<const DiversityJob>(std::move(*taken));
+  if (!LeadsOnceAccepted(*job)) screen.log.Append(LeadLine(*job));
+  WindowJob windowJob{
+      JobKind::kDiversity, Progress{ProgressUnit(*job), 0, ProgressTotal(*job)}, {}};
+  // The worker owns the job, a copy of the data set. Its lines reach the
+  // log as they are written; the lead line waits for the job to accept its
+  // input where a refusal should log only its reasons.
+  windowJob.work = [job, screen](const Observer& observer) -> WindowJob::Report {
+    Observer relayed = observer;
+    if (LeadsOnceAccepted(*job))
+      relayed.progressed = [&observer, job, led = false](const Progress& p) mutable {
+        if (p.done == 0 && !std::exchange(led, true) && observer.logged)
+          observer.logged(LeadLine(*job));
+        if (observer.progressed) observer.progressed(p);
+      };
+    DiversityOutcome outcome = RunDiversityJob(*job, relayed);
+    return [job, outcome = std::move(outcome), screen] {
+      ReportDiversityJob(*job, outcome, PlotTarget{screen.plot, screen.kind, screen.options},
+                         screen.log);
+    };
+  };
+  return windowJob;
 }
 
 }  // namespace tavo

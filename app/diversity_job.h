@@ -5,14 +5,15 @@
 // copy of the data set; run on the worker through the API, with the
 // window's observer; reported and drawn back on the window's thread. The
 // same calls as tavo-cli's, so that the window writes the same tables.
+// DiversityWindowJob makes it a job of the window's runner (window_job.h).
 
-#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/diversity_group.h"
 #include "app/graphing_commands.h"
+#include "app/window_job.h"
 #include "tavo/diversity.h"
 
 namespace tavo {
@@ -32,7 +33,7 @@ std::optional<DiversityJob> TakeDiversityJob(const DataSet& data, const Diversit
 
 // What the progress bar counts, and how many the window knows of before
 // the job has read its input (the job's first progress says how many).
-QString ProgressUnit(const DiversityJob& job);
+WorkUnit ProgressUnit(const DiversityJob& job);
 int ProgressTotal(const DiversityJob& job);
 // Whether the bar and the lead line wait for the job to accept its input:
 // a refusal then logs only its reasons. A grouping, read before, leads at
@@ -48,5 +49,11 @@ DiversityOutcome RunDiversityJob(const DiversityJob& job, const Observer& observ
 // tables written, the picture drawn and that it is done.
 void ReportDiversityJob(const DiversityJob& job, const DiversityOutcome& outcome,
                         const PlotTarget& target, MessageLog& log);
+
+// The job the page asks for, as a job of the window's runner; none, with
+// the reason in the log, when it cannot be taken (TakeDiversityJob).
+std::optional<WindowJob> DiversityWindowJob(const DataSet& data, const DiversityPageValues& page,
+                                            std::uint32_t seed, const std::string& out,
+                                            const JobScreen& screen);
 
 }  // namespace tavo

@@ -5,12 +5,16 @@
 
 namespace tavo {
 
-JobThread::JobThread(QObject* receiver, std::function<void(int)> showProgress)
+JobThread::JobThread(QObject* receiver, std::function<void(const Progress&)> showProgress)
     : receiver_(receiver), show_progress_(std::move(showProgress)) {}
 
 void JobThread::Start(std::function<std::function<void()>()> job) {
   working_ = true;
   stop_requested_ = false;
+  {
+    std::lock_guard lock(progress_mutex_);
+    progress_told_ = false;
+  }
   thread_.Start([this, job = std::move(job)] {
     std::function<void()> finish;
     try {
@@ -39,13 +43,27 @@ void JobThread::Ask(const std::function<void()>& call) const {
   QMetaObject::invokeMethod(receiver_, call, Qt::BlockingQueuedConnection);
 }
 
-void JobThread::PostProgress(int position) {
-  progress_position_ = position;
-  if (progress_posted_.exchange(true)) return;
+void JobThread::PostProgress(const Progress& progress) {
+  {
+    std::lock_guard lock(progress_mutex_);
+    progress_ = progress;
+    progress_told_ = true;
+    if (std::exchange(progress_posted_, true)) return;
+  }
   Post([this] {
-    progress_posted_ = false;
-    show_progress_(progress_position_);
+    Progress newest;
+    {
+      std::lock_guard lock(progress_mutex_);
+      newest = progress_;
+      progress_posted_ = false;
+    }
+    show_progress_(newest);
   });
+}
+
+bool JobThread::ProgressTold() {
+  std::lock_guard lock(progress_mutex_);
+  return progress_told_;
 }
 
 }  // namespace tavo

@@ -13,16 +13,18 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
+#include "tavo/observer.h"
 #include "tavo/threads.h"
 
 namespace tavo {
 
 class JobThread {
  public:
-  // The relayed calls run on receiver's thread; showProgress shows a
-  // progress position there.
-  JobThread(QObject* receiver, std::function<void(int)> showProgress);
+  // The relayed calls run on receiver's thread; showProgress shows the
+  // job's progress there.
+  JobThread(QObject* receiver, std::function<void(const Progress&)> showProgress);
 
   // Starts job off the event loop; the stop request is cleared. What the
   // job returns is called on the receiver's thread after the job's thread
@@ -40,9 +42,11 @@ class JobThread {
   // The job's thread: call on the receiver's thread, waiting until it has
   // returned (for an answer, or to keep what the call reads still).
   void Ask(const std::function<void()>& call) const;
-  // The job's thread: the progress position. Only the newest matters, so at
-  // most one queued update is on its way at a time.
-  void PostProgress(int position);
+  // The job's thread (any of them): the job's progress. Only the newest
+  // matters, so at most one queued update is on its way at a time.
+  void PostProgress(const Progress& progress);
+  // Whether the job told any progress since it started.
+  bool ProgressTold();
 
  private:
   // The job's thread, as the job ends: the receiver's thread joins it and
@@ -50,12 +54,15 @@ class JobThread {
   void PostEnd(std::function<void()> finish);
 
   QObject* receiver_;
-  std::function<void(int)> show_progress_;
+  std::function<void(const Progress&)> show_progress_;
   BackgroundThread thread_;
   bool working_ = false;
   std::atomic<bool> stop_requested_{false};
-  std::atomic<int> progress_position_{0};
-  std::atomic<bool> progress_posted_{false};
+  // The newest progress, and whether an update is on its way.
+  std::mutex progress_mutex_;
+  Progress progress_;
+  bool progress_posted_ = false;
+  bool progress_told_ = false;
 };
 
 }  // namespace tavo

@@ -1,47 +1,46 @@
 #pragma once
 // The main window: the property sheet with its three pages, the log box and
 // the progress bar under it, and the plot area on the right with its Copy
-// and Save... buttons below it. It owns the program-wide state of a session
-// and dispatches every user action to the core's entry points; it computes
+// and Save... buttons below it (window_layout.h places them; window_menus.h
+// makes the menus). It owns the program-wide state of a session and
+// dispatches every user action to the core's entry points; it computes
 // nothing itself.
 //
-// A Run works off the event loop, on the worker of job_thread.h, so the
-// window stays live: it repaints, resizes, shows the log and the progress as
-// they come, and its Run button becomes "Stop". Every control that could
-// change the Run's inputs, load a file, start another Run or write to the
-// log it is writing is disabled meanwhile. Threads: while the Run works, the worker alone touches
-// the window's state (window_state.h: the data set, the log, what the last Run left); this thread
-// touches only the widgets.
-// What the worker reports (log lines, progress) is relayed to this thread by queued calls; where it
-// needs this thread's answer (the confirmation box) or shows its tables (results after each output
-// file) it waits for this thread, so the tables are never read while written.
+// Every analysis (the Run, the diversity analyses, the comparison) is a job
+// (window_job.h: run_job.h, diversity_job.h, comparison_job.h) that one
+// routine, Begin (window_runner.cpp), starts on the worker of job_thread.h,
+// so the window stays live: it repaints, resizes, shows the log and the
+// progress as they come. Begin owns what every job shares: the button that
+// started the job turns into Stop, every other control that could change
+// the job's inputs, load a file, start another job or write to the log it
+// is writing is disabled, the progress bar counts the job's units of work,
+// a close asks first naming the job, and the job's report runs back here
+// once it ended.
 //
-// The diversity analysis ("Plot Diversity") works on the same worker thread
-// with the same controls disabled, the Run button too; its own button
-// becomes "Stop", which ends the analysis between bootstrap replicates (or,
-// for the diversity of every sample, between samples), writing nothing. Its
-// inputs are taken and copied here (the data set, the options, the seed,
-// the grouping of a metadata file); the worker touches only those copies,
-// relays its log lines as they come, writes the tables and hands the
-// outcome back by a queued call, which draws. Every other command runs
-// to completion on this thread.
+// Threads: while a job works, the worker alone touches what the job took
+// (the Run: the window's state, window_state.h: the data set, the log, what
+// the last Run left; the others: their copies); this thread touches only
+// the widgets. What the worker reports (log lines, progress) is relayed to
+// this thread by queued calls; where it needs this thread's answer (the
+// confirmation box) or shows its tables (results after each output file)
+// it waits for this thread, so the tables are never read while written.
+// Every other command runs to completion on this thread.
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "app/diversity_group.h"
-#include "app/diversity_job.h"
 #include "app/graphing_commands.h"
 #include "app/job_thread.h"
-#include "app/metadata_diversity.h"
-#include "app/page_values.h"
+#include "app/run_job.h"
+#include "app/window_job.h"
+#include "app/window_layout.h"
 #include "app/window_state.h"
 #include "plot/plot_kind.h"
-#include "tavo/run.h"
 
 class QAction;
 class QMenu;
@@ -74,10 +73,13 @@ class MainWindow : public QMainWindow {
   bool LoadFile(const QString& path);
   // The Run button: starts a Run.
   void StartRun();
-  // Stop, on the button that started the Run or the diversity analysis:
-  // asks it to stop after its run (sample, replicate) in progress.
+  // Stop, on the button that started the working job: asks it to stop
+  // after its unit of work (run, sample, replicate...) in progress.
   void StopWork();
-  bool RunWorking() const { return run_working_; }
+  // Which job works, from its start until its report begins.
+  std::optional<JobKind> WorkingJob() const { return working_; }
+  bool Working() const { return working_.has_value(); }
+  bool RunWorking() const { return working_ == JobKind::kRun; }
   // The Graphing page's commands.
   void DisplayResults();
   void ToggleLegend(bool shown);
@@ -87,11 +89,11 @@ class MainWindow : public QMainWindow {
   // "Plot Diversity": the analysis of the loaded data set, its summary in
   // the log, its tables and its picture.
   void PlotDiversity();
-  bool DiversityWorking() const { return diversity_working_; }
+  bool DiversityWorking() const { return working_ == JobKind::kDiversity; }
   // "Compare": the comparison of the samples or the metadata groups, its
   // summary in the log, its files and its heat map (app/compare_entry.h).
-  // It works as the diversity analysis does; Stop discards it when it ends.
   void PlotComparison();
+  bool ComparisonWorking() const { return working_ == JobKind::kComparison; }
   void ShowAbout();
   // Remembers the pages' values, the last folder and the recent files in
   // store from now on, and shows what it remembered from before.
@@ -118,50 +120,56 @@ class MainWindow : public QMainWindow {
   QPushButton* CopyButton() const { return copy_; }
   QPushButton* SaveButton() const { return save_; }
   QAction* QuitAction() const { return quit_; }
-  // The state belongs to the worker while a job works.
-  const WindowState& GetSession() const { return session_; }
-  const DataSet& Data() const { return session_.Data(); }
-  const RunSettings& Settings() const { return session_.settings; }
-  LoadState State() const { return session_.State(); }
-  const MessageLog& Messages() const { return session_.log; }
+  // What the window keeps; it belongs to the worker while a job works.
+  const DataSet& Data() const { return state_.Data(); }
+  const RunSettings& Settings() const { return state_.settings; }
+  LoadState State() const { return state_.State(); }
+  const MessageLog& Messages() const { return state_.log; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class Command;
+  // Marks the window busy for the life of one command. Commands started
+  // from inside another (a display at the end of a Run) join the outer one;
+  // a close asked for meanwhile follows the outer one.
+  class Command {
+   public:
+    explicit Command(MainWindow& window);
+    ~Command();
+
+   private:
+    MainWindow& window_;
+    bool outer_;
+  };
 
   void BuildClientArea();
   void BuildSheet();
   void BuildMenu();
   void ConnectPages();
-  void SetMinimumClientSize();
-  QSize MinimumSheetSize() const;
-  int LeftColumnWidth(int least) const;
-  // The sheet, the log's least height and the margins.
-  int LeftColumnHeight(int sheet_height) const;
-  void LayOutClient();
+  WindowLayout Layout() const;
   bool LoadChosenFile(const QString& path);
   void ClearShownResults();
-  void BeginRun(const AdvancedPageValues& advanced);
-  void FinishRun(const std::optional<std::uint32_t>& nextSeed);
-  // "Plot Diversity": the job on the worker, which its button (now "Stop")
-  // ends between bootstrap replicates or between samples, the progress bar
-  // counting them (app/diversity_job.h).
-  void BeginDiversity(std::shared_ptr<const DiversityJob> job);
-  void FinishDiversity(const DiversityJob& job, const DiversityOutcome& outcome);
   void ReadMetadataColumns(const QString& path);
-  void FinishComparison(const CompareOutcome& outcome, const ComparePageValues& page,
-                        const std::string& out);
-  bool Working() const { return run_working_ || diversity_working_; }
+  // Whether a survey is loaded; if not, the log says why the job (refused
+  // names it) cannot start.
+  bool LoadedFor(const char* refused);
+
+  // The job runner: starts job, from the button of its kind; its report
+  // runs once it ended.
+  void Begin(WindowJob job);
+  void Finish(JobKind kind, const WindowJob::Report& report);
+  RunStopButton* ButtonOf(JobKind kind) const;
   // Disables what the worker's task could be disturbed by; the button that
   // started the task stays, as Stop.
   void LockControls(bool locked, RunStopButton* run);
-  void ShowProgressOf(const QString& unit, int total);
-  Observer MakeRunObserver();
-  void ShowFileResults(const BatchReport& report, const RunStatistics& statistics);
-  bool ConfirmOnThisThread();
+  void ShowProgress(const tavo::Progress& progress);
+  // The one observer of every job, called on the worker.
+  Observer WorkerObserver();
+  RunHooks RunHooksOnThisThread();
+  JobScreen Screen();
+
   void ShowRunResults();
   // The window's plot for the Graphing page's commands.
   PlotTarget Target();
@@ -174,7 +182,7 @@ class MainWindow : public QMainWindow {
 
   // The data set and its load state, the log, the settings and seed, what
   // the last Run left; cleared when the window is destroyed.
-  WindowState session_;
+  WindowState state_;
   QString last_loaded_dir_;
   // The Runs started in this session; the tag of the last Run's results
   // (its number and seed, its file with separate output files), which
@@ -205,15 +213,11 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QSettings> memory_;
   QStringList recent_files_;
 
-  // The thread of a Run or a diversity analysis, with its stop request and
-  // its progress; which of the two works; the page values a Run reads and
-  // writes (the next seed); and the controls the work disabled with their
-  // earlier states.
+  // The worker, with its stop request and its progress; the job working on
+  // it; and the controls the job disabled with their earlier states.
   JobThread job_;
-  bool run_working_ = false;
-  ActionsPageValues run_actions_;
+  std::optional<JobKind> working_;
   std::vector<std::pair<QWidget*, bool>> locked_controls_;
-  bool diversity_working_ = false;
 
   // One command at a time: set while a command works; a close asked for
   // meanwhile is carried out when it ends.

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <filesystem>
@@ -71,7 +70,7 @@ class CompareEntry : public ::testing::TestWithParam<CompareCase> {
   }
   void CompareAndWait() {
     Entry().CompareButton()->click();
-    ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }));
+    ASSERT_TRUE(testing::WaitUntil([&] { return !window.Working(); }));
   }
   std::string Log() const { return window.Messages().Text(); }
 
@@ -156,12 +155,10 @@ TEST_F(CompareEntry, StopEndsALongComparisonWritingNothing) {
       table.append(",").append(std::to_string((q * 7 + i * i + q * i) % 13 % 5));
   }
   dir.Write("large.csv", table + "\n");
-  QString replace;  // the data set loaded first gives way
-  testing::AnswerNextMessageBox(&replace, QMessageBox::Yes);
   ASSERT_TRUE(window.LoadFile(QStringLiteral("large.csv")));
   Entry().ReplicatesBox()->setText(QStringLiteral("5000"));
   Entry().CompareButton()->click();
-  ASSERT_TRUE(window.DiversityWorking());
+  ASSERT_TRUE(window.ComparisonWorking());
   EXPECT_EQ(Entry().CompareButton()->text(), QStringLiteral("Stop"));
   const QRegularExpression blocks(QStringLiteral("^block [1-9][0-9]* of [1-9][0-9]*$"));
   ASSERT_TRUE(
@@ -169,7 +166,7 @@ TEST_F(CompareEntry, StopEndsALongComparisonWritingNothing) {
       << window.Progress()->text().toStdString() << "\n" << Log();
 
   Entry().CompareButton()->click();
-  ASSERT_TRUE(testing::WaitUntil([&] { return !window.DiversityWorking(); }, 60000));
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.ComparisonWorking(); }, 60000));
   EXPECT_NE(Log().find("Stopped the comparison; no files written.\n"), std::string::npos) << Log();
   EXPECT_EQ(Log().find("Compared "), std::string::npos) << Log();
   EXPECT_FALSE(fs::exists(dir.Path() / "win_beta.csv"));

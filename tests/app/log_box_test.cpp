@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <string>
 
 #include "app/log_box_text.h"
@@ -68,7 +71,9 @@ TEST(LogBox, ShowsTheLogThroughAppendsAndTrims) {
 }
 
 // New lines bring the end into view, unless the user scrolled back: then
-// the box keeps their place. Tables keep one row a line, in a fixed pitch.
+// the box keeps their place. Tables keep one row a line, and their columns
+// line up: every character takes the same advance (whether or not the face
+// is flagged fixed-pitch, which some equal-advance faces are not).
 TEST(LogBox, FollowsNewLinesUnlessScrolledBack) {
   MessageLog log;
   LogBox box;
@@ -80,15 +85,22 @@ TEST(LogBox, FollowsNewLinesUnlessScrolledBack) {
   QScrollBar& bar = *box.verticalScrollBar();
   EXPECT_EQ(bar.value(), bar.maximum());
   bar.setValue(3);
-  LogPrintf(log, "  Order  Observed  Estimate  s.e.  Lower  Upper  (a wide table row)\n");
+  const QString row =
+      QStringLiteral("  Order  Observed  Estimate  s.e.  Lower  Upper  (a wide table row)");
+  LogPrintf(log, "%s\n", row.toStdString().c_str());
   testing::Settle();
   EXPECT_EQ(bar.value(), 3);
+  const QTextBlock shown = box.document()->findBlockByNumber(40);
+  ASSERT_EQ(shown.text(), row);
+  EXPECT_EQ(shown.layout()->lineCount(), 1);
+  const QFontMetricsF metrics(box.font());
+  for (const QChar c : QStringLiteral("iWm0.|_ "))
+    EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('0')))
+        << c.toLatin1();
   bar.setValue(bar.maximum());
   LogPrintf(log, "last\n");
   testing::Settle();
   EXPECT_EQ(bar.value(), bar.maximum());
-  EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_TRUE(QFontInfo(box.font()).fixedPitch());
 }
 
 }  // namespace

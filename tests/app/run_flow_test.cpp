@@ -159,6 +159,20 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
   EXPECT_EQ(first->style & style::kLineMask, style::kLineSolid);
   EXPECT_EQ(second->style & style::kLineMask, style::kLineDash);
   for (const PlotSeries& s : overlaid.series) EXPECT_NE(s.name.find(" (#"), std::string::npos);
+
+  // A Run refused as it begins (the confirmation of "Shuffle only pooled"
+  // cancelled) counted nothing: the bar still shows the last Run's count.
+  const QString bar = window.Progress()->text();
+  const QString next = window.Actions()->SeedBox()->text();
+  window.Actions()->ShuffleSamplesBox()->click();
+  window.Actions()->ShuffleIndividualsBox()->click();
+  window.Advanced()->ShuffleOnlyPooledBox()->click();
+  QString question;
+  testing::AnswerNextMessageBox(&question, QMessageBox::Cancel);
+  RunAndWait(window);
+  EXPECT_TRUE(question.startsWith(QStringLiteral("You have selected Shuffle Only Pooled")));
+  EXPECT_EQ(window.Progress()->text(), bar);
+  EXPECT_EQ(window.Actions()->SeedBox()->text(), next);
 }
 
 // After a load, the data-set displays draw; the results display still
@@ -246,6 +260,11 @@ TEST_F(RunFlow, LongRunCanBeStoppedAndLeavesThePreviousReports) {
   EXPECT_FALSE(window.Graphing()->DisplayResultsButton()->isEnabled());
   EXPECT_FALSE(window.Advanced()->ShuffleOnlyPooledBox()->isEnabled());
   ASSERT_TRUE(testing::WaitUntil([&] { return window.Progress()->value() >= 2; }));
+  EXPECT_EQ(window.Progress()->maximum(), 5000);
+  EXPECT_TRUE(window.Progress()->text().startsWith(QStringLiteral("run ")))
+      << window.Progress()->text().toStdString();
+  EXPECT_TRUE(window.Progress()->text().endsWith(QStringLiteral(" of 5000")))
+      << window.Progress()->text().toStdString();
   // The window follows a resize and repaints its plot while the Run works.
   int paints = 0;
   testing::CountPaints counter(window.PlotArea(), &paints);
@@ -571,6 +590,41 @@ INSTANTIATE_TEST_SUITE_P(
                                         "Stopped the diversity of every sample; no tables "
                                         "written."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A comparison works as the other jobs do: its button turns into Stop, the
+// bar counts its blocks of pairs, and a close asks first, naming it; "Yes"
+// stops it mid-run (it would take minutes), writing nothing, and the
+// window closes.
+TEST_F(RunFlow, ClosingDuringAComparisonNamesIt) {
+  WriteLargeSurvey("large.prn");
+  MainWindow window;
+  window.show();
+  DiversityGroup& entry = *window.Graphing()->Diversity();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("large.prn")));
+  entry.ReplicatesBox()->setText(QStringLiteral("100000"));
+  entry.CompareButton()->click();
+  ASSERT_TRUE(window.ComparisonWorking());
+  EXPECT_EQ(entry.CompareButton()->text(), QStringLiteral("Stop"));
+  EXPECT_TRUE(entry.CompareButton()->isEnabled());
+  EXPECT_FALSE(entry.PlotButton()->isEnabled());
+  EXPECT_FALSE(window.Actions()->RunButton()->isEnabled());
+  EXPECT_TRUE(window.Progress()->text().startsWith(QStringLiteral("block 0 of ")))
+      << window.Progress()->text().toStdString();
+
+  QString question;
+  testing::AnswerNextMessageBox(&question, QMessageBox::No);
+  window.close();
+  EXPECT_EQ(question, QStringLiteral("The comparison is working. Stop it and quit?"));
+  EXPECT_TRUE(window.isVisible());
+
+  testing::AnswerNextMessageBox(&question, QMessageBox::Yes);
+  window.close();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !window.isVisible(); }));
+  EXPECT_FALSE(window.Working());
+  EXPECT_TRUE(Logged(window, "Stopped the comparison; no files written."));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("temp_beta.csv")));
+  EXPECT_EQ(window.ShownPlot(), kPlotNothing);
+}
 
 // Sends the mouse events of two clicks 90 ms apart, as a window system
 // delivers them: the second press as a double click, or as a plain press.
