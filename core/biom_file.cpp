@@ -10,6 +10,7 @@
 #include "core/file_handle.h"
 #include "core/input_syntax.h"
 #include "core/qza_artifact.h"
+#include "core/read_guard.h"
 
 namespace tavo {
 namespace {
@@ -38,6 +39,10 @@ bool ReadWhole(const std::string& path, std::string& text) {
   std::size_t n = 0;
   while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) text.append(buffer, n);
   return std::ferror(in.get()) == 0;
+}
+
+void LogNoMemoryForTable(MessageLog& log) {
+  LogPrintf(log, "Error: not enough memory for the table.\n");
 }
 
 bool ReadHdf5Table(const std::string& path, BiomTable& table, MessageLog& log) {
@@ -100,15 +105,14 @@ BiomFormat DetectBiomFormat(const std::string& path) {
 
 bool ReadBiomFile(DataSet& data, BiomFormat format, MessageLog& log) {
   LogPrintf(log, "..Reading input table...\n");
-  try {
+  const auto read = [&] {
     BiomTable table;
     if (!ReadTableOf(data.InputPath, format, table, log)) return false;
     data.Title = std::filesystem::path(data.InputPath).filename().string().substr(0, kTitleMax);
     return DataSetFromBiom(std::move(table), data, log);
-  } catch (const std::bad_alloc&) {
-    LogPrintf(log, "Error: not enough memory for the table.\n");
-    return false;
-  }
+  };
+  return ReadWithinEdge(
+      read, [&] { LogNoMemoryForTable(log); }, log);
 }
 
 std::unique_ptr<BiomSampleReader> BiomSampleReader::Open(const std::string& path, BiomFormat format,
@@ -129,15 +133,14 @@ BiomSampleReader::~BiomSampleReader() = default;
 
 bool ReadBiomOutline(const std::string& path, BiomFormat format, BiomOutline& outline,
                      MessageLog& log) {
-  try {
+  const auto read = [&] {
     const auto reader = BiomSampleReader::Open(path, format, log);
     if (!reader) return false;
     outline = {reader->ObservationIds(), reader->SampleIds(), reader->Nnz()};
     return true;
-  } catch (const std::bad_alloc&) {
-    LogPrintf(log, "Error: not enough memory for the table.\n");
-    return false;
-  }
+  };
+  return ReadWithinEdge(
+      read, [&] { LogNoMemoryForTable(log); }, log);
 }
 
 const std::vector<std::string>& BiomSampleReader::ObservationIds() const {

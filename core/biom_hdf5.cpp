@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/hdf5_handle.h"
+#include "core/read_guard.h"
 
 namespace tavo {
 
@@ -158,12 +159,10 @@ std::unique_ptr<BiomHdf5File> BiomHdf5File::Open(const std::string& path, Messag
     return nullptr;
   }
   std::unique_ptr<BiomHdf5File> reader(new BiomHdf5File(file));
-  try {
-    if (!reader->ReadHeader(log)) return nullptr;
-  } catch (const std::bad_alloc&) {
+  const auto noMemory = [&] {
     LogPrintf(log, "Error: not enough memory for the ids of '%s'.\n", path.c_str());
-    return nullptr;
-  }
+  };
+  if (!ReadWithinEdge([&] { return reader->ReadHeader(log); }, noMemory, log)) return nullptr;
   return reader;
 }
 

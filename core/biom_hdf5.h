@@ -58,8 +58,10 @@ class BiomHdf5File {
 };
 
 // Writes data as a BIOM 2.1 file at path (both matrices, the ids, no
-// metadata). False (logged) when the file cannot be written. Matrix input
-// only.
+// metadata), as ReplaceFileContents writes a text: the whole file is made
+// first, then written beside path, closed, checked and renamed over it.
+// False (logged, naming path) when it cannot be written; a file already at
+// path then stays as it was. Matrix input only.
 bool WriteBiomHdf5(const DataSet& data, const std::string& path, MessageLog& log);
 
 }  // namespace tavo

@@ -3,6 +3,8 @@
 #include <new>
 #include <nlohmann/json.hpp>
 
+#include "core/read_guard.h"
+
 namespace tavo {
 namespace {
 
@@ -157,16 +159,14 @@ bool ReadRoot(const Json& root, BiomTable& table, MessageLog& log) {
 
 bool ReadBiomJson(std::string_view text, BiomTable& table, MessageLog& log) {
   table = BiomTable{};
-  bool ok = false;
-  try {
+  const auto read = [&] {
     const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded())
-      LogPrintf(log, "Error: the file is not valid JSON (damaged or truncated).\n");
-    else
-      ok = ReadRoot(root, table, log);
-  } catch (const std::bad_alloc&) {
-    LogPrintf(log, "Error: not enough memory for the table.\n");
-  }
+    if (!root.is_discarded()) return ReadRoot(root, table, log);
+    LogPrintf(log, "Error: the file is not valid JSON (damaged or truncated).\n");
+    return false;
+  };
+  const bool ok = ReadWithinEdge(
+      read, [&] { LogPrintf(log, "Error: not enough memory for the table.\n"); }, log);
   if (!ok) table = BiomTable{};
   return ok;
 }

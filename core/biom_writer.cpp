@@ -4,12 +4,14 @@
 #include <hdf5.h>
 
 #include <ctime>
-#include <filesystem>
 #include <new>
+#include <optional>
+#include <string>
 
 #include "core/biom_hdf5.h"
 #include "core/dataset_ops.h"
 #include "core/hdf5_handle.h"
+#include "core/report_file.h"
 
 namespace tavo {
 namespace {
@@ -112,11 +114,8 @@ std::vector<std::string> Names(const DataSet& d, bool species) {
   return names;
 }
 
-bool WriteFile(const DataSet& d, const std::string& path) {
-  const File5 file(H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT));
-  if (!file) return false;
+bool WriteContents(const DataSet& d, hid_t root) {
   const Compressed bySample = Compress(d, false);
-  const hid_t root = file.get();
   return WriteTextAttribute(root, "id", d.Title) && WriteTextAttribute(root, "type", "OTU table") &&
          WriteTextAttribute(root, "format-url", "http://biom-format.org") &&
          WriteNumberAttribute(root, "format-version", {2, 1}) &&
@@ -128,27 +127,42 @@ bool WriteFile(const DataSet& d, const std::string& path) {
          WriteAxis(root, "sample", Names(d, false), bySample);
 }
 
+// The bytes of the whole file, or nothing. The file is made in memory (the
+// library's core driver, no backing file), so that the library never holds
+// the disk: every write to the disk is then one the caller checks, and the
+// library's handle is closed, with success, before any byte is written.
+std::optional<std::string> FileImage(const DataSet& d, const std::string& path) {
+  const Plist access(H5Pcreate(H5P_FILE_ACCESS));
+  constexpr std::size_t kGrowth = 1 << 20;
+  if (!access || H5Pset_fapl_core(access.get(), kGrowth, false) < 0) return std::nullopt;
+  File5 file(H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access.get()));
+  if (!file || !WriteContents(d, file.get()) || H5Fflush(file.get(), H5F_SCOPE_GLOBAL) < 0)
+    return std::nullopt;
+  const ssize_t size = H5Fget_file_image(file.get(), nullptr, 0);
+  if (size < 0) return std::nullopt;
+  std::string image(static_cast<std::size_t>(size), '\0');
+  if (H5Fget_file_image(file.get(), image.data(), image.size()) != size) return std::nullopt;
+  if (H5Fclose(file.Release()) < 0) return std::nullopt;
+  return image;
+}
+
 }  // namespace
 
 bool WriteBiomHdf5(const DataSet& data, const std::string& path, MessageLog& log) {
   SilenceHdf5Errors();
-  // Written beside path and renamed over it, so that a failed write leaves
-  // any file already at path as it was.
-  const std::string draft = path + ".part";
-  bool written = false;
+  std::optional<std::string> image;
   try {
-    written = WriteFile(data, draft);
+    image = FileImage(data, "tavo in-memory image of " + path);
   } catch (const std::bad_alloc&) {
   }
-  std::error_code error;
-  if (written) std::filesystem::rename(draft, path, error);
-  if (!written || error) {
-    std::filesystem::remove(draft, error);
+  if (!image) {
     LogPrintf(log, "Error opening file '%s' for writing.\n", path.c_str());
     log.NoteUnwrittenFile(path);
     return false;
   }
-  return true;
+  // Written beside path, closed and checked, then renamed over it: a failed
+  // write leaves any file already at path as it was.
+  return ReplaceFileContents(path, *image, log);
 }
 
 }  // namespace tavo

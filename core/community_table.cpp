@@ -9,6 +9,7 @@
 #include "core/csv_fields.h"
 #include "core/dataset_ops.h"
 #include "core/input_syntax.h"
+#include "core/read_guard.h"
 
 namespace tavo {
 namespace {
@@ -279,12 +280,11 @@ bool ReadCommunityTable(std::string_view text, const TableOptions& options, Comm
   text = WithoutByteOrderMark(text);
   Layout layout;
   layout.delimiter = DetectDelimiter(text);
-  bool ok = false;
-  try {
-    ok = ScanLayout(text, layout, log) && ReadWithLayout(text, layout, options, table, log);
-  } catch (const std::bad_alloc&) {
-    LogPrintf(log, "Error: not enough memory for the table.\n");
-  }
+  const bool ok = ReadWithinEdge(
+      [&] {
+        return ScanLayout(text, layout, log) && ReadWithLayout(text, layout, options, table, log);
+      },
+      [&] { LogPrintf(log, "Error: not enough memory for the table.\n"); }, log);
   if (!ok) table = CommunityTable{};
   return ok;
 }

@@ -17,6 +17,12 @@ class Handle {
   Handle& operator=(const Handle&) = delete;
   Handle(Handle&& other) noexcept : id_(other.id_) { other.id_ = -1; }
   hid_t get() const { return id_; }
+  // Gives the id up, for a caller that closes it and checks the close.
+  hid_t Release() {
+    const hid_t id = id_;
+    id_ = -1;
+    return id;
+  }
   void Reset(hid_t id) {
     if (id_ >= 0) Close(id_);
     id_ = id;
@@ -33,6 +39,7 @@ using Attribute = Handle<H5Aclose>;
 
 using File5 = Handle<H5Fclose>;
 using Group = Handle<H5Gclose>;
+using Plist = Handle<H5Pclose>;
 
 // The library prints its error stack to stderr by default; tavo says what
 // went wrong in its own words instead. The setting is the library's own,

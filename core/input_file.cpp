@@ -11,6 +11,7 @@
 #include "core/input_syntax.h"
 #include "core/int32_limits.h"
 #include "core/line_reader.h"
+#include "core/read_guard.h"
 #include "core/table_file.h"
 
 namespace tavo {
@@ -137,7 +138,7 @@ bool ReadHeader(DataSet& data, std::FILE* in, MessageLog& log) {
 }
 
 bool ReadBody(DataSet& data, std::FILE* in, bool writeQuadratFile, MessageLog& log) {
-  try {
+  const auto read = [&] {
     data.SampleSizes.assign(static_cast<std::size_t>(data.QdMax), 0);
     data.RelAbund.assign(static_cast<std::size_t>(data.SpMax), 0.0);
     data.TotalInds = 0;
@@ -151,10 +152,9 @@ bool ReadBody(DataSet& data, std::FILE* in, bool writeQuadratFile, MessageLog& l
       return ok;
     }
     return ReadMatrixBody(data, in, writeQuadratFile, log);
-  } catch (const std::bad_alloc&) {
-    LogOutOfMemory(data, log);
-    return false;
-  }
+  };
+  return ReadWithinEdge(
+      read, [&] { LogOutOfMemory(data, log); }, log);
 }
 
 bool ReadVectorBody(DataSet& data, std::FILE* in, MessageLog& log) {

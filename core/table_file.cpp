@@ -8,6 +8,7 @@
 #include "core/dataset_ops.h"
 #include "core/file_handle.h"
 #include "core/qa_file.h"
+#include "core/read_guard.h"
 
 namespace tavo {
 namespace {
@@ -63,12 +64,8 @@ bool ReadTable(DataSet& data, const TableOptions& options, bool writeQuadratFile
 bool ReadTableFile(DataSet& data, const TableOptions& options, bool writeQuadratFile,
                    MessageLog& log) {
   LogPrintf(log, "..Reading input table...\n");
-  try {
-    return ReadTable(data, options, writeQuadratFile, log);
-  } catch (const std::bad_alloc&) {
-    LogPrintf(log, "Error: not enough memory for the table.\n");
-    return false;
-  }
+  return ReadWithinEdge([&] { return ReadTable(data, options, writeQuadratFile, log); },
+                        [&] { LogPrintf(log, "Error: not enough memory for the table.\n"); }, log);
 }
 
 }  // namespace tavo

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/read_guard.h"
+
 namespace tavo {
 namespace {
 
@@ -60,21 +62,21 @@ std::optional<std::vector<SampleAssemblage>> BiomAssemblagesOf(const std::string
 
 std::optional<ShardSamples> BiomShardSamplesOf(const std::string& path, const RowSelection& select,
                                                MessageLog& log) {
-  try {
+  std::optional<ShardSamples> samples;
+  const auto read = [&] {
     const auto reader = OpenSampleBySample(path, log);
-    if (!reader) return std::nullopt;
+    if (!reader) return false;
     const std::vector<std::string>& ids = reader->SampleIds();
     const auto rows = select(ids, log);
-    if (!rows) return std::nullopt;
-    ShardSamples samples{OutlineFingerprint(reader->ObservationIds(), ids, reader->Nnz()),
-                         static_cast<std::int32_t>(ids.size()),
-                         {}};
-    if (!ReadAssemblages(*reader, *rows, samples.split, log)) return std::nullopt;
-    return samples;
-  } catch (const std::bad_alloc&) {
-    LogPrintf(log, "Error: not enough memory for the table.\n");
-    return std::nullopt;
-  }
+    if (!rows) return false;
+    samples = ShardSamples{OutlineFingerprint(reader->ObservationIds(), ids, reader->Nnz()),
+                           static_cast<std::int32_t>(ids.size()),
+                           {}};
+    return ReadAssemblages(*reader, *rows, samples->split, log);
+  };
+  const auto noMemory = [&] { LogPrintf(log, "Error: not enough memory for the table.\n"); };
+  if (!ReadWithinEdge(read, noMemory, log)) return std::nullopt;
+  return samples;
 }
 
 }  // namespace tavo

@@ -13,6 +13,7 @@
 
 #include "tavo/data_set.h"
 #include "tavo/load.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavo {
@@ -86,6 +87,29 @@ TEST(WriteTableFile, RefusesWhatTheFormatCannotHoldAndWritesNothing) {
   EXPECT_FALSE(CheckTableFileName("survey.xlsx", log));
   EXPECT_TRUE(CheckTableFileName("survey.BIOM", log));
   EXPECT_EQ(log.Text(), "Error: 'survey.xlsx' must end in .prn, .vec, .csv or .biom.\n");
+}
+
+// A write that fails for want of room, in any format (the BIOM file is the
+// one the HDF5 library makes), leaves the file of an earlier write as it
+// was, no temporary file beside it, and names the file.
+TEST(WriteTableFile, AWriteThatFailsLeavesTheEarlierFile) {
+  const TempDir dir;
+  for (const char* name : {"t.biom", "t.csv", "t.prn", "t.vec"}) {
+    const fs::path path = dir.Path() / name;
+    MessageLog earlier;
+    ASSERT_TRUE(WriteTableFile(Survey(), path.string(), earlier)) << name << earlier.Text();
+    const std::string before = ReadFile(path.string());
+    MessageLog log;
+    {
+      const FileSizeLimit room(16);  // less than the smallest of the four files
+      EXPECT_FALSE(WriteTableFile(Survey(), path.string(), log)) << name;
+    }
+    EXPECT_EQ(log.Text(), "Error writing file '" + path.string() + "'.\n") << name;
+    EXPECT_EQ(log.UnwrittenFiles(), std::vector<std::string>{path.string()}) << name;
+    EXPECT_EQ(ReadFile(path.string()), before) << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1) << name;
+    fs::remove(path);
+  }
 }
 
 // What a binding raises for a table it cannot load: the reason, without the

@@ -95,6 +95,13 @@ def replace(f, name, values):
     f.create_dataset(name, data=values)
 
 
+def huge_extent(f, name):
+    """An id list whose extent (2^60) no vector can hold; it stores no entry."""
+    del f[name]
+    f.create_dataset(name, shape=(2**60,), maxshape=(None,), chunks=(1,),
+                     dtype=h5py.string_dtype())
+
+
 def make_good():
     counts, species, samples = read_survey()
     table = Table(counts, species, samples, type="OTU table", create_date=FIXED_DATE)
@@ -129,6 +136,7 @@ def make_damaged():
     damaged_hdf5("index_out_of_range.biom",
                  lambda f: f["sample/matrix/indices"].__setitem__(0, 8))
     damaged_hdf5("shape_mismatch.biom", lambda f: f.attrs.__setitem__("shape", [9, 6]))
+    damaged_hdf5("huge_ids.biom", lambda f: huge_extent(f, "observation/ids"))
     damaged_hdf5("duplicate_ids.biom", lambda f: replace(
         f, "sample/ids", np.array([b"plot1", b"plot2", b"plot3", b"plot4", b"plot2", b"plot6"],
                                   dtype=object)))

@@ -373,6 +373,26 @@ TEST_F(TavoCliTest, FilesThatCannotBeWrittenAreNamedAndFailTheJobWhenAskedFor) {
   }
 }
 
+// A BIOM file that cannot be written whole (here: no file may grow past
+// 2 KB, as on a nearly full disk) leaves the earlier one, no temporary file,
+// and fails the command without claiming the file.
+TEST_F(TavoCliTest, ConvertToBiomWithoutRoomKeepsTheEarlierFile) {
+  ASSERT_EQ(Run("convert survey.prn c.biom").status, 0);
+  const std::string before = ReadFile((dir.Path() / "c.biom").string());
+  const auto entries = [&] { return std::distance(fs::directory_iterator(dir.Path()), {}); };
+  const auto entriesBefore = entries();
+  // The shell ignores the signal of a write past the limit, and so then does
+  // the program it starts: the write fails instead.
+  const CliResult r =
+      RunCliIn(dir.Path(), "convert survey.prn c.biom", false, "trap '' XFSZ; ulimit -f 4; ");
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Error writing file 'c.biom'."), 1) << r.out;
+  EXPECT_EQ(r.out.find("Wrote"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadFile((dir.Path() / "c.biom").string()), before);
+  EXPECT_EQ(entries(), entriesBefore);
+}
+
 // On a full disk every file asked for is named once, each of the
 // diversity tables too, and the job fails. FULL stands for a filled tmpfs;
 // the input file of the quadrat-file case is put there before it fills.
@@ -393,6 +413,7 @@ TEST_F(TavoCliTest, FilesOnAFullDiskAreNamedOnceAndFailTheJob) {
       {"convert survey.prn FULL/t.csv", {"FULL/t.csv"}},
       {"convert survey.prn FULL/t.prn", {"FULL/t.prn"}},
       {"convert survey.prn FULL/t.vec", {"FULL/t.vec"}},
+      {"convert survey.prn FULL/t.biom", {"FULL/t.biom"}},
       {"run survey.prn --csv --out FULL/r", {"FULL/r0.out"}},
       {"run FULL/survey.prn --save-other-files", {"FULL/survey.vec"}},
       {"run survey.prn --plot FULL/r.png", {"FULL/r.png"}},

@@ -109,6 +109,8 @@ const DamagedCase kDamaged[] = {
      "Error: the shape says 9 observations x 6 samples, but there are 8 observation ids and 6 "
      "sample ids."},
     {"duplicate_ids.biom", "Error: the sample id 'plot2' is there twice."},
+    // An extent no vector can hold (std::length_error) is refused, not an abort.
+    {"huge_ids.biom", "Error: not enough memory for the ids of '{dir}/huge_ids.biom'."},
     {"truncated.json.biom", "Error: the file is not valid JSON (damaged or truncated)."},
     {"index_out_of_range.json.biom",
      "Error: \"data\" entry 1: row 8, column 0 is out of range of the shape 8 x 6."},

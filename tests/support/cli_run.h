@@ -19,10 +19,12 @@ struct CliResult {
 };
 
 // With mergeErrors the error stream is read into out, in the order written.
+// shellFirst runs in the same shell before the program (a limit to set).
 inline CliResult RunCliIn(const std::filesystem::path& dir, const std::string& args,
-                          bool mergeErrors = false) {
+                          bool mergeErrors = false, const std::string& shellFirst = "") {
   const std::filesystem::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-  const std::string command = "cd '" + dir.string() + "' && '" TAVO_CLI_PATH "' " + args +
+  const std::string command = "cd '" + dir.string() + "' && " + shellFirst +
+                              "'" TAVO_CLI_PATH "' " + args +
                               (mergeErrors ? " > stdout.txt 2>&1" : " > stdout.txt 2> stderr.txt");
   const int raw = std::system(command.c_str());
   CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out.string()),

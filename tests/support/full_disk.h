@@ -6,13 +6,16 @@
 //
 // Writers that put a finished file in place by renaming a temporary one
 // replace such a link rather than write through it; their tests use the
-// tmpfs only.
+// tmpfs, or a limit on the size of any file written (FileSizeLimit), which
+// needs no privilege: a write past it fails as on a disk with that much room.
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +92,29 @@ class FullFolder {
   std::filesystem::path path_;
   bool mounted_ = false;
   std::string reason_;
+};
+
+// While it lives, a write that would take any file past `bytes` fails
+// (EFBIG): the signal the kernel also sends for it is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
 };
 
 // Skips the test, with the reason, when the folder cannot be had here.
