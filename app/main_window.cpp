@@ -246,14 +246,11 @@ bool MainWindow::LoadChosenFile(const QString& path) {
 void MainWindow::ShowLoadFailure(const QString& path, std::size_t firstLine) {
   const std::vector<std::string>& lines = state_.log.Lines();
   MessageLog reasons;
-  AppendLines(reasons, std::vector<std::string>(
-                           lines.begin() + static_cast<std::ptrdiff_t>(
-                                               std::min(firstLine, lines.size())),
-                           lines.end()));
-  QMessageBox::warning(this, QStringLiteral("tavo"),
-                       QStringLiteral("Can't load %1\n\n%2")
-                           .arg(QDir::toNativeSeparators(path),
-                                QString::fromStdString(LoadFailureText(reasons))));
+  for (std::size_t i = firstLine; i < lines.size(); ++i) reasons.Append(lines[i] + '\n');
+  const QString why = QString::fromStdString(LoadFailureText(reasons));
+  QMessageBox::warning(
+      this, QStringLiteral("tavo"),
+      QStringLiteral("Can't load %1\n\n%2").arg(QDir::toNativeSeparators(path), why));
 }
 
 // A metadata file read for the survey before may not fit this one: the

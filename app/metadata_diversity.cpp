@@ -43,8 +43,9 @@ bool MetadataFits(const DataSet& data, const std::string& path, MessageLog& log)
       (metadata.columns.empty() ||
        GroupSamples(data, metadata, metadata.columns.front(), grouping, reasons)))
     return true;
-  LogRefusal(("Detached the metadata file " + path + ": it does not fit the survey loaded.").c_str(),
-             reasons, log);
+  const std::string lead =
+      "Detached the metadata file " + path + ": it does not fit the survey loaded.";
+  LogRefusal(lead.c_str(), reasons, log);
   return false;
 }
 

@@ -215,11 +215,12 @@ TEST_F(MetadataWindow, AnotherSurveyDetachesTheMetadataFileThatDoesNotFit) {
   wide += '\n';
   dir.Write("wide.csv", wide);
   ASSERT_TRUE(window.LoadFile(QStringLiteral("wide.csv")));
-  EXPECT_TRUE(Logged("Loaded input file wide.csv.\n"
-                     "Detached the metadata file habitats.tsv: it does not fit the survey "
-                     "loaded.\n"
-                     "Error: the metadata file has no row for samples p1, p2, p3, p4, p5, p6, "
-                     "p7, p8, p9, p10 and 15 more of the table.\n"));
+  EXPECT_TRUE(
+      Logged("Loaded input file wide.csv.\n"
+             "Detached the metadata file habitats.tsv: it does not fit the survey "
+             "loaded.\n"
+             "Error: the metadata file has no row for samples p1, p2, p3, p4, p5, p6, "
+             "p7, p8, p9, p10 and 15 more of the table.\n"));
   EXPECT_TRUE(Entry().MetadataBox()->text().isEmpty());
   EXPECT_EQ(Entry().ColumnBox()->count(), 0);
   EXPECT_FALSE(Entry().ColumnBox()->isEnabled());

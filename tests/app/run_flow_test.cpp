@@ -246,7 +246,8 @@ TEST_F(RunFlow, AFailedLoadKeepsTheSurveyAndNamesTheFileInABox) {
     EXPECT_FALSE(window.LoadFile(QString::fromLatin1(damaged.name)));
     const std::vector<std::string>& lines = window.Messages().Lines();
     ASSERT_GT(lines.size(), logged);
-    EXPECT_TRUE(box.startsWith(QStringLiteral("Can't load %1\n\n").arg(damaged.name))) << box.toStdString();
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Can't load %1\n\n").arg(damaged.name)))
+        << box.toStdString();
     EXPECT_TRUE(box.contains(QString::fromStdString(lines.back()))) << box.toStdString();
     EXPECT_EQ(window.Actions()->StatusLabel()->text(), loaded);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("survey.prn \u2014 tavo"));

@@ -88,12 +88,15 @@ TEST(GroupSamples, NamesAtMostTenMissingSamples) {
     const char* line;
   } kCases[] = {
       {1, "Error: the metadata file has no row for sample 2 of the table.\n"},
-      {10, "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 of the "
-           "table.\n"},
-      {11, "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 1 "
-           "more of the table.\n"},
-      {2000, "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and "
-             "1990 more of the table.\n"},
+      {10,
+       "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 of the "
+       "table.\n"},
+      {11,
+       "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 1 "
+       "more of the table.\n"},
+      {2000,
+       "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and "
+       "1990 more of the table.\n"},
   };
   for (const auto& c : kCases) {
     MessageLog log;
