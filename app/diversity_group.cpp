@@ -217,6 +217,12 @@ void DiversityGroup::FollowMetadata() {
   common_coverage_->setEnabled(several);
 }
 
+void DiversityGroup::DetachMetadata() {
+  metadata_->clear();
+  read_path_.clear();
+  SetColumns({});
+}
+
 void DiversityGroup::SetColumns(const std::vector<std::string>& columns) {
   const QString chosen = column_->currentText();
   column_->clear();

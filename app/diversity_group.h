@@ -78,6 +78,8 @@ class DiversityGroup : public QGroupBox {
   // The column list, once the metadata file is read; empty when it could
   // not be. The column chosen before stays chosen when the file still has it.
   void SetColumns(const std::vector<std::string>& columns);
+  // No metadata file any more (one that does not fit the survey loaded).
+  void DetachMetadata();
   // "Plot Diversity", and Stop while the analysis it started works.
   RunStopButton* PlotButton() const { return plot_; }
   // The similarities by tavo-cli's names, Morisita-Horn first chosen.

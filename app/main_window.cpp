@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -212,8 +213,9 @@ bool MainWindow::LoadFile(const QString& path) {
   return LoadChosenFile(path);
 }
 
-// A load clears the data set it replaces, loaded or not: nothing of the old
-// one stays on the screen either.
+// Only a load that succeeds replaces the survey and what was shown of it; a
+// failed one leaves both, and says why in a box naming the file as well as
+// in the log.
 bool MainWindow::LoadChosenFile(const QString& path) {
   TableOptions tableOptions;
   tableOptions.naAsZeroAsk = kNaAsZeroInWindow;
@@ -225,17 +227,39 @@ bool MainWindow::LoadChosenFile(const QString& path) {
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
   };
+  const std::size_t firstLine = state_.log.Lines().size();
   const std::optional<DataSetFigures> figures =
       state_.Load(path.toStdString(), {state_.settings.SaveOtherFiles, tableOptions});
-  actions_->SetStatus(figures ? LoadedLabel(*figures) : QString());
-  ClearShownResults();
-  if (figures) {
-    NoteLoadedFile(path);
-    setWindowTitle(QStringLiteral("%1 \u2014 tavo").arg(QFileInfo(path).fileName()));
-  } else {
-    setWindowTitle(QStringLiteral("tavo"));
+  if (!figures) {
+    ShowLoadFailure(path, firstLine);
+    return false;
   }
-  return figures.has_value();
+  actions_->SetStatus(LoadedLabel(*figures));
+  ClearShownResults();
+  NoteLoadedFile(path);
+  setWindowTitle(QStringLiteral("%1 \u2014 tavo").arg(QFileInfo(path).fileName()));
+  CheckMetadataFits();
+  return true;
+}
+
+// The box holds the load's own reasons, not the lines logged before it.
+void MainWindow::ShowLoadFailure(const QString& path, std::size_t firstLine) {
+  const std::vector<std::string>& lines = state_.log.Lines();
+  MessageLog reasons;
+  for (std::size_t i = firstLine; i < lines.size(); ++i) reasons.Append(lines[i] + '\n');
+  const QString why = QString::fromStdString(LoadFailureText(reasons));
+  QMessageBox::warning(
+      this, QStringLiteral("tavo"),
+      QStringLiteral("Can't load %1\n\n%2").arg(QDir::toNativeSeparators(path), why));
+}
+
+// A metadata file read for the survey before may not fit this one: the
+// next analysis would then fail on every sample it lacks.
+void MainWindow::CheckMetadataFits() {
+  DiversityGroup& group = *graphing_->Diversity();
+  const std::string path = group.MetadataBox()->text().trimmed().toStdString();
+  if (path.empty() || MetadataFits(state_.Data(), path, state_.log)) return;
+  group.DetachMetadata();
 }
 
 void MainWindow::NoteLoadedFile(const QString& path) {

@@ -150,6 +150,12 @@ class MainWindow : public QMainWindow {
   void ConnectPages();
   WindowLayout Layout() const;
   bool LoadChosenFile(const QString& path);
+  // The message box of a failed load: the file, and the reasons the log
+  // holds from its line firstLine on.
+  void ShowLoadFailure(const QString& path, std::size_t firstLine);
+  // Detaches the Diversity group's metadata file when it no longer fits the
+  // loaded survey (the log says so, and why).
+  void CheckMetadataFits();
   void ClearShownResults();
   void ReadMetadataColumns(const QString& path);
   // Whether a survey is loaded; if not, the log says why the job (refused

@@ -35,4 +35,18 @@ std::optional<std::vector<std::string>> MetadataColumnsOf(const std::string& pat
   return metadata.columns;
 }
 
+bool MetadataFits(const DataSet& data, const std::string& path, MessageLog& log) {
+  MessageLog reasons;
+  SampleMetadata metadata;
+  SampleGrouping grouping;
+  if (LoadSampleMetadata(path, metadata, reasons) &&
+      (metadata.columns.empty() ||
+       GroupSamples(data, metadata, metadata.columns.front(), grouping, reasons)))
+    return true;
+  const std::string lead =
+      "Detached the metadata file " + path + ": it does not fit the survey loaded.";
+  LogRefusal(lead.c_str(), reasons, log);
+  return false;
+}
+
 }  // namespace tavo

@@ -15,4 +15,9 @@ namespace tavo {
 // reason in the log, when it cannot be read.
 std::optional<std::vector<std::string>> MetadataColumnsOf(const std::string& path, MessageLog& log);
 
+// Whether the metadata file at path has a row for every sample of data, as
+// grouping data by it needs; when not, the log says the file is detached
+// from data and why.
+bool MetadataFits(const DataSet& data, const std::string& path, MessageLog& log);
+
 }  // namespace tavo

@@ -6,7 +6,6 @@ namespace tavo {
 
 std::optional<DataSetFigures> WindowState::Load(const std::string& path,
                                                 const LoadOptions& options) {
-  Clear();
   std::optional<DataSet> loaded = LoadDataSet(path, options, log);
   if (!loaded) return std::nullopt;
   Adopt(std::move(*loaded));

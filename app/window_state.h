@@ -17,11 +17,12 @@ namespace tavo {
 
 class WindowState {
  public:
-  // Loads path as the data set, clearing a loaded one first (results and
-  // last shuffle included, also when the new one then fails), and
-  // re-creates the trace (kTraceFileName) the Runs after it append to. The
-  // figures of the loaded data set; none when the load failed (the log
-  // says why).
+  // Loads path as the data set, replacing a loaded one (results and last
+  // shuffle included), and re-creates the trace (kTraceFileName) the Runs
+  // after it append to. The figures of the loaded data set; none when the
+  // load failed (the log says why): then the data set loaded before, its
+  // results and its trace stay as they were, since a bad file must not
+  // cost the user the survey they were working on.
   std::optional<DataSetFigures> Load(const std::string& path, const LoadOptions& options = {});
   // Takes data, made in memory rather than read from a file, as the loaded
   // data set (clearing a loaded one first); nothing is logged.

@@ -13,6 +13,17 @@ std::string Listed(const std::vector<std::string>& names) {
   return text;
 }
 
+// A survey of thousands of samples matched against the wrong metadata file
+// misses every one: naming them all would fill one line of the log with
+// thousands of names, so the first few stand for the rest.
+constexpr std::size_t kMissingNamed = 10;
+
+std::string ListedAtMost(const std::vector<std::string>& names, std::size_t named) {
+  if (names.size() <= named) return Listed(names);
+  const std::vector<std::string> first(names.begin(), names.begin() + named);
+  return Listed(first) + " and " + std::to_string(names.size() - named) + " more";
+}
+
 // The metadata row of each sample of data; none when one is missing.
 std::optional<std::vector<std::size_t>> MatchRows(const DataSet& data,
                                                   const SampleMetadata& metadata, MessageLog& log) {
@@ -31,7 +42,7 @@ std::optional<std::vector<std::size_t>> MatchRows(const DataSet& data,
   }
   if (missing.empty()) return rows;
   LogPrintf(log, "Error: the metadata file has no row for sample%s %s of the table.\n",
-            missing.size() == 1 ? "" : "s", Listed(missing).c_str());
+            missing.size() == 1 ? "" : "s", ListedAtMost(missing, kMissingNamed).c_str());
   return std::nullopt;
 }
 

@@ -213,11 +213,15 @@ TEST(MainWindowCommands, LoadShowsTheStatusAndOpensTheDialogThereNextTime) {
   EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
   EXPECT_EQ(LogText(window).rfind("Loading input file...\n", 0), 0u);
 
-  // A failed load leaves no data set and an empty label; the dialog still
-  // opens where the last good file was.
+  // A failed load keeps the survey and its label, and says so in a box; the
+  // dialog still opens where the last good file was.
+  QString box;
+  testing::AnswerNextMessageBox(&box);
   EXPECT_FALSE(window.LoadFile(dir.filePath(QStringLiteral("missing.prn"))));
-  EXPECT_EQ(window.State(), LoadState::kNotLoaded);
-  EXPECT_TRUE(window.Actions()->StatusLabel()->text().isEmpty());
+  EXPECT_TRUE(box.startsWith(QStringLiteral("Can't load ")));
+  EXPECT_EQ(window.State(), LoadState::kLoaded);
+  EXPECT_EQ(window.Actions()->StatusLabel()->text(),
+            QStringLiteral("Loaded: three.prn\n2 samples   3 spp   8 inds"));
   EXPECT_EQ(QDir(window.InitialDirectory()).canonicalPath(), QDir(dir.path()).canonicalPath());
 }
 

@@ -192,6 +192,43 @@ TEST_P(RefusedMetadata, SaysWhyAndComputesNothing) {
   EXPECT_EQ(window.ShownPlot(), kPlotNothing);
 }
 
+// Another survey keeps the metadata file only while it has a row for every
+// sample; else the file is detached at once, the log saying why with the
+// first ten missing names, and the next analysis runs ungrouped.
+TEST_F(MetadataWindow, AnotherSurveyDetachesTheMetadataFileThatDoesNotFit) {
+  NameMetadata(QStringLiteral("habitats.tsv"));
+  dir.Write("plots_again.csv", kPlots);
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("plots_again.csv")));
+  EXPECT_EQ(Entry().MetadataBox()->text(), QStringLiteral("habitats.tsv"));
+  EXPECT_EQ(Entry().ColumnBox()->count(), 2);
+  EXPECT_FALSE(Logged("Detached"));
+
+  // More species than samples, so that the window does not ask whether the
+  // rows are species.
+  std::string wide;
+  for (int i = 0; i < 30; ++i) wide += ",sp" + std::to_string(i);
+  for (int q = 1; q <= 25; ++q) {
+    wide += "\np";
+    wide += std::to_string(q);
+    for (int i = 0; i < 30; ++i) wide += i % 3 == 0 ? ",2" : ",1";
+  }
+  wide += '\n';
+  dir.Write("wide.csv", wide);
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("wide.csv")));
+  EXPECT_TRUE(
+      Logged("Loaded input file wide.csv.\n"
+             "Detached the metadata file habitats.tsv: it does not fit the survey "
+             "loaded.\n"
+             "Error: the metadata file has no row for samples p1, p2, p3, p4, p5, p6, "
+             "p7, p8, p9, p10 and 15 more of the table.\n"));
+  EXPECT_TRUE(Entry().MetadataBox()->text().isEmpty());
+  EXPECT_EQ(Entry().ColumnBox()->count(), 0);
+  EXPECT_FALSE(Entry().ColumnBox()->isEnabled());
+  PlotAndWait();
+  EXPECT_NE(window.ShownPlot(), kPlotNothing);
+  EXPECT_FALSE(Logged("Can't compute diversity by metadata."));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Metadata, RefusedMetadata,
     ::testing::Values(

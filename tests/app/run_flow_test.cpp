@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -176,7 +177,7 @@ TEST_F(RunFlow, LoadRunWritesTheReportsAndAdvancesTheSeed) {
 }
 
 // After a load, the data-set displays draw; the results display still
-// needs a Run. Another load, even a failed one, clears what was shown.
+// needs a Run. Another load clears what was shown; a failed one keeps it.
 TEST_F(RunFlow, GraphingButtonsDispatchByLoadStateAndALoadClearsThePlot) {
   MainWindow window;
   window.show();
@@ -196,14 +197,66 @@ TEST_F(RunFlow, GraphingButtonsDispatchByLoadStateAndALoadClearsThePlot) {
   EXPECT_EQ(window.ShownPlot(), kPlotResults);
   EXPECT_GT(window.Progress()->value(), 0);
 
+  const int progress = window.Progress()->value();
+  QString box;
+  testing::AnswerNextMessageBox(&box);
   EXPECT_FALSE(window.LoadFile(QStringLiteral("missing.prn")));
+  EXPECT_EQ(window.ShownPlot(), kPlotResults);
+  EXPECT_EQ(window.Progress()->value(), progress);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("survey.prn \u2014 tavo"));
+
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
   EXPECT_EQ(window.ShownPlot(), kPlotNothing);
   const PlotModel& plot = window.PlotArea()->GetPlot().Model();
   EXPECT_TRUE(plot.series.empty());
   EXPECT_TRUE(plot.plotTitle.empty());
   EXPECT_FALSE(plot.legendVisible);
   EXPECT_EQ(window.Progress()->value(), 0);
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("tavo"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("survey.prn \u2014 tavo"));
+}
+
+// Each damaged file a user may pick by mistake, loaded over a survey: the
+// box names the file and gives the log's reason, and the survey stays
+// loaded (its label, its title, its trace) and runnable.
+TEST_F(RunFlow, AFailedLoadKeepsTheSurveyAndNamesTheFileInABox) {
+  const struct {
+    const char* name;
+    const char* text;
+  } kDamaged[] = {
+      {"bad_line2.prn", "Title\nfour species\n1 2\n"},
+      {"text_cell.csv", "sample,a,b\ns1,1,x\ns2,0,3\n"},
+      {"empty.csv", ""},
+      {"huge.prn", "Title\n2000000000 2000000000\n1 0\n"},
+      {"short.prn", "Title\n4 5\n3 0 1 0\n1 2 0 0\n"},
+      {"fraction.csv", "sample,a,b\ns1,1,0.5\ns2,2,1\n"},
+  };
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(window.LoadFile(QStringLiteral("survey.prn")));
+  const QString loaded = window.Actions()->StatusLabel()->text();
+  RunAndWait(window);
+  const QByteArray trace = FileBytes(QStringLiteral("tavo.dbg"));
+  const PlotKind shown = window.ShownPlot();
+  for (const auto& damaged : kDamaged) {
+    SCOPED_TRACE(damaged.name);
+    std::ofstream(damaged.name) << damaged.text;
+    const std::size_t logged = window.Messages().Lines().size();
+    QString box;
+    testing::AnswerNextMessageBox(&box);
+    EXPECT_FALSE(window.LoadFile(QString::fromLatin1(damaged.name)));
+    const std::vector<std::string>& lines = window.Messages().Lines();
+    ASSERT_GT(lines.size(), logged);
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Can't load %1\n\n").arg(damaged.name)))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QString::fromStdString(lines.back()))) << box.toStdString();
+    EXPECT_EQ(window.Actions()->StatusLabel()->text(), loaded);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("survey.prn \u2014 tavo"));
+    EXPECT_EQ(window.State(), LoadState::kRun);
+    EXPECT_EQ(window.ShownPlot(), shown);
+    EXPECT_EQ(FileBytes(QStringLiteral("tavo.dbg")), trace);
+  }
+  RunAndWait(window);
+  EXPECT_TRUE(Logged(window, "Run using infile survey.prn complete."));
 }
 
 // A survey deep in folders (a path of 200 characters) is named in the

@@ -80,5 +80,35 @@ TEST(GroupSamples, GroupsTheSamplesOfTheDataSetByTheColumn) {
             "Note: 1 sample with no value of habitat left out: 2.\n");
 }
 
+// The refusal names the missing samples, the first ten of a longer list and
+// the count of the rest.
+TEST(GroupSamples, NamesAtMostTenMissingSamples) {
+  const struct {
+    int samples;
+    const char* line;
+  } kCases[] = {
+      {1, "Error: the metadata file has no row for sample 2 of the table.\n"},
+      {10,
+       "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 of the "
+       "table.\n"},
+      {11,
+       "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 1 "
+       "more of the table.\n"},
+      {2000,
+       "Error: the metadata file has no row for samples 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and "
+       "1990 more of the table.\n"},
+  };
+  for (const auto& c : kCases) {
+    MessageLog log;
+    SampleMetadata m;
+    ASSERT_TRUE(ReadSampleMetadata("id,habitat\n1,bog\n", m, log));
+    DataSet data;
+    data.Matrix.assign(static_cast<std::size_t>(c.samples) + 1, {1});
+    SampleGrouping g;
+    EXPECT_FALSE(GroupSamples(data, m, "habitat", g, log));
+    EXPECT_EQ(log.Text(), c.line) << c.samples << " missing";
+  }
+}
+
 }  // namespace
 }  // namespace tavo
