@@ -77,7 +77,6 @@ class MainWindow : public QMainWindow {
   // after its unit of work (run, sample, replicate...) in progress.
   void StopWork();
   // Which job works, from its start until its report begins.
-  std::optional<JobKind> WorkingJob() const { return working_; }
   bool Working() const { return working_.has_value(); }
   bool RunWorking() const { return working_ == JobKind::kRun; }
   // The Graphing page's commands.

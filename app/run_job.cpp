@@ -5,12 +5,15 @@
 namespace tavo {
 namespace {
 
-AccumulationOutput FilesAndTrace(const WindowRun& run) {
+// The trace grows Run after Run; once one Run has warned that it cannot be
+// written, the next ones do not warn again.
+AccumulationOutput FilesAndTrace(const WindowRun& run, bool traceFailureTold) {
   AccumulationOutput output;
   output.writeFiles = true;
   output.traceFile = kTraceFileName;
   output.appendTrace = true;
   output.fileReported = run.fileReported;
+  output.traceFailureTold = traceFailureTold;
   return output;
 }
 
@@ -33,8 +36,8 @@ std::optional<std::uint32_t> RunInWindow(WindowState& state, const WindowRun& ru
   options.settings.Seed = *seed;
   Observer observer = run.observer;
   observer.logged = [&state](const std::string& piece) { state.log.Append(piece); };
-  AccumulationOutcome outcome =
-      Accumulate(options, InputOf(state.Data()), FilesAndTrace(run), observer);
+  AccumulationOutcome outcome = Accumulate(options, InputOf(state.Data()),
+                                           FilesAndTrace(run, state.traceFailureTold), observer);
   const std::optional<std::uint32_t> next = outcome.nextSeed;
   if (next) state.settings.Seed = *next;
   state.NoteRun(std::move(outcome));

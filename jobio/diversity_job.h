@@ -1,7 +1,7 @@
 #pragma once
-// A diversity analysis of a session's data set, in the steps the window and
-// tavo-cli share: first the data set's profile (or the reason it cannot be
-// analysed, in the log), then the analysis itself
+// The steps of a diversity analysis that the API's one diversity call runs
+// (api/diversity_steps.cpp): first the data set's profile (or the reason it
+// cannot be analysed, in the log), then the analysis itself
 // (diversity/diversity_analysis.h, on any thread), then the report: the
 // summary in the log and the tables on disk.
 

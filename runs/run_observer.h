@@ -1,11 +1,11 @@
 #pragma once
-// What a front end sees of a Run while it is made: the progress of the runs
-// (the window's progress bar, tavo-cli's bar on a terminal) and the end of
-// each output file's batch (the window shows the results there); and how it
-// asks a Run to stop. Every member may be left empty.
+// The run loop's own hooks: the progress of the runs, the end of each
+// output file's batch, and whether to stop. tavo::Accumulate (api/run.cpp)
+// relays them to the one tavo::Observer of the API and to its output's
+// report hook; nothing above the API sees this type. Every member may be
+// left empty.
 //
-// The members are called on the thread that makes the Run, which need not be
-// the front end's: a window relays them to its own thread.
+// The members are called on the thread that makes the Run.
 
 #include <cstdint>
 #include <functional>

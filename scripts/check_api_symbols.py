@@ -104,17 +104,29 @@ def function_name(symbol):
     return name
 
 
+def without_return_type(symbol):
+    """A function template's symbol names its return type first
+    ("int tavo::Twice<int>(int)"): the function from its name on."""
+    if symbol.startswith("tavo::"):
+        return symbol
+    head = symbol.split("(", 1)[0]
+    start = head.rfind(" tavo::")
+    return symbol[start + 1:] if start >= 0 else symbol
+
+
 def functions(objects, undefined):
     if not objects:
         return set()
     flag = "--undefined-only" if undefined else "--defined-only"
-    out = subprocess.run(["nm", "-C", flag] + objects, capture_output=True, text=True).stdout
+    result = subprocess.run(["nm", "-C", flag] + objects, capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit("nm could not read the objects:\n" + result.stderr)
     names = set()
-    for line in out.splitlines():
+    for line in result.stdout.splitlines():
         parts = line.strip().split(None, 1 if undefined else 2)
         if len(parts) < (2 if undefined else 3):
             continue
-        symbol = parts[-1]
+        symbol = without_return_type(parts[-1])
         if symbol.startswith("tavo::") and "(" in symbol:
             name = function_name(symbol)
             if name:
